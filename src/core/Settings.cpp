@@ -1,0 +1,136 @@
+#include "Settings.h"
+
+#include "platform/Cp1252.h"
+#include "platform/IniFile.h"
+
+namespace core {
+namespace {
+
+constexpr const char* General = "General";
+constexpr const char* Einstellungen = "Einstellungen";
+constexpr const char* Drucker = "Drucker";
+constexpr const char* Numerologie = "Numerologie";
+constexpr const char* Phythagoras = "Phythagoras";
+
+// Visits every written key in the order of writing; reading uses the same list, so a key
+// cannot be read and forgotten when writing or the reverse. The window position keys are
+// visited only `withPosition`.
+template <typename S, typename V> void forEachKey(S& s, bool withPosition, V&& visit) {
+    auto& e = s.einstellungen;
+    auto& d = s.drucker;
+    auto& g = s.general;
+    auto& n = s.numerologie;
+    auto& p = s.phythagoras;
+    visit(Einstellungen, "muster", e.muster);
+    visit(Einstellungen, "kurven", e.kurven);
+    visit(Einstellungen, "bio_auswertungstexte", e.bio_auswertungstexte);
+    visit(Einstellungen, "titelblatt", e.titelblatt);
+    visit(Einstellungen, "einleitung", e.einleitung);
+    visit(Einstellungen, "wochentage", e.wochentage);
+    visit(Einstellungen, "sound", e.sound);
+    visit(Einstellungen, "memoalignment", e.memoalignment);
+    visit(Einstellungen, "textform", e.textform);
+    visit(Einstellungen, "titel_fett", e.titel_fett);
+    visit(Einstellungen, "psycho_titelausblenden", e.psycho_titelausblenden);
+    visit(Einstellungen, "titel_unterstreichen", e.titel_unterstreichen);
+    visit(Drucker, "datum", d.datum);
+    visit(Drucker, "fontsize", d.fontsize);
+    visit(Drucker, "fontname", d.fontname);
+    visit(Drucker, "fusszeile", d.fusszeile);
+    visit(Drucker, "vedischintext", d.vedischintext);
+    visit(Drucker, "left", d.left);
+    visit(Drucker, "right", d.right);
+    visit(Drucker, "top", d.top);
+    visit(Drucker, "bottom", d.bottom);
+    visit(Drucker, "zeilenabstand", d.zeilenabstand);
+    visit(Drucker, "absatzabstand", d.absatzabstand);
+    visit(Drucker, "titelabstand", d.titelabstand);
+    visit(Einstellungen, "soundname", e.soundname);
+    visit(General, "windowstate", g.windowstate);
+    if (withPosition) {
+        visit(General, "left", g.left);
+        visit(General, "top", g.top);
+        visit(General, "width", g.width);
+        visit(General, "height", g.height);
+    }
+    visit(General, "first", g.first);
+    visit(General, "immer", g.immer);
+    visit(General, "introspielen", g.introspielen);
+    visit(General, "lebenszahl", g.lebenszahl);
+    visit(General, "gesundheitszahl", g.gesundheitszahl);
+    visit(Einstellungen, "bild", e.bild);
+    visit(Einstellungen, "bildname", e.bildname);
+    visit(Numerologie, "lebenszahl_legende", n.lebenszahl_legende);
+    visit(Numerologie, "lebenszahl_zahlenschwingung", n.lebenszahl_zahlenschwingung);
+    visit(Numerologie, "lebenszahl_astrologisch", n.lebenszahl_astrologisch);
+    visit(Numerologie, "lebenszahl_tarot", n.lebenszahl_tarot);
+    visit(Numerologie, "seelenzahl_legende", n.seelenzahl_legende);
+    visit(Numerologie, "seelenzahl_zahlenschwingung", n.seelenzahl_zahlenschwingung);
+    visit(Numerologie, "persoenlichkeitszahl_legende", n.persoenlichkeitszahl_legende);
+    visit(Numerologie, "persoenlichkeitszahl_zahlenschwingung",
+          n.persoenlichkeitszahl_zahlenschwingung);
+    visit(Numerologie, "schicksalszahl_legende", n.schicksalszahl_legende);
+    visit(Numerologie, "schicksalszahl_zahlenschwingung", n.schicksalszahl_zahlenschwingung);
+    visit(Numerologie, "machtzahl_legende", n.machtzahl_legende);
+    visit(Numerologie, "berufszahl_legende", n.berufszahl_legende);
+    visit(Numerologie, "musikzahl_legende", n.musikzahl_legende);
+    visit(Numerologie, "gesundheitszahl_legende", n.gesundheitszahl_legende);
+    visit(Numerologie, "rhythmenharmonie", n.rhythmenharmonie);
+    visit(Numerologie, "partnervergleich", n.partnervergleich);
+    visit(Phythagoras, "phytagoras_temptarot", p.phytagoras_temptarot);
+    visit(Phythagoras, "phythagoras_legende", p.phythagoras_legende);
+    visit(Phythagoras, "pfeile_legende", p.pfeile_legende);
+    visit(Phythagoras, "pfeile_zahlen", p.pfeile_zahlen);
+    visit(Phythagoras, "pfeile_pfeile", p.pfeile_pfeile);
+    visit(Einstellungen, "vedisch_gefuellt", e.vedisch_gefuellt);
+    visit(Einstellungen, "vedisch_vorwaerts", e.vedisch_vorwaerts);
+}
+
+struct Reader {
+    const platform::IniFile& ini;
+    void operator()(const char* section, const char* key, bool& value) const {
+        value = ini.readBool(section, key, value);
+    }
+    void operator()(const char* section, const char* key, int& value) const {
+        value = ini.readInteger(section, key, value);
+    }
+    void operator()(const char* section, const char* key, std::string& value) const {
+        value = ini.readString(section, key, value);
+    }
+};
+
+struct Writer {
+    platform::IniFile& ini;
+    void operator()(const char* section, const char* key, bool value) const {
+        ini.writeBool(section, key, value);
+    }
+    void operator()(const char* section, const char* key, int value) const {
+        ini.writeInteger(section, key, value);
+    }
+    void operator()(const char* section, const char* key, const std::string& value) const {
+        ini.writeString(section, key, value);
+    }
+};
+
+} // namespace
+
+Settings ReadSettings(const platform::IniFile& ini, const WindowDefaults& window) {
+    Settings s;
+    s.general.width = window.designWidth;
+    s.general.height = window.designHeight;
+    s.general.left = (window.screenWidth - window.designWidth) / 2;
+    s.general.top = (window.screenHeight - window.designHeight) / 2;
+    // The position is read only for a window that starts in its normal state.
+    const bool normalState = ini.readInteger(General, "windowstate", 0) == 0;
+    forEachKey(s, normalState, Reader{ini});
+    s.general.debug = ini.readBool(General, "debug", false);
+    s.drucker.fontname = cp1252::truncate(s.drucker.fontname, 32);
+    return s;
+}
+
+void WriteSettings(platform::IniFile& ini, const Settings& settings) {
+    const bool maximised = settings.general.windowstate == 2;
+    forEachKey(settings, !maximised, Writer{ini});
+}
+
+} // namespace core

@@ -1,0 +1,22 @@
+#pragma once
+// The database's own refusals, each with its German message.
+
+#include "platform/Errors.h"
+
+namespace persons {
+
+// The file is no person database of a known format, or it is damaged.
+class EFVersionError : public platform::Error {
+public:
+    using platform::Error::Error;
+};
+
+// Every other refusal of the database (locked, full, duplicate person or short sign).
+class EDatenbankError : public platform::Error {
+public:
+    using platform::Error::Error;
+};
+
+using platform::EFOpenError;
+
+} // namespace persons

@@ -1,0 +1,424 @@
+#include "TDatenbank.h"
+
+#include "DatabaseErrors.h"
+#include "PersonImport.h"
+
+#include "platform/Cp1252.h"
+
+#include <cstring>
+
+namespace persons {
+namespace {
+
+const char* const kNotChangeable = "Datenbank ist nicht veränderbar!";
+const char* const kSignTaken = "Kurzzeichen bereits in Datenbank vorhanden!";
+
+// Reads the records of a database file; every read is checked against the end of the
+// data so that a damaged file is refused instead of read beyond its end.
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view data) : data_(data) {}
+    bool has(std::size_t n) const { return data_.size() - pos_ >= n; }
+    std::uint8_t byte() { return static_cast<std::uint8_t>(data_[pos_++]); }
+    std::string_view bytes(std::size_t n) {
+        std::string_view v = data_.substr(pos_, n);
+        pos_ += n;
+        return v;
+    }
+    std::int16_t int16() {
+        auto lo = static_cast<std::uint16_t>(byte());
+        auto hi = static_cast<std::uint16_t>(byte());
+        return static_cast<std::int16_t>(lo | (hi << 8));
+    }
+    double float64() {
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i)
+            bits |= static_cast<std::uint64_t>(byte()) << (8 * i);
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    }
+
+private:
+    std::string_view data_;
+    std::size_t pos_ = 0;
+};
+
+std::string decodeField(std::string_view bytes) {
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return cp1252::toUtf8(bytes);
+    return std::string(bytes);
+}
+
+void appendFloat64(std::string& out, double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int i = 0; i < 8; ++i)
+        out.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+}
+
+void appendShortString(std::string& out, const std::string& utf8) {
+    std::string bytes = cp1252::fromUtf8(utf8);
+    out.push_back(static_cast<char>(bytes.size()));
+    out += bytes;
+}
+
+int compareNumbers(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+int comparePersons(const TPerson& a, const TPerson& b, SortKey key) {
+    int c = 0;
+    switch (key) {
+    case SortKey::LastName:
+        if ((c = cp1252::compare(a.LastName(), b.LastName())) != 0)
+            return c;
+        if ((c = cp1252::compare(a.FirstName(), b.FirstName())) != 0)
+            return c;
+        return compareNumbers(a.BirthDateTime(), b.BirthDateTime());
+    case SortKey::FirstName:
+        if ((c = cp1252::compare(a.FirstName(), b.FirstName())) != 0)
+            return c;
+        if ((c = cp1252::compare(a.LastName(), b.LastName())) != 0)
+            return c;
+        return compareNumbers(a.BirthDateTime(), b.BirthDateTime());
+    case SortKey::BirthDate:
+        if ((c = compareNumbers(a.BirthDateTime(), b.BirthDateTime())) != 0)
+            return c;
+        if ((c = cp1252::compare(a.LastName(), b.LastName())) != 0)
+            return c;
+        return cp1252::compare(a.FirstName(), b.FirstName());
+    case SortKey::ShortSign:
+        return cp1252::compare(a.ShortSign(), b.ShortSign());
+    }
+    return 0;
+}
+
+// Quicksort with the middle element as pivot, scanning from both ends and swapping
+// whenever the scans have not crossed (also an element with itself). Returns whether any
+// swap was made. The smaller part is sorted by recursion and the larger one in the loop,
+// which keeps the depth of recursion small without changing the result.
+bool quickSort(std::vector<TPerson*>& list, int lo, int hi, SortKey key) {
+    bool swapped = false;
+    while (lo < hi) {
+        int i = lo, j = hi;
+        const TPerson* pivot = list[static_cast<std::size_t>((lo + hi) / 2)];
+        do {
+            while (comparePersons(*list[static_cast<std::size_t>(i)], *pivot, key) < 0)
+                ++i;
+            while (comparePersons(*pivot, *list[static_cast<std::size_t>(j)], key) < 0)
+                --j;
+            if (i <= j) {
+                std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
+                swapped = true;
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - lo < hi - i) {
+            swapped |= quickSort(list, lo, j, key);
+            lo = i;
+        } else {
+            swapped |= quickSort(list, i, hi, key);
+            hi = j;
+        }
+    }
+    return swapped;
+}
+
+std::string lettersAndDigits(std::string_view s) {
+    std::string out;
+    for (char c : s)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            out.push_back(c);
+    return out;
+}
+
+} // namespace
+
+TDatenbank::TDatenbank(platform::Services& services) : services_(services) {}
+
+int TDatenbank::IndexOf(const TPerson* person) const {
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        if (order_[i] == person)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TPerson& TDatenbank::store(const TPerson& person) {
+    TPerson* slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        *slot = person;
+    } else {
+        slot = &storage_.emplace_back(person);
+    }
+    order_.push_back(slot);
+    return *slot;
+}
+
+void TDatenbank::Load() {
+    if (!services_.files.exists(fileName_))
+        throw EFOpenError("Datenbank " + fileName_ + " nicht vorhanden!");
+    platform::ProgressScope scope(services_.progress, "Lade Datenbank...");
+    services_.progress.processEvents();
+
+    const std::string data = services_.files.readAll(fileName_);
+    RecordReader in(data);
+    const auto damaged = [&](const std::string& detail) {
+        return EFVersionError("Die Datenbank " + fileName_ + " ist beschädigt: " + detail +
+                              ".\r\nSie wurde nicht geladen.");
+    };
+
+    if (!in.has(10) || in.byte() != 9)
+        throw EFVersionError("Datenbank hat falsches Format!");
+    std::string_view signature = in.bytes(9);
+    if (signature != Signature && signature != OldSignature)
+        throw EFVersionError("Datenbank hat falsches Format!");
+    bool locked = false;
+    if (signature == Signature) {
+        if (!in.has(1))
+            throw damaged("die Datei endet nach der Kennung");
+        locked = in.byte() != 0;
+    }
+    if (!in.has(2))
+        throw damaged("die Datei endet vor der Personenzahl");
+    const int count = in.int16();
+    if (count < 0 || count > MaxPersons)
+        throw damaged("die Personenzahl " + std::to_string(count) +
+                      " ist ungültig (erlaubt sind 0 bis " + std::to_string(MaxPersons) + ")");
+
+    std::deque<TPerson> storage;
+    std::vector<TPerson*> order;
+    order.reserve(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) {
+        const auto truncated = [&] {
+            return damaged("die Datei endet in Person " + std::to_string(i) + " von " +
+                           std::to_string(count));
+        };
+        std::string_view names[2];
+        for (auto& name : names) {
+            if (!in.has(1))
+                throw truncated();
+            std::size_t length = in.byte();
+            if (length > TPerson::MaxNameLength)
+                throw damaged("Person " + std::to_string(i) + " hat einen Namen mit " +
+                              std::to_string(length) + " Zeichen (erlaubt sind höchstens " +
+                              std::to_string(TPerson::MaxNameLength) + ")");
+            if (!in.has(length))
+                throw truncated();
+            name = in.bytes(length);
+        }
+        if (!in.has(8 + TPerson::ShortSignLength + 1))
+            throw truncated();
+        TPerson& p = storage.emplace_back();
+        p.SetFirstName(decodeField(names[0]));
+        p.SetLastName(decodeField(names[1]));
+        p.SetBirthDateTime(in.float64());
+        p.SetShortSign(decodeField(in.bytes(TPerson::ShortSignLength)));
+        p.SetSex(in.byte());
+        order.push_back(&p);
+        services_.progress.setProgress(static_cast<double>(i) / count);
+    }
+
+    storage_ = std::move(storage);
+    order_ = std::move(order);
+    freeSlots_.clear();
+    locked_ = locked;
+    modified_ = false;
+    lastFound_ = -1;
+}
+
+void TDatenbank::Save() {
+    if (locked_)
+        throw EDatenbankError("Datenbank ist nicht speicherbar!");
+    if (fileName_.empty())
+        throw EDatenbankError("Die Datenbank hat noch keinen Dateinamen.");
+    platform::ProgressScope scope(services_.progress, "speichere Datenbank...", false);
+
+    std::string out;
+    out.reserve(16 + order_.size() * 32);
+    out.push_back(9);
+    out += Signature;
+    out.push_back(locked_ ? 1 : 0);
+    const auto count = static_cast<std::uint16_t>(order_.size());
+    out.push_back(static_cast<char>(count & 0xFF));
+    out.push_back(static_cast<char>(count >> 8));
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        const TPerson& p = *order_[i];
+        appendShortString(out, p.FirstName());
+        appendShortString(out, p.LastName());
+        appendFloat64(out, p.BirthDateTime());
+        out += cp1252::fromUtf8(NormalizedShortSign(p.ShortSign()));
+        out.push_back(static_cast<char>(p.Sex()));
+        services_.progress.setProgress(static_cast<double>(i) / static_cast<double>(order_.size()));
+    }
+    services_.files.writeAtomically(fileName_, out);
+    modified_ = false;
+}
+
+TPerson& TDatenbank::AddPerson(const TPerson& person) {
+    if (locked_)
+        throw EDatenbankError(kNotChangeable);
+    if (Count() >= MaxPersons)
+        throw EDatenbankError("Die Datenbank hat die max. Grösse von " +
+                              std::to_string(MaxPersons) + " erreicht!\r\n" +
+                              "Es kann keine weitere Person eingefügt werden!");
+    for (const TPerson* q : order_) {
+        if (q->SameAs(person))
+            throw EDatenbankError(
+                "Person bereits in Datenbank vorhanden!\rWählen Sie ein anderes Kurzzeichen.");
+        if (q->ShortSign() == person.ShortSign())
+            throw EDatenbankError(kSignTaken);
+    }
+    TPerson& stored = store(person);
+    modified_ = true;
+    return stored;
+}
+
+void TDatenbank::ReplacePerson(int index, const TPerson& person) {
+    if (locked_)
+        throw EDatenbankError(kNotChangeable);
+    if (index < 0 || index >= Count())
+        return;
+    for (int i = 0; i < Count(); ++i)
+        if (i != index && order_[static_cast<std::size_t>(i)]->ShortSign() == person.ShortSign())
+            throw EDatenbankError(kSignTaken);
+    *order_[static_cast<std::size_t>(index)] = person;
+    modified_ = true;
+}
+
+void TDatenbank::DeletePerson(const TPerson& person) {
+    if (locked_)
+        throw EDatenbankError(kNotChangeable);
+    for (auto it = order_.begin(); it != order_.end(); ++it) {
+        const TPerson& q = **it;
+        if (q.LastName() == person.LastName() && q.FirstName() == person.FirstName() &&
+            q.BirthDateTime() == person.BirthDateTime()) {
+            TPerson* slot = *it;
+            order_.erase(it);
+            *slot = TPerson();
+            freeSlots_.push_back(slot);
+            modified_ = true;
+            return;
+        }
+    }
+}
+
+void TDatenbank::Sort(SortKey key) {
+    platform::ProgressScope scope(services_.progress, "Sortiere...");
+    if (order_.empty())
+        return;
+    if (quickSort(order_, 0, Count() - 1, key))
+        modified_ = true;
+    if (locked_)
+        modified_ = false;
+}
+
+TPerson* TDatenbank::FindByShortSign(std::string_view sign) {
+    const std::string wanted = NormalizedShortSign(sign);
+    for (TPerson* p : order_)
+        if (p->ShortSign() == wanted)
+            return p;
+    return nullptr;
+}
+
+std::string TDatenbank::MakeShortSign(std::string_view firstName, std::string_view lastName) {
+    const std::string first = lettersAndDigits(firstName);
+    const std::string last = lettersAndDigits(lastName);
+    // A name too short for a position gives an X there.
+    const auto at = [](const std::string& s, std::size_t i) {
+        return i < s.size() ? cp1252::asciiUpper(s[i]) : 'X';
+    };
+    auto& clock = services_.clock;
+    const auto randomChar = [&](const std::string& s) {
+        return at(s, static_cast<std::size_t>(clock.random(static_cast<int>(s.size()) - 1)));
+    };
+    const auto isFree = [&](const std::string& sign) { return FindByShortSign(sign) == nullptr; };
+
+    std::string candidate{at(first, 0), at(last, 0), at(last, 1)};
+    if (isFree(candidate))
+        return candidate;
+    candidate = {at(last, 0), at(last, 1), at(first, 0)};
+    if (isFree(candidate))
+        return candidate;
+
+    const long long limit = static_cast<long long>(last.size()) * static_cast<long long>(last.size()) *
+                            static_cast<long long>(first.size());
+    clock.randomize();
+    for (long long n = 0; n < limit; ++n) {
+        candidate = {randomChar(first), randomChar(last), randomChar(last)};
+        if (isFree(candidate))
+            return candidate;
+    }
+    for (long long n = 0; n < limit; ++n) {
+        const int number = 10 + clock.random(89);
+        candidate = {randomChar(last), static_cast<char>('0' + number / 10),
+                     static_cast<char>('0' + number % 10)};
+        if (isFree(candidate))
+            return candidate;
+    }
+    return candidate;
+}
+
+bool TDatenbank::matches(const TPerson& p) const {
+    const SearchPattern& s = searchPattern_;
+    if (!s.firstName.empty() && !cp1252::startsWithIgnoreAsciiCase(p.FirstName(), s.firstName))
+        return false;
+    if (!s.lastName.empty() && !cp1252::startsWithIgnoreAsciiCase(p.LastName(), s.lastName))
+        return false;
+    if (!s.shortSign.empty() && s.shortSign != "   " &&
+        !cp1252::startsWithIgnoreAsciiCase(p.ShortSign(), s.shortSign))
+        return false;
+    const int patternDay = datetime::dayOf(s.birth);
+    if (patternDay != datetime::dayOf(services_.clock.now()) &&
+        datetime::dayOf(p.BirthDateTime()) != patternDay)
+        return false;
+    return true;
+}
+
+int TDatenbank::findMatch(int from) const {
+    for (int i = from; i < Count(); ++i)
+        if (matches(*order_[static_cast<std::size_t>(i)]))
+            return i;
+    return -1;
+}
+
+int TDatenbank::Search(const SearchPattern& pattern) {
+    searchPattern_ = pattern;
+    lastFound_ = findMatch(0);
+    return lastFound_;
+}
+
+int TDatenbank::SearchNext() {
+    if (lastFound_ < 0)
+        return -1;
+    lastFound_ = findMatch(lastFound_ + 1);
+    return lastFound_;
+}
+
+int TDatenbank::Import(const std::string& path, const datetime::Format& format) {
+    if (path.empty())
+        return 0;
+    if (!services_.files.exists(path))
+        throw EFOpenError("Datei " + path + " nicht vorhanden!");
+    int imported = 0;
+    {
+        platform::ProgressScope scope(services_.progress, "Importiere Daten...");
+        services_.progress.processEvents();
+        ImportReader reader(cp1252::decodeText(services_.files.readAll(path)), format,
+                            services_.clock);
+        TPerson person;
+        while (reader.next(person)) {
+            person.SetShortSign(MakeShortSign(person.FirstName(), person.LastName()));
+            AddPerson(person);
+            ++imported;
+            services_.progress.setProgress(((imported % 100) + 1) / 100.0);
+        }
+    }
+    services_.dialogs.show(platform::Box::Information,
+                           "Es wurden " + std::to_string(imported) + " Daten erfolgreich importiert.");
+    return imported;
+}
+
+} // namespace persons

@@ -1,0 +1,102 @@
+#pragma once
+// The person database: up to 16000 persons in a file of the program's own format, with
+// adding and replacing under duplicate checks, deleting, sorting, searching, short-sign
+// proposals and the import of tab-separated text files.
+
+#include "TPerson.h"
+
+#include "platform/DateTime.h"
+#include "platform/Services.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace persons {
+
+enum class SortKey { LastName = 0, FirstName = 1, BirthDate = 2, ShortSign = 3 };
+
+// Criteria of a search: empty strings (and a short sign of three blanks) match everyone,
+// and a birth date on today's date matches every birth date.
+struct SearchPattern {
+    std::string firstName;
+    std::string lastName;
+    std::string shortSign;
+    double birth = 0.0;
+};
+
+class TDatenbank {
+public:
+    static constexpr int MaxPersons = 16000;
+    static constexpr const char* Signature = "kdf980001";
+    static constexpr const char* OldSignature = "kdf960012";
+
+    explicit TDatenbank(platform::Services& services);
+    TDatenbank(const TDatenbank&) = delete;
+    TDatenbank& operator=(const TDatenbank&) = delete;
+
+    const std::string& FileName() const { return fileName_; }
+    void SetFileName(const std::string& path) { fileName_ = path; }
+
+    int Count() const { return static_cast<int>(order_.size()); }
+    // Stored persons keep their address for the database's lifetime (until the next
+    // load), however the list is sorted or grows.
+    TPerson& Person(int index) { return *order_.at(static_cast<std::size_t>(index)); }
+    const TPerson& Person(int index) const { return *order_.at(static_cast<std::size_t>(index)); }
+    // Index of a stored person, or -1.
+    int IndexOf(const TPerson* person) const;
+
+    bool IsModified() const { return modified_; }
+    bool IsLocked() const { return locked_; }
+    bool IsChangeable() const { return !locked_; }
+    bool InUse() const { return modified_ || !fileName_.empty() || !order_.empty(); }
+
+    // Reads the file `FileName`. A file that is missing, of another format or damaged is
+    // refused with an exception, and the database stays as it was.
+    void Load();
+    // Writes the file `FileName` without ever leaving it half-written; on failure the old
+    // file stays and the database stays modified.
+    void Save();
+    // Imports a tab-separated text file (Windows-1252 or UTF-8); returns the number of
+    // persons imported and tells the user.
+    int Import(const std::string& path, const datetime::Format& format = {});
+
+    // Adds a copy of `person`; returns the stored person.
+    TPerson& AddPerson(const TPerson& person);
+    // Replaces the data of the person at `index` (nothing happens for an index out of
+    // range); another person's short sign is refused.
+    void ReplacePerson(int index, const TPerson& person);
+    // Deletes the first person with the names and birth date-time of `person`.
+    void DeletePerson(const TPerson& person);
+
+    void Sort(SortKey key);
+
+    // The first person with this short sign (compared case-sensitively), or none.
+    TPerson* FindByShortSign(std::string_view sign);
+    // A short sign for the names that no stored person has yet, if one can be found.
+    std::string MakeShortSign(std::string_view firstName, std::string_view lastName);
+
+    int Search(const SearchPattern& pattern);
+    int SearchNext();
+    int LastFound() const { return lastFound_; }
+    const SearchPattern& CurrentSearchPattern() const { return searchPattern_; }
+
+private:
+    TPerson& store(const TPerson& person);
+    int findMatch(int from) const;
+    bool matches(const TPerson& person) const;
+
+    platform::Services& services_;
+    std::string fileName_;
+    bool modified_ = false;
+    bool locked_ = false;
+    // Persons live in `storage_` (stable addresses, slots of deleted persons are reused);
+    // `order_` is the list in file order.
+    std::deque<TPerson> storage_;
+    std::vector<TPerson*> freeSlots_;
+    std::vector<TPerson*> order_;
+    SearchPattern searchPattern_;
+    int lastFound_ = -1;
+};
+
+} // namespace persons

@@ -1,0 +1,68 @@
+#include "TPerson.h"
+
+#include "platform/Cp1252.h"
+#include "platform/DateTime.h"
+
+namespace persons {
+
+std::string NormalizedShortSign(std::string_view sign) {
+    std::string s = cp1252::truncate(sign, TPerson::ShortSignLength);
+    for (std::size_t n = cp1252::length(s); n < TPerson::ShortSignLength; ++n)
+        s.push_back(' ');
+    return s;
+}
+
+TPerson::TPerson(std::string_view firstName, std::string_view lastName, double birth,
+                 std::string_view shortSign, std::uint8_t sex)
+    : birth_(birth), sex_(sex) {
+    SetFirstName(firstName);
+    SetLastName(lastName);
+    SetShortSign(shortSign);
+}
+
+void TPerson::SetFirstName(std::string_view name) {
+    firstName_ = cp1252::truncate(name, MaxNameLength);
+}
+
+void TPerson::SetLastName(std::string_view name) {
+    lastName_ = cp1252::truncate(name, MaxNameLength);
+}
+
+void TPerson::SetShortSign(std::string_view sign) { shortSign_ = NormalizedShortSign(sign); }
+
+void TPerson::SetTimeOfDay(double timeOfDay) {
+    birth_ = datetime::compose(datetime::dayOf(birth_), timeOfDay);
+}
+
+std::string TPerson::FullName() const { return firstName_ + " " + lastName_; }
+
+std::string TPerson::ShortName() const {
+    return cp1252::truncate(firstName_, 1) + ". " + lastName_;
+}
+
+int TPerson::Day() const { return datetime::dateOf(birth_).day; }
+int TPerson::Month() const { return datetime::dateOf(birth_).month; }
+int TPerson::Year() const { return datetime::dateOf(birth_).year; }
+
+bool TPerson::SameAs(const TPerson& other) const {
+    return firstName_ == other.firstName_ && lastName_ == other.lastName_ &&
+           birth_ == other.birth_ && shortSign_ == other.shortSign_;
+}
+
+std::string TPerson::UnstorableCharacters() const {
+    std::string bad;
+    for (const std::string* field : {&firstName_, &lastName_, &shortSign_}) {
+        std::string_view rest = *field;
+        while (true) {
+            std::string c = cp1252::firstUnencodable(rest);
+            if (c.empty())
+                break;
+            if (bad.find(c) == std::string::npos)
+                bad += c;
+            rest = rest.substr(rest.find(c) + c.size());
+        }
+    }
+    return bad;
+}
+
+} // namespace persons

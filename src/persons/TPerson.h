@@ -1,0 +1,62 @@
+#pragma once
+// One person: first and last name, birth date and time, short sign and sex.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace persons {
+
+enum Sex : std::uint8_t { SexUnknown = 0, SexMale = 1, SexFemale = 2 };
+
+class TPerson {
+public:
+    static constexpr std::size_t MaxNameLength = 32;
+    static constexpr std::size_t ShortSignLength = 3;
+
+    TPerson() = default;
+    TPerson(std::string_view firstName, std::string_view lastName, double birth,
+            std::string_view shortSign, std::uint8_t sex);
+
+    const std::string& FirstName() const { return firstName_; }
+    const std::string& LastName() const { return lastName_; }
+    const std::string& ShortSign() const { return shortSign_; }
+    double BirthDateTime() const { return birth_; }
+    std::uint8_t Sex() const { return sex_; }
+
+    // Names keep at most 32 characters; the short sign keeps its first 3 characters and is
+    // filled up with blanks.
+    void SetFirstName(std::string_view name);
+    void SetLastName(std::string_view name);
+    void SetShortSign(std::string_view sign);
+    void SetBirthDateTime(double value) { birth_ = value; }
+    void SetSex(std::uint8_t sex) { sex_ = sex; }
+    // Keeps the birth date and sets the time of day (a fraction of a day).
+    void SetTimeOfDay(double timeOfDay);
+
+    std::string FullName() const;
+    std::string ShortName() const;
+    int Day() const;
+    int Month() const;
+    int Year() const;
+
+    // Same names, birth date-time and short sign.
+    bool SameAs(const TPerson& other) const;
+    void CopyFrom(const TPerson& other) { *this = other; }
+
+    // Characters of the names or the short sign that the database file cannot hold
+    // (empty if there are none).
+    std::string UnstorableCharacters() const;
+
+private:
+    std::string firstName_;
+    std::string lastName_;
+    double birth_ = 0.0;
+    std::string shortSign_ = "   ";
+    std::uint8_t sex_ = SexUnknown;
+};
+
+// The short sign as it is stored: the first three characters, filled up with blanks.
+std::string NormalizedShortSign(std::string_view sign);
+
+} // namespace persons
