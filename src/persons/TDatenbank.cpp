@@ -48,7 +48,7 @@ std::string decodeField(std::string_view bytes) {
     for (char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80)
             return cp1252::toUtf8(bytes);
-    return std::string(bytes);
+    return std::string(bytes); // plain ASCII, the common case
 }
 
 void appendFloat64(std::string& out, double v) {
@@ -66,7 +66,9 @@ void appendShortString(std::string& out, const std::string& utf8) {
 
 int compareNumbers(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
-int comparePersons(const TPerson& a, const TPerson& b, SortKey key) {
+} // namespace
+
+int ComparePersons(const TPerson& a, const TPerson& b, SortKey key) {
     int c = 0;
     switch (key) {
     case SortKey::LastName:
@@ -93,6 +95,8 @@ int comparePersons(const TPerson& a, const TPerson& b, SortKey key) {
     return 0;
 }
 
+namespace {
+
 // Quicksort with the middle element as pivot, scanning from both ends and swapping
 // whenever the scans have not crossed (also an element with itself). Returns whether any
 // swap was made. The smaller part is sorted by recursion and the larger one in the loop,
@@ -103,9 +107,9 @@ bool quickSort(std::vector<TPerson*>& list, int lo, int hi, SortKey key) {
         int i = lo, j = hi;
         const TPerson* pivot = list[static_cast<std::size_t>((lo + hi) / 2)];
         do {
-            while (comparePersons(*list[static_cast<std::size_t>(i)], *pivot, key) < 0)
+            while (ComparePersons(*list[static_cast<std::size_t>(i)], *pivot, key) < 0)
                 ++i;
-            while (comparePersons(*pivot, *list[static_cast<std::size_t>(j)], key) < 0)
+            while (ComparePersons(*pivot, *list[static_cast<std::size_t>(j)], key) < 0)
                 --j;
             if (i <= j) {
                 std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
@@ -211,13 +215,12 @@ void TDatenbank::Load() {
         }
         if (!in.has(8 + TPerson::ShortSignLength + 1))
             throw truncated();
-        TPerson& p = storage.emplace_back();
-        p.SetFirstName(decodeField(names[0]));
-        p.SetLastName(decodeField(names[1]));
-        p.SetBirthDateTime(in.float64());
-        p.SetShortSign(decodeField(in.bytes(TPerson::ShortSignLength)));
-        p.SetSex(in.byte());
-        order.push_back(&p);
+        const double birth = in.float64();
+        std::string sign = decodeField(in.bytes(TPerson::ShortSignLength));
+        const std::uint8_t sex = in.byte();
+        order.push_back(&storage.emplace_back(decodeField(names[0]), decodeField(names[1]),
+                                              birth, std::move(sign), sex,
+                                              TPerson::StoredValues));
         services_.progress.setProgress(static_cast<double>(i) / count);
     }
 

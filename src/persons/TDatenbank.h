@@ -25,6 +25,10 @@ struct SearchPattern {
     double birth = 0.0;
 };
 
+// The strict order of a sort key: <0, 0 or >0. Names compare by their Windows-1252
+// bytes, case-sensitively; dates numerically.
+int ComparePersons(const TPerson& a, const TPerson& b, SortKey key);
+
 class TDatenbank {
 public:
     static constexpr int MaxPersons = 16000;

@@ -18,6 +18,15 @@ public:
     TPerson(std::string_view firstName, std::string_view lastName, double birth,
             std::string_view shortSign, std::uint8_t sex);
 
+    // A person as a database file holds it: the names have at most 32 characters and the
+    // short sign exactly 3, so they are taken over as they are.
+    struct StoredValuesTag {};
+    static constexpr StoredValuesTag StoredValues{};
+    TPerson(std::string firstName, std::string lastName, double birth, std::string shortSign,
+            std::uint8_t sex, StoredValuesTag)
+        : firstName_(std::move(firstName)), lastName_(std::move(lastName)), birth_(birth),
+          shortSign_(std::move(shortSign)), sex_(sex) {}
+
     const std::string& FirstName() const { return firstName_; }
     const std::string& LastName() const { return lastName_; }
     const std::string& ShortSign() const { return shortSign_; }

@@ -96,7 +96,7 @@ char32_t nextCodePoint(std::string_view s, std::size_t& pos) {
 
 std::string toUtf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size());
+    out.reserve(bytes.size() * 2);
     for (char c : bytes) {
         auto b = static_cast<unsigned char>(c);
         if (b < 0x80)
