@@ -5,6 +5,7 @@
 #include "Settings.h"
 
 #include "persons/TDatenbank.h"
+#include "persons/TGruppe.h"
 #include "persons/THistoryList.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ struct AppState {
     std::optional<persons::TPerson> currentPerson;
     // References into currentDatabase.
     persons::TPerson* currentPartner = nullptr;
-    std::vector<persons::TPerson*> currentGroup;
+    persons::TGruppe currentGroup;
 
     std::string programDir() const { return services.files.programDir(); }
     std::string settingsPath() const { return programDir() + SettingsFileName; }
