@@ -1,0 +1,43 @@
+#pragma once
+// The block cipher of the program's enciphered files: IDEA with a 64-bit block of four
+// 16-bit words and a 128-bit key of eight 16-bit words, 8 rounds plus the output
+// transformation. Each block is enciphered on its own.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace texts {
+
+using IdeaKey = std::array<std::uint16_t, 8>;
+using IdeaBlock = std::array<std::uint16_t, 4>;
+
+// The key made from a key string: its characters (as Windows-1252 bytes) in pairs, the
+// first of a pair the high byte of a key word. Words fill the key from the front; a last
+// unpaired character is ignored, words not filled stay zero, characters beyond the 16th
+// are not used.
+IdeaKey KeyFromString(std::string_view keyString);
+
+class IdeaCipher {
+public:
+    explicit IdeaCipher(const IdeaKey& key);
+
+    IdeaBlock Encipher(const IdeaBlock& block) const;
+    IdeaBlock Decipher(const IdeaBlock& block) const;
+
+    // The same on 8 bytes in place; each 16-bit word is stored little-endian.
+    void EncipherBytes(std::uint8_t* block) const;
+    void DecipherBytes(std::uint8_t* block) const;
+
+    static constexpr int Rounds = 8;
+    static constexpr int SubkeyCount = 6 * Rounds + 4;
+
+private:
+    using Subkeys = std::array<std::uint16_t, SubkeyCount>;
+    static IdeaBlock Crypt(const IdeaBlock& block, const Subkeys& subkeys);
+
+    Subkeys encipherKeys_{};
+    Subkeys decipherKeys_{};
+};
+
+} // namespace texts

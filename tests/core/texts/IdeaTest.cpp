@@ -1,0 +1,78 @@
+#include "core/texts/Idea.h"
+
+#include "core/texts/TFileCrypt.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace texts;
+
+TEST(Idea, EnciphersThePublishedTestVector) {
+    const IdeaCipher cipher(IdeaKey{1, 2, 3, 4, 5, 6, 7, 8});
+    const IdeaBlock enciphered = cipher.Encipher({0, 1, 2, 3});
+    EXPECT_EQ(enciphered, (IdeaBlock{0x11FB, 0xED2B, 0x0198, 0x6DE5}));
+    EXPECT_EQ(cipher.Decipher(enciphered), (IdeaBlock{0, 1, 2, 3}));
+}
+
+TEST(Idea, BytesAreLittleEndianWords) {
+    const IdeaCipher cipher(IdeaKey{1, 2, 3, 4, 5, 6, 7, 8});
+    std::uint8_t block[8] = {0, 0, 1, 0, 2, 0, 3, 0};
+    cipher.EncipherBytes(block);
+    const std::uint8_t expected[8] = {0xFB, 0x11, 0x2B, 0xED, 0x98, 0x01, 0xE5, 0x6D};
+    EXPECT_TRUE(std::equal(block, block + 8, expected));
+    cipher.DecipherBytes(block);
+    const std::uint8_t plain[8] = {0, 0, 1, 0, 2, 0, 3, 0};
+    EXPECT_TRUE(std::equal(block, block + 8, plain));
+}
+
+TEST(Idea, KeyWordsComeFromCharacterPairsFirstCharacterHigh) {
+    EXPECT_EQ(KeyFromString("9586"), (IdeaKey{0x3935, 0x3836, 0, 0, 0, 0, 0, 0}));
+    // An unpaired last character is ignored.
+    EXPECT_EQ(KeyFromString("ABC"), (IdeaKey{0x4142, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(KeyFromString(""), IdeaKey{});
+    // At most 16 characters count.
+    EXPECT_EQ(KeyFromString("aabbccddeeffgghhii"),
+              (IdeaKey{0x6161, 0x6262, 0x6363, 0x6464, 0x6565, 0x6666, 0x6767, 0x6868}));
+    // Characters are taken as Windows-1252 bytes.
+    EXPECT_EQ(KeyFromString("ÄÖ"), (IdeaKey{0xC4D6, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(Idea, DecipheringUndoesEncipheringForAnyKeyAndBlock) {
+    std::mt19937 random(4711);
+    std::uniform_int_distribution<int> word(0, 0xFFFF);
+    // Zero words (standing for 65536 in the multiplications) and all-ones words are the
+    // edge cases of the arithmetic; mix them in often.
+    const auto pick = [&] {
+        const int r = word(random);
+        return static_cast<std::uint16_t>(r % 5 == 0 ? 0 : r % 7 == 0 ? 0xFFFF : r);
+    };
+    for (int trial = 0; trial < 500; ++trial) {
+        IdeaKey key;
+        for (auto& w : key)
+            w = pick();
+        const IdeaCipher cipher(key);
+        const IdeaBlock plain{pick(), pick(), pick(), pick()};
+        const IdeaBlock enciphered = cipher.Encipher(plain);
+        ASSERT_EQ(cipher.Decipher(enciphered), plain) << "trial " << trial;
+    }
+}
+
+TEST(Idea, EqualBlocksEncipherEquallyWithoutChaining) {
+    const std::string plain(16, 'x');
+    const std::string enciphered = EncipherBytes(plain, ProgramKey);
+    ASSERT_EQ(enciphered.size(), 16u);
+    EXPECT_EQ(enciphered.substr(0, 8), enciphered.substr(8, 8));
+    EXPECT_NE(enciphered.substr(0, 8), plain.substr(0, 8));
+}
+
+TEST(Idea, WholeBuffersArePaddedWithZerosToFullBlocks) {
+    const std::string plain = "Kalidora";
+    for (std::size_t length : {0u, 1u, 7u, 8u, 9u, 20u}) {
+        const std::string text = (plain + plain + plain).substr(0, length);
+        const std::string enciphered = EncipherBytes(text, ProgramKey);
+        EXPECT_EQ(enciphered.size(), (length + 7) / 8 * 8);
+        std::string padded = text;
+        padded.resize(enciphered.size(), '\0');
+        EXPECT_EQ(DecipherBytes(enciphered, ProgramKey), padded);
+    }
+}
