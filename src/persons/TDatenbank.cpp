@@ -139,6 +139,29 @@ std::string lettersAndDigits(std::string_view s) {
 
 } // namespace
 
+std::string EncodeDatabaseFile(const std::vector<TPerson*>& persons, bool locked,
+                               const std::function<void(double)>& progress) {
+    std::string out;
+    out.reserve(16 + persons.size() * 32);
+    out.push_back(9);
+    out += TDatenbank::Signature;
+    out.push_back(locked ? 1 : 0);
+    const auto count = static_cast<std::uint16_t>(persons.size());
+    out.push_back(static_cast<char>(count & 0xFF));
+    out.push_back(static_cast<char>(count >> 8));
+    for (std::size_t i = 0; i < persons.size(); ++i) {
+        const TPerson& p = *persons[i];
+        appendShortString(out, p.FirstName());
+        appendShortString(out, p.LastName());
+        appendFloat64(out, p.BirthDateTime());
+        out += cp1252::fromUtf8(NormalizedShortSign(p.ShortSign()));
+        out.push_back(static_cast<char>(p.Sex()));
+        if (progress) // after record i, counted from 0
+            progress(static_cast<double>(i) / static_cast<double>(persons.size()));
+    }
+    return out;
+}
+
 TDatenbank::TDatenbank(platform::Services& services) : services_(services) {}
 
 int TDatenbank::IndexOf(const TPerson* person) const {
@@ -239,23 +262,9 @@ void TDatenbank::Save() {
         throw EDatenbankError("Die Datenbank hat noch keinen Dateinamen.");
     platform::ProgressScope scope(services_.progress, "speichere Datenbank...", false);
 
-    std::string out;
-    out.reserve(16 + order_.size() * 32);
-    out.push_back(9);
-    out += Signature;
-    out.push_back(locked_ ? 1 : 0);
-    const auto count = static_cast<std::uint16_t>(order_.size());
-    out.push_back(static_cast<char>(count & 0xFF));
-    out.push_back(static_cast<char>(count >> 8));
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        const TPerson& p = *order_[i];
-        appendShortString(out, p.FirstName());
-        appendShortString(out, p.LastName());
-        appendFloat64(out, p.BirthDateTime());
-        out += cp1252::fromUtf8(NormalizedShortSign(p.ShortSign()));
-        out.push_back(static_cast<char>(p.Sex()));
-        services_.progress.setProgress(static_cast<double>(i) / static_cast<double>(order_.size()));
-    }
+    const std::string out = EncodeDatabaseFile(order_, locked_, [this](double fraction) {
+        services_.progress.setProgress(fraction);
+    });
     services_.files.writeAtomically(fileName_, out);
     modified_ = false;
 }

@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct SearchPattern {
 // bytes, case-sensitively; dates numerically.
 int ComparePersons(const TPerson& a, const TPerson& b, SortKey key);
 
+// The bytes of a database file holding `persons` in this order.
+std::string EncodeDatabaseFile(const std::vector<TPerson*>& persons, bool locked,
+                               const std::function<void(double)>& progress = {});
+
 class TDatenbank {
 public:
     static constexpr int MaxPersons = 16000;
@@ -43,6 +48,8 @@ public:
     void SetFileName(const std::string& path) { fileName_ = path; }
 
     int Count() const { return static_cast<int>(order_.size()); }
+    // The persons in file order.
+    const std::vector<TPerson*>& Persons() const { return order_; }
     // Stored persons keep their address for the database's lifetime (until the next
     // load), however the list is sorted or grows.
     TPerson& Person(int index) { return *order_.at(static_cast<std::size_t>(index)); }

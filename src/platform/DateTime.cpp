@@ -7,7 +7,7 @@ namespace datetime {
 namespace {
 
 // Days from 01.01.1970 of a proleptic Gregorian date (H. Hinnant's algorithm).
-long long daysFromCivil(long long y, unsigned m, unsigned d) {
+constexpr long long daysFromCivil(long long y, unsigned m, unsigned d) {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -29,7 +29,9 @@ Date civilFromDays(long long z) {
     return Date{static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-const long long kEpochFrom1970 = daysFromCivil(1899, 12, 30);
+// A compile-time constant, so that date functions work while other files set up their
+// own static values.
+constexpr long long kEpochFrom1970 = daysFromCivil(1899, 12, 30);
 
 std::optional<int> parseNumber(std::string_view s, int maxDigits) {
     if (s.empty() || static_cast<int>(s.size()) > maxDigits)
