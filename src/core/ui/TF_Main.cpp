@@ -1,5 +1,8 @@
 #include "TF_Main.h"
 
+#include "MdiBackground.h"
+#include "TSuperForm.h"
+
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/qt/QtProgress.h"
@@ -8,16 +11,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <cmath>
 
+// The resource initialiser must be called outside any namespace.
+static void initIconResources() { Q_INIT_RESOURCE(icons); }
+
 namespace core::ui {
+
+void registerIcons() { initIconResources(); }
+
 namespace {
 
 constexpr int DesignWidth = 800;
@@ -28,37 +38,63 @@ QLabel* panel(QWidget* parent, const char* name, const char* hint) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setToolTip(QString::fromUtf8(hint).section('|', 0, 0));
-    label->setStatusTip(QString::fromUtf8(hint).section('|', -1));
+    const QString text = QString::fromUtf8(hint);
+    label->setToolTip(text.section('|', 0, 0));
+    label->setStatusTip(text.section('|', -1));
     label->setContentsMargins(4, 0, 4, 0);
     return label;
+}
+
+QString realFileDialog(QWidget* parent, const QString& title, const QString& filter,
+                       const QString& preset, bool forSaving) {
+    QFileDialog dialog(parent, title, preset, filter);
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program checks existing names itself where it must refuse them.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
 }
 
 } // namespace
 
 TF_Main::TF_Main(AppState& state, platform::qt::QtProgress& progress, QWidget* parent)
     : QMainWindow(parent), state_(state) {
+    registerIcons();
+    startedAtMs_ = QDateTime::currentMSecsSinceEpoch();
     setObjectName("TF_Main");
     setWindowTitle("KALIDORA 98");
+    setProperty("helpContext", 223);
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("MdiArea");
+    mdi_->setContextMenuPolicy(Qt::CustomContextMenu);
     setCentralWidget(mdi_);
+    chooseFile_ = [this](const QString& title, const QString& filter, const QString& preset,
+                         bool forSaving) {
+        return realFileDialog(this, title, filter, preset, forSaving);
+    };
     buildMenus();
+    buildToolbar();
     buildStatusLine();
     progress.attach(status_, gauge_, progressText_);
     readSettings();
+    if (!startupFailed_) {
+        sound_.startIntro();
+        background_ = new MdiBackground(*mdi_, state_, state_.services.dialogs);
+        background_->reload();
+    }
+    state_.history.OnChange = [this] { rebuildHistoryMenu(); };
+    state_.history.OnOpen = [this](const std::string& path) { openRecent(path); };
+    rebuildHistoryMenu();
+    connectCommands();
+    RefreshCommands();
     RefreshStatusPanels();
 }
 
-void TF_Main::buildMenus() {
-    QMenu* datei = menuBar()->addMenu("&Datei");
-    datei->setObjectName("Datei1");
-    datei->setStatusTip("Daten eingeben, öffnen");
-    QAction* beenden = datei->addAction("&Beenden");
-    beenden->setObjectName("Beenden2");
-    beenden->setShortcut(QKeySequence("Ctrl+X"));
-    beenden->setStatusTip("KALIDORA 98 beenden");
-    connect(beenden, &QAction::triggered, this, &QWidget::close);
+TF_Main::~TF_Main() {
+    state_.history.OnChange = nullptr;
+    state_.history.OnOpen = nullptr;
 }
 
 void TF_Main::buildStatusLine() {
@@ -77,13 +113,14 @@ void TF_Main::buildStatusLine() {
     gauge_->setToolTip("Fortschrittsanzeige");
     // The graphical gauge is shown; the percentage panel serves where it is hidden.
     progressText_->hide();
+    for (QWidget* w : {static_cast<QWidget*>(status2_), static_cast<QWidget*>(status3_),
+                       static_cast<QWidget*>(progressText_)})
+        w->installEventFilter(this);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(statusLine_, 1);
     // Hints of menus and controls appear in the status panel.
-    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
-        if (!text.isEmpty())
-            status_->setText(text);
-    });
+    connect(statusBar(), &QStatusBar::messageChanged, this,
+            [this](const QString& text) { status_->setText(text); });
 }
 
 void TF_Main::layoutStatusLine() {
@@ -99,6 +136,16 @@ void TF_Main::layoutStatusLine() {
     status3_->setGeometry(left2 + width2, 0, lineWidth - w - (left2 + width2), h);
 }
 
+bool TF_Main::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick && state_.databaseInUse()) {
+        if (watched == status2_)
+            command("Datenndern1")->trigger();
+        else if (watched == status3_ || watched == progressText_)
+            command("Partner")->trigger();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TF_Main::RefreshStatusPanels() {
     const char sep = state_.settings.dateSeparator;
     status2_->setText(QString::fromStdString(PersonPanelText(
@@ -110,6 +157,65 @@ void TF_Main::RefreshStatusPanels() {
 void TF_Main::CloseAllChildren() {
     for (QMdiSubWindow* child : mdi_->subWindowList())
         child->close();
+}
+
+void TF_Main::CloseChildrenOfClass(const char* className) {
+    for (QMdiSubWindow* child : mdi_->subWindowList())
+        if (child->widget() && child->widget()->inherits(className))
+            child->close();
+}
+
+void TF_Main::AddChild(QWidget* window) {
+    QMdiSubWindow* sub = mdi_->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* form = qobject_cast<TSuperForm*>(window))
+        connect(form, &TSuperForm::closing, this, &TF_Main::UpdatePrintCommand);
+    window->show();
+    RefreshCommands();
+}
+
+bool TF_Main::printableWindowOpen(QWidget* ignoring) const {
+    for (QMdiSubWindow* child : mdi_->subWindowList()) {
+        QWidget* w = child->widget();
+        auto* form = qobject_cast<TSuperForm*>(w);
+        if (form && w != ignoring && form->isPrintable())
+            return true;
+    }
+    return false;
+}
+
+void TF_Main::UpdatePrintCommand(QWidget* closingWindow) {
+    const bool print = printableWindowOpen(closingWindow);
+    command("Drucken1")->setEnabled(print);
+    command("Speed_Drucken")->setEnabled(print);
+}
+
+void TF_Main::SaveDatabase() {
+    persons::TDatenbank* db = state_.currentDatabase.get();
+    if (!db || !db->IsModified())
+        return;
+    if (db->FileName().empty()) {
+        // A database made by an import has no name yet: ask for one rather than fail.
+        const QString path = chooseFile_("Datenbank speichern unter", "Datenfiles (*.kdf)", {}, true);
+        if (path.isEmpty())
+            return;
+        db->SetFileName(QString(path.endsWith(".kdf", Qt::CaseInsensitive) ? path : path + ".kdf")
+                            .toStdString());
+    }
+    try {
+        db->Save();
+        state_.history.Add(db->FileName());
+    } catch (const platform::Error& e) {
+        state_.services.dialogs.show(platform::Box::Error, e.what());
+    }
+}
+
+void TF_Main::CurrentPersonChanged() {
+    // The numerology calculator and the test set will take the new person here.
+}
+
+void TF_Main::CurrentPartnerChanged() {
+    // The numerology calculator will take a copy of the new partner here.
 }
 
 void TF_Main::readSettings() {
@@ -181,6 +287,7 @@ void TF_Main::closeEvent(QCloseEvent* event) {
         !state_.currentDatabase->FileName().empty())
         state_.history.Add(state_.currentDatabase->FileName());
     writeSettings();
+    sound_.shutdown();
     event->accept();
 }
 
@@ -191,15 +298,14 @@ void TF_Main::resizeEvent(QResizeEvent* event) {
 
 void TF_Main::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!firstShow_)
-        return;
-    firstShow_ = false;
     layoutStatusLine();
-    const int state = state_.settings.general.windowstate;
-    if (state == 2)
-        QTimer::singleShot(0, this, &QWidget::showMaximized);
-    else if (state == 1)
-        QTimer::singleShot(0, this, &QWidget::showMinimized);
+    if (firstActivationPending_)
+        QTimer::singleShot(0, this, &TF_Main::runFirstActivation);
+}
+
+QAction* TF_Main::command(const QString& name) const {
+    auto it = commands_.find(name);
+    return it == commands_.end() ? nullptr : it->second;
 }
 
 } // namespace core::ui

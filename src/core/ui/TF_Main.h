@@ -1,59 +1,162 @@
 #pragma once
-// The main window: the frame for the analysis windows, its menus, and the status line
-// with the person and partner panels and the progress display.
+// The main window: the frame for the analysis windows, the menus and toolbar with every
+// command, the status line with the person and partner panels and the progress display,
+// and the services that dialogs and analysis windows call.
 
 #include "core/AppState.h"
+#include "core/MainServices.h"
+#include "core/Sound.h"
+#include "platform/qt/QtAudioPlayer.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
 
+class QAction;
 class QLabel;
 class QMdiArea;
+class QMenu;
 class QProgressBar;
+class QToolBar;
 
 namespace platform::qt {
 class QtProgress;
 }
+namespace core::ui {
+class HelpWindow;
+class MdiBackground;
+class TF_Einstellung;
+} // namespace core::ui
+namespace persons::ui {
+class TF_Auswahl;
+class TF_DatenNeu;
+} // namespace persons::ui
 
 namespace core::ui {
 
-class TF_Main : public QMainWindow {
+// The toolbar icons live in this static library, so they are registered explicitly.
+void registerIcons();
+
+class TF_Main : public QMainWindow, public MainServices {
     Q_OBJECT
 public:
+    // Asks for a file name: title, filter ("Datenfiles (*.kdf)"), preset; returns an empty
+    // string when cancelled. Replaceable so that tests need no real file dialog.
+    using FileChooser = std::function<QString(const QString& title, const QString& filter,
+                                              const QString& preset, bool forSaving)>;
+
     // Reads the settings and the recent-files list; `startupFailed()` tells whether the
     // settings file could not be written, in which case the program must end.
     TF_Main(AppState& state, platform::qt::QtProgress& progress, QWidget* parent = nullptr);
+    ~TF_Main() override;
 
     bool startupFailed() const { return startupFailed_; }
 
-    void RefreshStatusPanels();
-    void CloseAllChildren();
+    // MainServices
+    void SaveDatabase() override;
+    void CloseAllChildren() override;
+    void RefreshStatusPanels() override;
+    void RefreshCommands() override;
+    void CurrentPersonChanged() override;
+    void CurrentPartnerChanged() override;
+
+    // Loads a database and makes it current; with `showEditor` the person editor follows.
+    void OpenDatabaseFile(const std::string& path, bool showEditor = true);
+    // The database named on the command line (loaded only, before the first activation).
+    void OpenCommandLineDatabase(const std::string& path);
+    bool RequirePartner();
+    bool RequireGroup();
+    // Called by an analysis window while it is destroyed.
+    void UpdatePrintCommand(QWidget* closingWindow);
+    // Closes every analysis window of the class `className`.
+    void CloseChildrenOfClass(const char* className);
+    // Shows an analysis window as a child of the frame.
+    void AddChild(QWidget* window);
+
     // Lays out the status line: both progress controls are an eighth of the window
     // wide, the person and partner panels share the rest.
     void layoutStatusLine();
 
     QMdiArea* mdiArea() const { return mdi_; }
+    QAction* command(const QString& name) const;
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    // How long the first activation waits (with the intro window shown) before it goes on;
+    // negative: the program's own wait.
+    void setStartupWait(int milliseconds) { startupWaitMs_ = milliseconds; }
+    // Runs the first activation now (normally the first time the window is shown).
+    void runFirstActivation();
+    // The intro window shown at start; it goes when the first activation is over.
+    void setIntroWindow(QWidget* intro) { introWindow_ = intro; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Window, settings, status line (TF_Main.cpp)
     void readSettings();
     void writeSettings();
-    void buildMenus();
     void buildStatusLine();
+    // Menus and toolbar (MainMenus.cpp)
+    void buildMenus();
+    void buildToolbar();
+    void rebuildHistoryMenu();
+    void connectCommands();
+    // Commands (MainCommands.cpp)
+    void newDatabase();
+    void openDatabase();
+    void editPersons();
+    void choosePartner();
+    void chooseGroup();
+    void importPersons();
+    void openRecent(const std::string& path);
+    void loadPersonalities();
+    void toggleAlignment();
+    void toggleTextForm();
+    void toggleMethod();
+    void showAbout();
+    void showSettings(int page);
+    void showHelp(int context);
+    void arrangeIcons();
+    // Saves a modified database after asking "Alte Datenbank speichern?"; false when the
+    // user cancelled (only offered with `withCancel`).
+    bool offerToSaveOldDatabase(bool withCancel);
+    void replaceDatabase(std::unique_ptr<persons::TDatenbank> database);
+    bool printableWindowOpen(QWidget* ignoring = nullptr) const;
+    // The person editor lives for the whole run.
+    persons::ui::TF_DatenNeu* editor();
 
     AppState& state_;
+    // The player before the sound that drives it.
+    platform::qt::QtAudioPlayer player_;
+    Sound sound_{state_, player_};
     QMdiArea* mdi_ = nullptr;
+    MdiBackground* background_ = nullptr;
+    TF_Einstellung* settingsDialog_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* historySeparator_ = nullptr;
+    std::vector<QAction*> historyActions_;
+    std::map<QString, QAction*> commands_;
     QWidget* statusLine_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* status2_ = nullptr;
     QLabel* status3_ = nullptr;
     QProgressBar* gauge_ = nullptr;
     QLabel* progressText_ = nullptr;
+    FileChooser chooseFile_;
+    persons::ui::TF_DatenNeu* editor_ = nullptr;
+    persons::ui::TF_Auswahl* partnerDialog_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
+    QPointer<QWidget> introWindow_;
+    qint64 startedAtMs_ = 0;
+    int startupWaitMs_ = -1;
     bool startupFailed_ = false;
-    bool firstShow_ = true;
+    bool firstActivationPending_ = true;
+    bool commandLineDatabase_ = false;
 };
 
 } // namespace core::ui

@@ -1,13 +1,22 @@
 #include "core/ui/TF_Main.h"
+#include "core/ui/TSuperForm.h"
 #include "platform/IniFile.h"
 #include "platform/qt/QtProgress.h"
 
 #include "Fakes.h"
+#include "KdfBytes.h"
+#include "ModalHelper.h"
 #include "TempDir.h"
 #include "WindowShots.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -18,54 +27,249 @@ struct MainWindow : ::testing::Test {
     fakes::Services fake{dir.path().string()};
     platform::qt::QtProgress progress;
     core::AppState state{fake.services};
+    std::deque<QString> chosenFiles; // answers of the file dialog, in order
+    std::vector<QString> fileDialogTitles;
 
+    std::unique_ptr<core::ui::TF_Main> makeWindow() {
+        // No first-start screen unless a test asks for it.
+        dir.write("KALIDORA.INI", "[General]\r\nfirst=0\r\n");
+        dir.write("dat/wav/intro.wav", "");
+        auto w = std::make_unique<core::ui::TF_Main>(state, progress);
+        w->setStartupWait(0);
+        w->setFileChooser([this](const QString& title, const QString&, const QString&, bool) {
+            fileDialogTitles.push_back(title);
+            if (chosenFiles.empty())
+                return QString();
+            QString f = chosenFiles.front();
+            chosenFiles.pop_front();
+            return f;
+        });
+        return w;
+    }
     QString text(QWidget& w, const char* name) { return w.findChild<QLabel*>(name)->text(); }
+    std::string database(const char* name, int locked = 0) {
+        return dir.write(name, kdf::header("kdf980001", locked) + kdf::count(2) +
+                                   kdf::person("Anna", "Meier", 25600.5, "AME", 2) +
+                                   kdf::person("Hans", "Muster", 22281.5, "HMU", 1));
+    }
 };
 
 } // namespace
 
 TEST_F(MainWindow, StartsWithTheStatusLineAndWritesTheSettingsAtExit) {
-    core::ui::TF_Main window(state, progress);
-    ASSERT_FALSE(window.startupFailed());
-    window.resize(800, 560);
-    window.show();
-    EXPECT_EQ(window.windowTitle(), "KALIDORA 98");
-    EXPECT_EQ(text(window, "Status2"), "Keine Person ausgewählt");
-    EXPECT_EQ(text(window, "Status3"), "Kein Partner ausgewählt");
-    auto* gauge = window.findChild<QProgressBar*>("Progress");
+    auto window = makeWindow();
+    ASSERT_FALSE(window->startupFailed());
+    window->resize(800, 560);
+    window->show();
+    window->runFirstActivation();
+    EXPECT_EQ(window->windowTitle(), "KALIDORA 98");
+    EXPECT_EQ(text(*window, "Status2"), "Keine Person ausgewählt");
+    EXPECT_EQ(text(*window, "Status3"), "Kein Partner ausgewählt");
+    auto* gauge = window->findChild<QProgressBar*>("Progress");
     ASSERT_NE(gauge, nullptr);
     EXPECT_TRUE(gauge->isVisible());
-    EXPECT_EQ(gauge->width(), window.width() / 8);
-    EXPECT_FALSE(window.findChild<QLabel*>("ProgressText")->isVisible());
-    // The settings file exists from the start: the window state was written back.
-    EXPECT_TRUE(fake.files.exists(state.settingsPath()));
-
-    state.currentPerson = persons::TPerson("Anna", "Meier", datetime::encodeDate(1970, 2, 1) + 0.5, "AME", 2);
-    window.RefreshStatusPanels();
-    EXPECT_EQ(text(window, "Status2"), "Anna Meier, 01.02.1970");
-    saveWindowShot(window, "TF_Main");
+    EXPECT_EQ(gauge->width(), window->width() / 8);
+    EXPECT_FALSE(window->findChild<QLabel*>("ProgressText")->isVisible());
+    state.currentPerson =
+        persons::TPerson("Anna", "Meier", datetime::encodeDate(1970, 2, 1) + 0.5, "AME", 2);
+    window->RefreshStatusPanels();
+    EXPECT_EQ(text(*window, "Status2"), "Anna Meier, 01.02.1970");
+    saveWindowShot(*window, "TF_Main");
 
     state.settings.drucker.fusszeile = "Praxis Groß";
-    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(window->close());
     platform::IniFile ini(fake.files, state.settingsPath());
     EXPECT_EQ(ini.readString("Drucker", "fusszeile", ""), "Praxis Groß");
     EXPECT_EQ(ini.readInteger("General", "width", 0), 800);
 }
 
+TEST_F(MainWindow, EveryCommandExistsWithCaptionShortcutAndHelpContext) {
+    auto window = makeWindow();
+    struct Case {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        int help;
+    };
+    const Case cases[] = {
+        {"Neu2", "&Neu", "", 2},           {"ffnen2", "Ö&ffnen...", "F2", 3},
+        {"Datenndern1", "&Aendern", "F4", 5}, {"Partner", "&Partner...", "F5", 6},
+        {"Gruppe1", "&Gruppe...", "F6", 7}, {"DruckerSetup1", "Drucker &Einstellung", "Ctrl+E", 8},
+        {"Drucken1", "&Drucken...", "Ctrl+D", 8}, {"Importieren1", "&Importieren...", "Ctrl+I", 9},
+        {"Beenden2", "&Beenden", "Ctrl+X", 1}, {"Hauptanalyse1", "&Hauptanalyse", "", 21},
+        {"KleinesVerfahren1", "Das Göttliche Dreieck (&Kleines Verfahren)", "", 38},
+        {"Einzel1", "&Einzel", "", 46},      {"Gruppen1", "Gruppen", "", 50},
+        {"Testfragen21", "Persönlichkeitstest &2", "", 58},
+        {"PartnerschaftundLiebe1", "Partnerschaft und &Liebe", "", 103},
+        {"Symboleanordnen1", "Symbole anordnen", "", 201}, {"Statusbar1", "Statusbar", "", 205},
+        {"ber1", "&Über ...", "", 222},
+    };
+    for (const Case& c : cases) {
+        QAction* a = window->command(c.name);
+        ASSERT_NE(a, nullptr) << c.name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.caption)) << c.name;
+        EXPECT_EQ(a->shortcut().toString(), QString(c.shortcut)) << c.name;
+        EXPECT_EQ(a->property("helpContext").toInt(), c.help) << c.name;
+    }
+    QStringList toolbar;
+    for (QAction* a : window->findChild<QToolBar*>("SpeedPanel")->actions())
+        if (!a->isSeparator())
+            toolbar << a->objectName();
+    EXPECT_EQ(toolbar, (QStringList{"Speed_Oeffnen", "SpeedButton1", "SpeedButton2", "SpeedButton3",
+                                    "Speed_Aendern", "Speed_Drucken", "Speed_Numero", "Speed_Vedisch",
+                                    "Speed_Bio", "Speed_Psycho", "SpeedButton4", "SpeedButton6",
+                                    "Speed_Text", "Speed_Ausrichtung", "Speed_Form",
+                                    "Speed_NumMethode", "Speed_Sound", "Speed_Beenden"}));
+    EXPECT_NE(window->findChild<QToolButton*>("Speed_Oeffnen"), nullptr);
+}
+
+TEST_F(MainWindow, WithoutADatabaseOnlyFileWindowOptionAndHelpCommandsWork) {
+    auto window = makeWindow();
+    for (const char* off : {"Datenndern1", "Importieren1", "Partner", "Gruppe1", "Drucken1",
+                            "Numerologie1", "Biorhythmus1", "Psychologie1", "SpeedButton1",
+                            "Speed_Numero", "Speed_Aendern"})
+        EXPECT_FALSE(window->command(off)->isEnabled()) << off;
+    for (const char* on : {"Neu2", "ffnen2", "Beenden2", "Fenster1", "Darstellung1", "Inhalt1",
+                           "ber1", "Speed_Oeffnen", "Speed_Beenden"})
+        EXPECT_TRUE(window->command(on)->isEnabled()) << on;
+}
+
+TEST_F(MainWindow, OpeningRefusesOtherExtensionsAndShowsTheEditor) {
+    auto window = makeWindow();
+    window->show();
+    const std::string path = database("meine.kdf");
+    chosenFiles = {QString::fromStdString(dir.file("liste.txt")), QString::fromStdString(path)};
+    bool editorShown = false;
+    whenModalShown([&](QWidget* editor) {
+        editorShown = editor->objectName() == "TF_DatenNeu";
+        static_cast<QDialog*>(editor)->reject();
+    });
+    window->command("ffnen2")->trigger();
+    EXPECT_EQ(fake.dialogs.texts(), std::vector<std::string>{"Datei mit ungültiger Endung ausgewählt!"});
+    EXPECT_TRUE(editorShown);
+    ASSERT_TRUE(state.currentDatabase);
+    EXPECT_EQ(state.currentDatabase->Count(), 2);
+    EXPECT_EQ(state.history.Entry(0), path);
+    EXPECT_TRUE(window->command("Datenndern1")->isEnabled());
+    EXPECT_TRUE(window->command("Partner")->isEnabled());
+    EXPECT_FALSE(window->command("Numerologie1")->isEnabled()); // no person chosen yet
+    // The recent database appears at the end of the file menu.
+    EXPECT_EQ(window->findChild<QAction*>("History0")->text(), "&1 " + QString::fromStdString(path));
+}
+
+TEST_F(MainWindow, ANewDatabaseMustNotOverwriteAnExistingFile) {
+    auto window = makeWindow();
+    window->show();
+    const std::string existing = database("alt.kdf");
+    chosenFiles = {QString::fromStdString(existing), QString::fromStdString(dir.file("neu"))};
+    rejectWhenShown();
+    window->command("Neu2")->trigger();
+    EXPECT_EQ(fake.dialogs.texts(),
+              std::vector<std::string>{"Datenbank mit diesem Filename existiert bereits!\r"
+                                       "Bitte einen anderen Namen eingeben."});
+    ASSERT_TRUE(state.currentDatabase);
+    EXPECT_EQ(state.currentDatabase->FileName(), dir.file("neu.kdf"));
+    EXPECT_FALSE(fake.files.exists(dir.file("neu.kdf"))); // not written before a person is added
+}
+
+TEST_F(MainWindow, ThePersonalitiesDatabaseIsLoadedOnce) {
+    database("dat/personen.kdf", 1);
+    database("eigene.kdf");
+    auto window = makeWindow();
+    window->show();
+    rejectWhenShown();
+    window->OpenDatabaseFile(dir.file("eigene.kdf"));
+    fake.dialogs.answers = {0}; // "Ja"
+    rejectWhenShown();
+    window->command("Speed_Aendern")->trigger();
+    ASSERT_TRUE(state.currentDatabase);
+    EXPECT_TRUE(state.currentDatabase->IsLocked());
+    window->command("Speed_Aendern")->trigger();
+    EXPECT_EQ(fake.dialogs.texts().back(), "Die Persönlichkeiten Datenbank ist bereits geladen");
+}
+
+TEST_F(MainWindow, ToolbarTogglesChangeTheSettingsAndTheirHints) {
+    auto window = makeWindow();
+    QAction* form = window->command("Speed_Form");
+    EXPECT_FALSE(form->isChecked());
+    EXPECT_EQ(form->statusTip(), "Sie Form");
+    form->trigger();
+    EXPECT_FALSE(state.settings.einstellungen.textform);
+    EXPECT_EQ(state.textFormTag(), "/du");
+    EXPECT_TRUE(form->isChecked());
+    EXPECT_EQ(form->statusTip(), "Du Form");
+    window->command("Speed_NumMethode")->trigger();
+    EXPECT_EQ(state.settings.general.lebenszahl, 0);
+    EXPECT_EQ(window->command("Speed_NumMethode")->statusTip(), "Amerikanisch");
+    window->command("Speed_Ausrichtung")->trigger();
+    EXPECT_FALSE(state.settings.einstellungen.memoalignment);
+    EXPECT_EQ(window->command("Speed_Text")->statusTip(), "Arial, 10");
+}
+
 TEST_F(MainWindow, AsksBeforeExitWithUnsavedChanges) {
-    core::ui::TF_Main window(state, progress);
-    window.show();
+    auto window = makeWindow();
+    window->show();
     state.currentDatabase = std::make_unique<persons::TDatenbank>(fake.services);
     state.currentDatabase->AddPerson(persons::TPerson("A", "B", 1.5, "ABB", 1));
     fake.dialogs.answers = {1}; // Abbrechen
-    EXPECT_FALSE(window.close());
+    EXPECT_FALSE(window->close());
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
     EXPECT_EQ(fake.dialogs.shown[0].text,
               "Änderungen in Datenbank noch nicht gespeichert!\r\nKALIDORA trotzdem beenden?");
     EXPECT_EQ(fake.dialogs.shown[0].title, "KALIDORA 98 beenden");
     fake.dialogs.answers = {0}; // OK: ends without saving
-    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(window->close());
     EXPECT_TRUE(state.currentDatabase->IsModified());
+}
+
+TEST_F(MainWindow, ThePrintCommandFollowsTheOpenAnalysisWindows) {
+    auto window = makeWindow();
+    window->show();
+    auto* first = new core::ui::TSuperForm;
+    auto* second = new core::ui::TSuperForm;
+    window->AddChild(first);
+    window->AddChild(second);
+    EXPECT_TRUE(window->command("Drucken1")->isEnabled());
+    first->parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->command("Speed_Drucken")->isEnabled());
+    second->parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->command("Drucken1")->isEnabled());
+}
+
+TEST_F(MainWindow, TheFirstStartScreenStaysUntilADatabaseWithAPersonIsOpen) {
+    dir.write("KALIDORA.INI", "[General]\r\nfirst=1\r\n");
+    dir.write("dat/wav/intro.wav", "");
+    auto fresh = std::make_unique<core::ui::TF_Main>(state, progress);
+    fresh->setStartupWait(0);
+    bool shown = false;
+    whenModalShown([&](QWidget* first) {
+        shown = first->objectName() == "TF_First";
+        saveWindowShot(*first, "TF_First");
+        static_cast<QDialog*>(first)->reject(); // refused: no database yet
+        QMetaObject::invokeMethod(first, "chooseBand", Q_ARG(int, 1)); // no history yet
+        state.currentDatabase = std::make_unique<persons::TDatenbank>(fake.services);
+        state.currentDatabase->AddPerson(persons::TPerson("A", "B", 1.5, "ABB", 1));
+        static_cast<QDialog*>(first)->reject();
+    });
+    fresh->runFirstActivation();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(fake.dialogs.texts(),
+              (std::vector<std::string>{"Sie können das Fenster nicht schliessen.\r"
+                                        "Wählen Sie eine der drei möglichen Befehle aus.",
+                                        "Sie haben noch keine Datenbank erstellt.\r"
+                                        "Erstellen Sie zuerst eine neue Datenbank."}));
+    EXPECT_EQ(fake.dialogs.shown[0].title, "KALIDORA 98 (R) Auswahl");
+}
+
+TEST_F(MainWindow, AMissingIntroSoundIsReportedOnce) {
+    dir.write("KALIDORA.INI", "[General]\r\nfirst=0\r\n");
+    core::ui::TF_Main window(state, progress);
+    EXPECT_EQ(fake.dialogs.texts(),
+              std::vector<std::string>{"Die Datei INTRO.WAV wurde nicht gefunden!\rInstallieren Sie "
+                                       "KALIDORA 98 erneut oder Sie werden\rkein Sound zur "
+                                       "Verfügung haben."});
 }
 
 TEST_F(MainWindow, EndsWhenTheSettingsCannotBeWritten) {

@@ -1,0 +1,231 @@
+// The menus and the toolbar of the main window, built from the command table, and the
+// enabling of the commands.
+
+#include "TF_Main.h"
+
+#include "core/CommandTable.h"
+#include "core/Commands.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace core::ui {
+namespace {
+
+// Commands whose windows exist. Every other analysis command stays disabled until its
+// window is built.
+const QStringList& availableAnalysisCommands() {
+    static const QStringList names;
+    return names;
+}
+
+const QStringList& analysisCommands() {
+    static const QStringList names = {
+        "Hauptanalyse1", "persnlichesJahr1", "persnlicherMonat1", "GuteoderschlechteTageVar11",
+        "Buchstaben1", "Partneranalyse1", "Gruppenanalyse1", "DiePfeile1", "DiePfeilefrPartner1",
+        "KleinesVerfahren1", "GrossesVerfahren1", "Einzel2", "Gruppe2", "Zyklen1", "Einzel1",
+        "Partner2", "Partner1", "Gruppen1", "Auswertungen1", "Testfragen11", "Testfragen21",
+        "Speed_Numero", "Speed_Vedisch", "Speed_Bio", "Speed_Psycho", "SpeedButton4",
+        "SpeedButton6"};
+    return names;
+}
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+} // namespace
+
+void TF_Main::buildMenus() {
+    QMenu* top = nullptr;
+    QMenu* sub = nullptr;
+    const auto& table = MainMenu();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const MenuEntry& e = table[i];
+        const bool opensSubmenu = i + 1 < table.size() && table[i + 1].level > e.level;
+        if (e.level == 0) {
+            top = menuBar()->addMenu(text(e.caption));
+            top->setObjectName(text(e.name));
+            top->menuAction()->setObjectName(text(e.name));
+            top->menuAction()->setStatusTip(text(e.hint));
+            top->menuAction()->setProperty("helpContext", e.helpContext);
+            commands_[text(e.name)] = top->menuAction();
+            sub = nullptr;
+            if (e.name == "Datei1")
+                fileMenu_ = top;
+            continue;
+        }
+        QMenu* parentMenu = e.level == 2 && sub ? sub : top;
+        if (e.name.empty()) {
+            parentMenu->addSeparator();
+            continue;
+        }
+        if (opensSubmenu || e.name == "Einzeltests1") {
+            sub = top->addMenu(text(e.caption));
+            sub->setObjectName(text(e.name));
+            sub->menuAction()->setObjectName(text(e.name));
+            sub->menuAction()->setStatusTip(text(e.hint));
+            sub->menuAction()->setProperty("helpContext", e.helpContext);
+            commands_[text(e.name)] = sub->menuAction();
+            if (e.name == "Einzeltests1")
+                for (const SingleTest& t : SingleTests()) {
+                    QAction* a = sub->addAction(text(t.caption));
+                    a->setObjectName(text(t.name));
+                    a->setStatusTip(text(t.testName));
+                    a->setProperty("helpContext", e.helpContext);
+                    commands_[text(t.name)] = a;
+                }
+            continue;
+        }
+        if (e.level == 1)
+            sub = nullptr;
+        QAction* a = parentMenu->addAction(text(e.caption));
+        a->setObjectName(text(e.name));
+        a->setStatusTip(text(e.hint));
+        a->setProperty("helpContext", e.helpContext);
+        if (!e.shortcut.empty())
+            a->setShortcut(QKeySequence(text(e.shortcut)));
+        a->setCheckable(e.checkable);
+        a->setChecked(e.checkable);
+        commands_[text(e.name)] = a;
+    }
+    // The window list of the "&Fenster" menu.
+    QMenu* windows = menuBar()->findChild<QMenu*>("Fenster1");
+    connect(windows, &QMenu::aboutToShow, this, [this, windows] {
+        for (QAction* a : windows->actions())
+            if (a->property("windowEntry").toBool())
+                windows->removeAction(a), a->deleteLater();
+        const auto children = mdi_->subWindowList();
+        if (!children.isEmpty()) {
+            QAction* sep = windows->addSeparator();
+            sep->setProperty("windowEntry", true);
+        }
+        int n = 0;
+        for (QMdiSubWindow* child : children) {
+            QAction* a = windows->addAction(QString("&%1 %2").arg(++n).arg(child->windowTitle()));
+            a->setProperty("windowEntry", true);
+            a->setCheckable(true);
+            a->setChecked(child == mdi_->activeSubWindow());
+            connect(a, &QAction::triggered, this, [this, child] { mdi_->setActiveSubWindow(child); });
+        }
+    });
+    // The popup menu of the frame.
+    auto* popup = new QMenu(this);
+    popup->setObjectName("PopupMenu1");
+    for (auto [name, caption, target] :
+         {std::tuple{"Datenbankffnen1", "Datenbank öffnen", "ffnen2"},
+          std::tuple{"Datenauswhlen1", "Datenbank ändern", "Datenndern1"},
+          std::tuple{"Partner3", "Partner", "Partner"}, std::tuple{"Gruppe3", "Gruppe", "Gruppe1"}}) {
+        QAction* a = popup->addAction(caption);
+        a->setObjectName(name);
+        commands_[name] = a;
+        connect(a, &QAction::triggered, this, [this, target = QString(target)] {
+            command(target)->trigger();
+        });
+    }
+    connect(mdi_, &QWidget::customContextMenuRequested, this, [this, popup](const QPoint& pos) {
+        command("Datenauswhlen1")->setVisible(state_.currentDatabase != nullptr);
+        popup->popup(mdi_->mapToGlobal(pos));
+    });
+}
+
+void TF_Main::buildToolbar() {
+    toolbar_ = addToolBar("Toolbar");
+    toolbar_->setObjectName("SpeedPanel");
+    toolbar_->setMovable(false);
+    toolbar_->setIconSize(QSize(24, 24));
+    for (const ToolbarEntry& e : MainToolbar()) {
+        const QString hint = text(e.hint);
+        QAction* a = toolbar_->addAction(QIcon(":/icons/" + text(e.icon) + ".svg"),
+                                         hint.section('|', 0, 0));
+        a->setObjectName(text(e.name));
+        a->setToolTip(hint.section('|', 0, 0));
+        a->setStatusTip(hint.section('|', 1));
+        a->setCheckable(e.checkable);
+        toolbar_->widgetForAction(a)->setObjectName(text(e.name));
+        commands_[text(e.name)] = a;
+        if (!e.command.empty())
+            connect(a, &QAction::triggered, this,
+                    [this, target = text(e.command)] { command(target)->trigger(); });
+        if (e.name == "Speed_Drucken" || e.name == "Speed_Text" || e.name == "Speed_Beenden" ||
+            e.name == "Speed_Sound")
+            toolbar_->insertSeparator(a);
+    }
+}
+
+void TF_Main::rebuildHistoryMenu() {
+    for (QAction* a : historyActions_) {
+        fileMenu_->removeAction(a);
+        a->deleteLater();
+    }
+    historyActions_.clear();
+    if (historySeparator_) {
+        fileMenu_->removeAction(historySeparator_);
+        historySeparator_->deleteLater();
+        historySeparator_ = nullptr;
+    }
+    if (state_.history.Count() == 0)
+        return;
+    historySeparator_ = fileMenu_->addSeparator();
+    for (int i = 0; i < state_.history.Count(); ++i) {
+        const QString caption = QString::fromStdString(state_.history.MenuCaption(i));
+        QAction* a = fileMenu_->addAction(caption);
+        a->setObjectName(QString("History%1").arg(i));
+        a->setStatusTip(QString::fromStdString(state_.history.Entry(i)));
+        connect(a, &QAction::triggered, this,
+                [this, caption] { state_.history.Choose(caption.toStdString()); });
+        historyActions_.push_back(a);
+    }
+}
+
+void TF_Main::RefreshCommands() {
+    setWindowTitle("KALIDORA 98");
+    const CommandEnabling e = ComputeEnabling(state_, printableWindowOpen());
+    const auto enable = [this](const char* name, bool on) {
+        if (QAction* a = command(name))
+            a->setEnabled(on);
+    };
+    enable("Datenndern1", e.editPersons);
+    enable("Importieren1", e.import);
+    enable("Numerologie1", e.analysisMenus);
+    enable("Biorhythmus1", e.analysisMenus);
+    enable("Psychologie1", e.analysisMenus);
+    enable("Partner", e.partnerAndGroup);
+    enable("Gruppe1", e.partnerAndGroup);
+    enable("SpeedButton1", e.personButton);
+    enable("SpeedButton2", e.partnerAndGroup);
+    enable("SpeedButton3", e.partnerAndGroup);
+    enable("Drucken1", e.print);
+    enable("Speed_Drucken", e.print);
+    enable("Speed_Aendern", e.personalities);
+    // Printing comes with the print settings dialog.
+    enable("DruckerSetup1", false);
+    for (const QString& name : analysisCommands()) {
+        const bool usable = name == "SpeedButton4" || name == "SpeedButton6"
+                                ? e.test2AndSingleTests
+                                : (name.startsWith("Speed") ? e.analysisButtons : true);
+        command(name)->setEnabled(usable && availableAnalysisCommands().contains(name));
+    }
+    for (const SingleTest& t : SingleTests())
+        command(text(t.name))->setEnabled(availableAnalysisCommands().contains(text(t.name)));
+
+    const Settings& s = state_.settings;
+    const auto hint = [this](const char* name, const std::string& h) {
+        QAction* a = command(name);
+        const QString full = QString::fromStdString(h);
+        a->setToolTip(full.section('|', 0, 0) + ": " + full.section('|', 1));
+        a->setStatusTip(full.section('|', 1));
+    };
+    hint("Speed_Ausrichtung", AlignmentHint(s.einstellungen.memoalignment));
+    hint("Speed_Form", TextFormHint(s.einstellungen.textform));
+    hint("Speed_NumMethode", MethodHint(s.general.lebenszahl == 1));
+    hint("Speed_Text", TextPropertiesHint(s.drucker.fontname, s.drucker.fontsize));
+    command("Speed_Ausrichtung")->setChecked(!s.einstellungen.memoalignment);
+    command("Speed_Form")->setChecked(!s.einstellungen.textform);
+    command("Speed_NumMethode")->setChecked(s.general.lebenszahl != 1);
+}
+
+} // namespace core::ui

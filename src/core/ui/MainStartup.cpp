@@ -1,0 +1,54 @@
+// The first activation of the main window: the wait with the intro window, then the
+// first-start screen or the most recent database, and the saved window state.
+
+#include "TF_First.h"
+#include "TF_Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace core::ui {
+
+void TF_Main::runFirstActivation() {
+    if (!firstActivationPending_ || startupFailed_)
+        return;
+    firstActivationPending_ = false;
+    layoutStatusLine();
+
+    // The intro stays on screen for a moment: longer while the intro sound plays.
+    const int wait = startupWaitMs_ >= 0
+                         ? startupWaitMs_
+                         : (sound_.introOn() ? 4320 : 1728);
+    const qint64 until = startedAtMs_ + wait;
+    while (QDateTime::currentMSecsSinceEpoch() < until)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (introWindow_)
+        introWindow_->deleteLater();
+
+    if (!commandLineDatabase_ && state_.settings.general.first) {
+        TF_First first(state_,
+                       {[this] { command("Neu2")->trigger(); },
+                        [this](const std::string& path) { OpenDatabaseFile(path); },
+                        [this] { command("ffnen2")->trigger(); }},
+                       this);
+        first.exec();
+    } else if (state_.settings.general.immer && state_.history.Count() > 0) {
+        OpenDatabaseFile(state_.history.Entry(0));
+    } else if (commandLineDatabase_ && state_.currentDatabase) {
+        RefreshStatusPanels();
+        RefreshCommands();
+    }
+
+    sound_.startBackground();
+    const int windowState = state_.settings.general.windowstate;
+    if (windowState == 2)
+        showMaximized();
+    else if (windowState == 1)
+        showMinimized();
+}
+
+} // namespace core::ui

@@ -1,0 +1,626 @@
+#include "TF_DatenNeu.h"
+
+#include "ShortSignField.h"
+#include "TF_SortOption.h"
+#include "TF_Suchen.h"
+#include "platform/Errors.h"
+#include "widgets/DateEdit.h"
+
+#include <QAbstractTableModel>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QValidator>
+#include <algorithm>
+
+namespace persons::ui {
+namespace {
+
+constexpr int ColumnWidths[4] = {150, 170, 100, 50};
+const char* const ColumnTitles[4] = {"Vorname", "Nachname", "Geburtsdatum", "Kzz"};
+constexpr int GridRowsShown = 12;
+
+// The time field takes digits and the time separator in use, whether typed or pasted.
+class TimeFieldValidator : public QValidator {
+public:
+    TimeFieldValidator(const char& separator, QObject* parent)
+        : QValidator(parent), separator_(separator) {}
+    State validate(QString& input, int&) const override {
+        for (QChar c : input)
+            if (c.unicode() > 0x7F ||
+                !IsTimeFieldCharacter(static_cast<char>(c.unicode()), separator_))
+                return Invalid;
+        return Acceptable;
+    }
+
+private:
+    const char& separator_;
+};
+
+// The hourglass for the lifetime of the object.
+class Hourglass {
+public:
+    explicit Hourglass(platform::Progress& progress, bool on = true)
+        : progress_(progress), on_(on) {
+        if (on_)
+            progress_.busy(true);
+    }
+    ~Hourglass() {
+        if (on_)
+            progress_.busy(false);
+    }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+
+private:
+    platform::Progress& progress_;
+    bool on_;
+};
+
+bool isEnterKey(QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Focus changes caused by another window (a message box, the calendar) are no entering
+// or leaving of a field.
+bool isFieldFocusChange(QEvent* event) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+std::string ss(const QString& text) {
+    return text.toStdString();
+}
+
+QPushButton* button(const char* name, const char* caption, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel* label(const char* caption, QWidget* buddy) {
+    auto* l = new QLabel(QString::fromUtf8(caption));
+    l->setBuddy(buddy);
+    return l;
+}
+
+} // namespace
+
+// The grid's rows straight from the database: nothing is copied, so even 16000 persons
+// show at once. An empty database shows one empty row.
+class TF_DatenNeu::GridModel : public QAbstractTableModel {
+public:
+    GridModel(const core::Settings& settings, QObject* parent)
+        : QAbstractTableModel(parent), settings_(settings) {}
+
+    void setDatabase(const TDatenbank* database) {
+        beginResetModel();
+        database_ = database;
+        rows_ = std::max(1, database_ ? database_->Count() : 0);
+        endResetModel();
+    }
+    // The database got a person at its end.
+    void personAppended() {
+        const int count = database_->Count();
+        if (count <= rows_) { // the empty row of an empty database takes it
+            emit dataChanged(index(0, 0), index(rows_ - 1, 3));
+            return;
+        }
+        beginInsertRows({}, rows_, count - 1);
+        rows_ = count;
+        endInsertRows();
+    }
+    void rowChanged(int row) { emit dataChanged(index(row, 0), index(row, 3)); }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : rows_;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : 4;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !database_ || index.row() >= database_->Count())
+            return {};
+        return qs(GridRowTexts(database_->Person(index.row()),
+                               settings_.dateSeparator)[static_cast<std::size_t>(index.column())]);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section >= 0 && section < 4)
+            return QString(ColumnTitles[section]);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex&) const override {
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    }
+
+private:
+    const core::Settings& settings_;
+    const TDatenbank* database_ = nullptr;
+    int rows_ = 1;
+};
+
+TF_DatenNeu::TF_DatenNeu(core::AppState& state, core::MainServices& main,
+                         platform::Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), state_(state), main_(main), dialogs_(dialogs) {
+    setObjectName("TF_DatenNeu");
+    setWindowTitle("Datenbank ändern");
+    setModal(true);
+    buildControls();
+    connectControls();
+    ClearFields();
+    RefreshEnabling();
+}
+
+TF_DatenNeu::~TF_DatenNeu() = default;
+
+void TF_DatenNeu::buildControls() {
+    model_ = new GridModel(state_.settings, this);
+    stringGrid1_ = new QTableView(this);
+    stringGrid1_->setObjectName("StringGrid1");
+    stringGrid1_->setModel(model_);
+    stringGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    stringGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    stringGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stringGrid1_->setWordWrap(false);
+    stringGrid1_->setTabKeyNavigation(false);
+    stringGrid1_->verticalHeader()->hide();
+    // Fixed row heights keep scrolling through thousands of rows instant.
+    stringGrid1_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    stringGrid1_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QHeaderView* titles = stringGrid1_->horizontalHeader();
+    titles->setSectionResizeMode(QHeaderView::Fixed);
+    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    titles->setHighlightSections(false);
+    int gridWidth = 0;
+    for (int column = 0; column < 4; ++column) {
+        stringGrid1_->setColumnWidth(column, ColumnWidths[column]);
+        gridWidth += ColumnWidths[column];
+    }
+    stringGrid1_->setMinimumSize(
+        gridWidth + stringGrid1_->verticalScrollBar()->sizeHint().width() + 4,
+        titles->sizeHint().height() +
+            GridRowsShown * stringGrid1_->verticalHeader()->defaultSectionSize() + 4);
+
+    edit1_ = new QLineEdit(this);
+    edit1_->setObjectName("Edit1");
+    edit2_ = new QLineEdit(this);
+    edit2_->setObjectName("Edit2");
+    for (QLineEdit* name : {edit1_, edit2_})
+        name->setMaxLength(static_cast<int>(TPerson::MaxNameLength));
+    dateEdit1_ = new widgets::DateEdit(this);
+    dateEdit1_->setObjectName("DateEdit1");
+    maskEdit2_ = new QLineEdit(this);
+    maskEdit2_->setObjectName("MaskEdit2");
+    maskEdit2_->setMaxLength(5);
+    maskEdit2_->setValidator(new TimeFieldValidator(state_.settings.timeSeparator, maskEdit2_));
+    maskEdit1_ = new QLineEdit(this);
+    maskEdit1_->setObjectName("MaskEdit1");
+    MakeShortSignField(*maskEdit1_);
+    const int shortFieldWidth = fontMetrics().horizontalAdvance("00:000") + 14;
+    maskEdit2_->setFixedWidth(shortFieldWidth);
+    maskEdit1_->setFixedWidth(shortFieldWidth);
+    maennlich_ = new QRadioButton("männlich", this);
+    maennlich_->setObjectName("Maennlich");
+    weiblich_ = new QRadioButton("weiblich", this);
+    weiblich_->setObjectName("Weiblich");
+
+    ok_ = button("OK", "&OK", this);
+    ok_->setDefault(true);
+    cancel_ = button("Cancel", "&Abbrechen", this);
+    hinzufuegen_ = button("Hinzufuegen", "&Hinzufügen", this);
+    loeschen_ = button("Loeschen", "&Löschen", this);
+    aktualisieren_ = button("Aktualisieren", "Ak&tualisieren", this);
+    neu_ = button("Neu", "&Neu", this);
+    sort_ = button("Sort", "&Sortieren ...", this);
+    suchen_ = button("Suchen", "S&uchen ...", this);
+    weiter_ = button("Weiter", "&Weitersuchen", this);
+
+    // Fields: names in the first row, date, time and short sign in the second, the sex in
+    // the third.
+    auto* fields = new QGridLayout;
+    fields->addWidget(label("&Vorname:", edit1_), 0, 0);
+    fields->addWidget(edit1_, 0, 1);
+    fields->addWidget(label("&Nachname:", edit2_), 0, 2);
+    fields->addWidget(edit2_, 0, 3, 1, 3);
+    fields->addWidget(label("Geburts&datum:", dateEdit1_), 1, 0);
+    fields->addWidget(dateEdit1_, 1, 1);
+    fields->addWidget(label("&Zeit:", maskEdit2_), 1, 2);
+    fields->addWidget(maskEdit2_, 1, 3);
+    fields->addWidget(label("&Kurzzeichen:", maskEdit1_), 1, 4, Qt::AlignRight);
+    fields->addWidget(maskEdit1_, 1, 5);
+    auto* sex = new QHBoxLayout;
+    sex->addWidget(maennlich_);
+    sex->addSpacing(16);
+    sex->addWidget(weiblich_);
+    sex->addStretch();
+    fields->addWidget(label("&Geschlecht:", maennlich_), 2, 0);
+    fields->addLayout(sex, 2, 1, 1, 5);
+    fields->setColumnStretch(1, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(stringGrid1_, 1);
+    left->addSpacing(6);
+    left->addLayout(fields);
+
+    auto* commands = new QVBoxLayout;
+    for (QPushButton* b : {ok_, cancel_})
+        commands->addWidget(b);
+    commands->addSpacing(16);
+    for (QPushButton* b : {sort_, suchen_, weiter_})
+        commands->addWidget(b);
+    commands->addStretch(1);
+    for (QPushButton* b : {neu_, hinzufuegen_, aktualisieren_, loeschen_})
+        commands->addWidget(b);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addSpacing(4);
+    layout->addLayout(commands);
+}
+
+void TF_DatenNeu::connectControls() {
+    for (QLineEdit* edit : {edit1_, edit2_, maskEdit2_, maskEdit1_})
+        connect(edit, &QLineEdit::textChanged, this, &TF_DatenNeu::RefreshEnabling);
+    connect(dateEdit1_, &widgets::DateEdit::textChanged, this, &TF_DatenNeu::RefreshEnabling);
+    connect(dateEdit1_, &widgets::DateEdit::enterPressed, this, [this] { maskEdit2_->setFocus(); });
+    connect(maennlich_, &QRadioButton::toggled, this, &TF_DatenNeu::RefreshEnabling);
+    for (QWidget* field : std::initializer_list<QWidget*>{edit1_, edit2_, maskEdit2_, maskEdit1_,
+                                                          maennlich_, weiblich_})
+        field->installEventFilter(this);
+
+    connect(stringGrid1_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TF_DatenNeu::StringGrid1Click);
+    connect(stringGrid1_, &QTableView::clicked, this, &TF_DatenNeu::StringGrid1Click);
+    connect(stringGrid1_, &QTableView::doubleClicked, this, &TF_DatenNeu::StringGrid1DblClick);
+
+    connect(ok_, &QPushButton::clicked, this, &TF_DatenNeu::OKClick);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(hinzufuegen_, &QPushButton::clicked, this, &TF_DatenNeu::HinzufuegenClick);
+    connect(aktualisieren_, &QPushButton::clicked, this, &TF_DatenNeu::AktualisierenClick);
+    connect(loeschen_, &QPushButton::clicked, this, &TF_DatenNeu::LoeschenClick);
+    connect(neu_, &QPushButton::clicked, this, &TF_DatenNeu::NeuClick);
+    connect(sort_, &QPushButton::clicked, this, &TF_DatenNeu::SortClick);
+    connect(suchen_, &QPushButton::clicked, this, &TF_DatenNeu::SuchenClick);
+    connect(weiter_, &QPushButton::clicked, this, &TF_DatenNeu::WeiterClick);
+}
+
+void TF_DatenNeu::PrimeEditor(persons::TDatenbank* database) {
+    database_ = database;
+    searchHit_ = false;
+    RefillGrid();
+    if (database_ && !database_->FileName().empty()) {
+        setWindowTitle(qs("Datenbank " + database_->FileName()));
+    } else {
+        ClearFields();
+        setWindowTitle("Datenbank <neu>");
+    }
+    if (!state_.currentPerson)
+        ClearFields();
+    RefreshEnabling();
+}
+
+void TF_DatenNeu::RefillGrid(bool afterImport) {
+    Hourglass hourglass(state_.services.progress, afterImport);
+    model_->setDatabase(database_);
+    RefreshEnabling();
+}
+
+void TF_DatenNeu::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    dateEdit1_->setDateSeparator(state_.settings.dateSeparator);
+    RefreshEnabling();
+    edit1_->setFocus();
+}
+
+bool TF_DatenNeu::eventFilter(QObject* watched, QEvent* event) {
+    if (isEnterKey(event))
+        return FieldEnter(watched);
+    if (watched == maskEdit1_ && event->type() == QEvent::FocusIn && isFieldFocusChange(event))
+        MaskEdit1Enter();
+    if (watched == maskEdit2_ && event->type() == QEvent::FocusOut && isFieldFocusChange(event))
+        MaskEdit2Exit();
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TF_DatenNeu::FieldEnter(QObject* field) {
+    if (field == edit1_)
+        edit2_->setFocus();
+    else if (field == edit2_)
+        dateEdit1_->setFocus();
+    else if (field == maskEdit2_)
+        maskEdit1_->setFocus();
+    else if (field == maskEdit1_)
+        maennlich_->setFocus();
+    else if (field == maennlich_ || field == weiblich_) {
+        if (NamesGiven())
+            ok_->setFocus();
+    } else
+        return false;
+    return true;
+}
+
+void TF_DatenNeu::MaskEdit1Enter() {
+    if (!database_ || !WantsShortSignProposal(ss(maskEdit1_->text())))
+        return;
+    maskEdit1_->setText(qs(ProposeShortSign(*database_, ss(edit1_->text()), ss(edit2_->text()))));
+}
+
+void TF_DatenNeu::MaskEdit2Exit() {
+    const std::string normalized =
+        NormalizeTimeText(ss(maskEdit2_->text()), state_.settings.timeSeparator);
+    if (qs(normalized) != maskEdit2_->text())
+        maskEdit2_->setText(qs(normalized));
+}
+
+void TF_DatenNeu::StringGrid1Click() {
+    const int row = SelectedRow();
+    if (row >= 0)
+        ShowFields(FieldsOf(database_->Person(row), Format()));
+    RefreshEnabling();
+}
+
+void TF_DatenNeu::StringGrid1DblClick(const QModelIndex& index) {
+    if (!database_ || index.row() < 0 || index.row() >= database_->Count())
+        return;
+    const TPerson& person = database_->Person(index.row());
+    if (&person == state_.currentPartner)
+        ShowError(PartnerAsPersonWarning);
+    MakeCurrent(person);
+}
+
+void TF_DatenNeu::OKClick() {
+    if (!NamesGiven())
+        return;
+    if (auto person = FieldPerson(false))
+        MakeCurrent(*person);
+}
+
+void TF_DatenNeu::MakeCurrent(const TPerson& person) {
+    const TPerson chosen = person; // `person` may live in the database
+    main_.CloseAllChildren();
+    state_.currentPerson = chosen;
+    main_.CurrentPersonChanged();
+    accept();
+}
+
+void TF_DatenNeu::HinzufuegenClick() {
+    if (!database_ || !NamesGiven())
+        return;
+    auto person = FieldPerson(true);
+    if (!person)
+        return;
+    try {
+        database_->AddPerson(*person);
+    } catch (const platform::Error& e) {
+        ShowError(e.what());
+        return;
+    }
+    main_.SaveDatabase();
+    ClearFields();
+    edit1_->setFocus();
+    model_->personAppended();
+    RefreshEnabling();
+}
+
+void TF_DatenNeu::AktualisierenClick() {
+    if (!database_ || !NamesGiven())
+        return;
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    auto person = FieldPerson(true);
+    if (!person)
+        return;
+    try {
+        database_->ReplacePerson(row, *person);
+    } catch (const platform::Error& e) {
+        ShowError(e.what());
+        return;
+    }
+    main_.SaveDatabase();
+    model_->rowChanged(row);
+    RefreshEnabling();
+}
+
+void TF_DatenNeu::LoeschenClick() {
+    const int row = SelectedRow();
+    if (!database_ || row < 0)
+        return;
+    const DeleteGuard guard{state_.currentPerson ? &*state_.currentPerson : nullptr,
+                            state_.currentPartner, &state_.currentGroup};
+    const std::string refusal = DeleteRefusal(*database_, row, guard);
+    if (!refusal.empty()) {
+        ShowError(refusal);
+        return;
+    }
+    try {
+        database_->DeletePerson(TPerson(database_->Person(row)));
+    } catch (const platform::Error& e) {
+        ShowError(e.what());
+        return;
+    }
+    main_.SaveDatabase();
+    RefillGrid();
+    ClearSelection();
+    ClearFields();
+    edit1_->setFocus();
+    RefreshEnabling();
+}
+
+void TF_DatenNeu::NeuClick() {
+    ClearFields();
+    ClearSelection();
+    edit1_->setFocus();
+    RefreshEnabling();
+}
+
+void TF_DatenNeu::SortClick() {
+    if (!database_)
+        return;
+    TF_SortOption options(this);
+    if (options.exec() != QDialog::Accepted)
+        return;
+    {
+        Hourglass hourglass(state_.services.progress);
+        database_->Sort(options.SelectedKey());
+        RefillGrid();
+    }
+    RefreshEnabling();
+}
+
+void TF_DatenNeu::SuchenClick() {
+    if (!database_)
+        return;
+    TF_Suchen criteria(state_.services.clock.today(), state_.settings.dateSeparator, this);
+    if (criteria.exec() != QDialog::Accepted)
+        return;
+    searchHit_ = true;
+    {
+        Hourglass hourglass(state_.services.progress);
+        platform::Progress& progress = state_.services.progress;
+        progress.setStatus("Suche...");
+        const int found = database_->Search(criteria.Pattern());
+        if (found < 0) {
+            progress.setStatus("Keine Person gefunden");
+        } else {
+            SelectRow(found);
+            progress.setStatus("");
+        }
+    }
+    RefreshEnabling();
+}
+
+void TF_DatenNeu::WeiterClick() {
+    if (!database_)
+        return;
+    {
+        Hourglass hourglass(state_.services.progress);
+        platform::Progress& progress = state_.services.progress;
+        progress.setStatus("Suche weiter...");
+        const int found = database_->SearchNext();
+        if (found < 0) {
+            progress.setStatus("Keine weitere Person gefunden");
+            searchHit_ = false;
+        } else {
+            SelectRow(found);
+            progress.setStatus("");
+        }
+    }
+    RefreshEnabling();
+}
+
+void TF_DatenNeu::RefreshEnabling() {
+    EditorSituation situation;
+    if (database_) {
+        situation.personCount = database_->Count();
+        situation.changeable = database_->IsChangeable();
+    }
+    situation.rowSelected = SelectedRow() >= 0;
+    situation.searchHit = searchHit_;
+    const EditorEnabling e = ComputeEnabling(ReadFields(), situation);
+    ok_->setEnabled(e.ok);
+    hinzufuegen_->setEnabled(e.add);
+    aktualisieren_->setEnabled(e.update);
+    loeschen_->setEnabled(e.remove);
+    neu_->setEnabled(e.clear);
+    sort_->setEnabled(e.sort);
+    suchen_->setEnabled(e.search);
+    weiter_->setEnabled(e.searchNext);
+}
+
+EditorFields TF_DatenNeu::ReadFields() const {
+    EditorFields f;
+    f.firstName = ss(edit1_->text());
+    f.lastName = ss(edit2_->text());
+    f.dateText = dateEdit1_->isBlank() ? std::string() : ss(dateEdit1_->text());
+    f.date = dateEdit1_->dateValue();
+    f.timeText = ss(maskEdit2_->text());
+    f.shortSign = ss(maskEdit1_->text());
+    f.male = maennlich_->isChecked();
+    return f;
+}
+
+void TF_DatenNeu::ShowFields(const EditorFields& fields) {
+    edit1_->setText(qs(fields.firstName));
+    edit2_->setText(qs(fields.lastName));
+    dateEdit1_->setDateValue(fields.date);
+    maskEdit2_->setText(qs(fields.timeText));
+    maskEdit1_->setText(qs(fields.shortSign));
+    (fields.male ? maennlich_ : weiblich_)->setChecked(true);
+}
+
+void TF_DatenNeu::ClearFields() {
+    dateEdit1_->setDateSeparator(state_.settings.dateSeparator);
+    ShowFields(ClearedFields(state_.services.clock.today(), Format()));
+}
+
+bool TF_DatenNeu::NamesGiven() {
+    const auto missing = persons::CheckNames(ReadFields());
+    if (!missing)
+        return true;
+    dialogs_.show(platform::Box::Warning, missing->message);
+    (missing->field == MissingName::FirstName ? edit1_ : edit2_)->setFocus();
+    return false;
+}
+
+std::optional<TPerson> TF_DatenNeu::FieldPerson(bool forStoring) {
+    std::optional<TPerson> person;
+    try {
+        person = PersonFromFields(ReadFields(), state_.settings.timeSeparator);
+    } catch (const platform::Error& e) {
+        ShowError(e.what());
+        maskEdit2_->setFocus();
+        maskEdit2_->selectAll();
+        return std::nullopt;
+    }
+    if (forStoring) {
+        try {
+            CheckStorable(*person);
+        } catch (const platform::Error& e) {
+            ShowError(e.what());
+            return std::nullopt;
+        }
+    }
+    return person;
+}
+
+int TF_DatenNeu::SelectedRow() const {
+    const QModelIndexList rows = stringGrid1_->selectionModel()->selectedRows();
+    if (rows.isEmpty() || !database_ || rows.first().row() >= database_->Count())
+        return -1;
+    return rows.first().row();
+}
+
+void TF_DatenNeu::SelectRow(int row) {
+    stringGrid1_->selectRow(row);
+    stringGrid1_->scrollTo(model_->index(row, 0));
+}
+
+void TF_DatenNeu::ClearSelection() {
+    stringGrid1_->clearSelection();
+    stringGrid1_->setCurrentIndex({});
+}
+
+datetime::Format TF_DatenNeu::Format() const {
+    return {state_.settings.dateSeparator, state_.settings.timeSeparator};
+}
+
+void TF_DatenNeu::ShowError(const std::string& text) {
+    dialogs_.show(platform::Box::Error, text);
+}
+
+} // namespace persons::ui

@@ -1,0 +1,64 @@
+#include "TF_SortOption.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace persons::ui {
+namespace {
+
+// A radio button named as its caption.
+QRadioButton* radio(const char* caption, QWidget* parent) {
+    auto* button = new QRadioButton(caption, parent);
+    button->setObjectName(caption);
+    return button;
+}
+
+} // namespace
+
+TF_SortOption::TF_SortOption(QWidget* parent) : QDialog(parent) {
+    setObjectName("TF_SortOption");
+    setWindowTitle("Sortieren nach");
+    setModal(true);
+
+    auto* keys = new QGroupBox(this);
+    vorname_ = radio("Vorname", keys);
+    nachname_ = radio("Nachname", keys);
+    geburtsdatum_ = radio("Geburtsdatum", keys);
+    kurzzeichen_ = radio("Kurzzeichen", keys);
+    nachname_->setChecked(true);
+    auto* keyLayout = new QVBoxLayout(keys);
+    for (QRadioButton* button : {vorname_, nachname_, geburtsdatum_, kurzzeichen_})
+        keyLayout->addWidget(button);
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OK");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("&Abbrechen", this);
+    cancel->setObjectName("Cancel");
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(keys);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+persons::SortKey TF_SortOption::SelectedKey() const {
+    if (vorname_->isChecked())
+        return persons::SortKey::FirstName;
+    if (geburtsdatum_->isChecked())
+        return persons::SortKey::BirthDate;
+    if (kurzzeichen_->isChecked())
+        return persons::SortKey::ShortSign;
+    return persons::SortKey::LastName;
+}
+
+} // namespace persons::ui
