@@ -24,10 +24,12 @@ void TF_Main::runFirstActivation() {
                          ? startupWaitMs_
                          : (sound_.introOn() ? 4320 : 1728);
     const qint64 until = startedAtMs_ + wait;
+    if (introWindow_)
+        introWindow_->raise(); // above the main window that appeared after it
     while (QDateTime::currentMSecsSinceEpoch() < until)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (introWindow_)
-        introWindow_->deleteLater();
+    // Gone at once: a deferred deletion would wait for the dialogs that follow.
+    delete introWindow_.data();
 
     if (!commandLineDatabase_ && state_.settings.general.first) {
         TF_First first(state_,
