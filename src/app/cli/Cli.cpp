@@ -1,17 +1,9 @@
 #include "Cli.h"
 
 #include "Arguments.h"
-#include "ConsoleServices.h"
+#include "Context.h"
 
-#include "persons/TDatenbank.h"
-#include "platform/Clock.h"
-#include "platform/Cp1252.h"
 #include "platform/Errors.h"
-#include "platform/Files.h"
-
-#include <functional>
-#include <map>
-#include <memory>
 
 namespace cli {
 namespace {
@@ -31,133 +23,19 @@ const char* const kUsage =
     "  db sort DATEI.kdf nachname|vorname|geburtsdatum|kurzzeichen\n"
     "      sortiert die Datenbank und speichert sie\n";
 
-struct Context {
-    Context(std::ostream& o, std::ostream& e, platform::Files& f, platform::Clock& c)
-        : out(o), err(e), files(f), clock(c) {}
-    std::ostream& out;
-    std::ostream& err;
-    platform::Files& files;
-    platform::Clock& clock;
-    CollectingDialogs dialogs;
-    platform::SilentProgress progress;
-    platform::Services services{dialogs, progress, clock, files};
+struct CommandEntry {
+    const char* name;
+    CommandFunction run;
 };
 
-// Opens the database `path`, or starts a new one with that name when `createIfMissing`.
-std::unique_ptr<persons::TDatenbank> openDatabase(Context& ctx, const std::string& path,
-                                                  bool createIfMissing) {
-    auto db = std::make_unique<persons::TDatenbank>(ctx.services);
-    db->SetFileName(path);
-    if (!createIfMissing || ctx.files.exists(path))
-        db->Load();
-    return db;
-}
-
-const char* sexText(std::uint8_t sex) {
-    switch (sex) {
-    case persons::SexMale:
-        return "m";
-    case persons::SexFemale:
-        return "w";
-    default:
-        return "-";
-    }
-}
-
-std::string checkedName(const std::string& value, const std::string& what) {
-    if (value.empty())
-        throw UsageError("Der " + what + " darf nicht leer sein.");
-    if (cp1252::length(value) > persons::TPerson::MaxNameLength)
-        throw UsageError("Der " + what + " darf höchstens " +
-                         std::to_string(persons::TPerson::MaxNameLength) + " Zeichen haben.");
-    std::string bad = cp1252::firstUnencodable(value);
-    if (!bad.empty())
-        throw UsageError("Der " + what + " enthält das Zeichen \"" + bad +
-                         "\", das in der Datenbank nicht gespeichert werden kann.");
-    return value;
-}
-
-int dbList(Context& ctx, const std::vector<std::string>& args) {
-    Arguments a(args, 2, 1, {});
-    auto db = openDatabase(ctx, a.positional(0), false);
-    for (int i = 0; i < db->Count(); ++i) {
-        const persons::TPerson& p = db->Person(i);
-        ctx.out << p.FirstName() << '\t' << p.LastName() << '\t'
-                << datetime::formatDateTimeRounded(p.BirthDateTime()) << '\t' << p.ShortSign()
-                << '\t' << sexText(p.Sex()) << '\n';
-    }
-    return 0;
-}
-
-int dbAdd(Context& ctx, const std::vector<std::string>& args) {
-    Arguments a(args, 2, 1,
-                {"vorname", "nachname", "geburt", "zeit", "kurzzeichen", "geschlecht"});
-    const std::string first = checkedName(a.required("vorname"), "Vorname");
-    const std::string last = checkedName(a.required("nachname"), "Nachname");
-    const std::string birthText = a.required("geburt");
-    const int currentYear = datetime::dateOf(ctx.clock.now()).year;
-    auto date = datetime::parseDate(birthText, '.', currentYear);
-    if (!date)
-        throw UsageError("Ungültiges Geburtsdatum: " + birthText + " (erwartet TT.MM.JJJJ)");
-    double time = 0.5;
-    if (auto timeText = a.option("zeit")) {
-        auto parsed = datetime::parseTime(*timeText, ':');
-        if (!parsed)
-            throw UsageError("Ungültige Geburtszeit: " + *timeText + " (erwartet hh:mm)");
-        time = *parsed;
-    }
-    const std::string sexText = a.required("geschlecht");
-    if (sexText != "m" && sexText != "w")
-        throw UsageError("Das Geschlecht muss m oder w sein, nicht " + sexText + ".");
-    std::optional<std::string> sign = a.option("kurzzeichen");
-    if (sign) {
-        if (cp1252::length(*sign) != persons::TPerson::ShortSignLength)
-            throw UsageError("Das Kurzzeichen muss genau 3 Zeichen haben.");
-        if (!cp1252::canEncode(*sign))
-            throw UsageError("Das Kurzzeichen enthält Zeichen, die in der Datenbank nicht "
-                             "gespeichert werden können.");
-    }
-
-    auto db = openDatabase(ctx, a.positional(0), true);
-    persons::TPerson person(first, last, datetime::compose(datetime::dayOf(*date), time), "   ",
-                            sexText == "m" ? persons::SexMale : persons::SexFemale);
-    person.SetShortSign(sign ? *sign : db->MakeShortSign(first, last));
-    db->AddPerson(person);
-    db->Save();
-    ctx.out << "Kurzzeichen: " << person.ShortSign() << '\n';
-    return 0;
-}
-
-int dbImport(Context& ctx, const std::vector<std::string>& args) {
-    Arguments a(args, 2, 2, {});
-    auto db = openDatabase(ctx, a.positional(1), true);
-    db->Import(a.positional(0));
-    db->Save();
-    return 0;
-}
-
-int dbSort(Context& ctx, const std::vector<std::string>& args) {
-    Arguments a(args, 2, 2, {});
-    static const std::map<std::string, persons::SortKey> keys = {
-        {"nachname", persons::SortKey::LastName},
-        {"vorname", persons::SortKey::FirstName},
-        {"geburtsdatum", persons::SortKey::BirthDate},
-        {"kurzzeichen", persons::SortKey::ShortSign}};
-    auto key = keys.find(a.positional(1));
-    if (key == keys.end())
-        throw UsageError("Unbekannter Sortierschlüssel: " + a.positional(1) +
-                         " (nachname, vorname, geburtsdatum oder kurzzeichen)");
-    auto db = openDatabase(ctx, a.positional(0), false);
-    db->Sort(key->second);
-    db->Save();
-    return 0;
-}
-
-using Command = std::function<int(Context&, const std::vector<std::string>&)>;
-
-const std::map<std::string, Command>& commands() {
-    static const std::map<std::string, Command> table = {
-        {"db list", dbList}, {"db add", dbAdd}, {"db import", dbImport}, {"db sort", dbSort}};
+// The commands, as "<area> <command>".
+const std::vector<CommandEntry>& commands() {
+    static const std::vector<CommandEntry> table = {
+        {"db list", DbList},
+        {"db add", DbAdd},
+        {"db import", DbImport},
+        {"db sort", DbSort},
+    };
     return table;
 }
 
@@ -170,14 +48,19 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return args.empty() ? 2 : 0;
     }
     Context ctx(out, err, files, clock);
-    const std::string name = args.size() >= 2 ? args[0] + " " + args[1] : args[0];
-    auto command = commands().find(name);
-    if (command == commands().end()) {
-        err << "Unbekannter Befehl: " << name << "\n" << kUsage;
+    // A command is one word ("zahlen") or two ("db list").
+    const std::string twoWords = args.size() >= 2 ? args[0] + " " + args[1] : std::string();
+    CommandFunction run = nullptr;
+    for (const CommandEntry& c : commands())
+        if (c.name == twoWords || c.name == args[0])
+            run = c.run;
+    if (!run) {
+        err << "Unbekannter Befehl: " << (twoWords.empty() ? args[0] : twoWords) << "\n"
+            << kUsage;
         return 2;
     }
     try {
-        int code = command->second(ctx, args);
+        int code = run(ctx, args);
         ctx.dialogs.printWarnings(err);
         ctx.dialogs.printInformation(out);
         return code;

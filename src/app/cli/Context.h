@@ -1,0 +1,40 @@
+#pragma once
+// What every command of the command-line tool works with: its output streams and the
+// platform services of the tool.
+
+#include "ConsoleServices.h"
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Progress.h"
+#include "platform/Services.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+struct Context {
+    Context(std::ostream& o, std::ostream& e, platform::Files& f, platform::Clock& c)
+        : out(o), err(e), files(f), clock(c) {}
+    std::ostream& out;
+    std::ostream& err;
+    platform::Files& files;
+    platform::Clock& clock;
+    CollectingDialogs dialogs;
+    platform::SilentProgress progress;
+    platform::Services services{dialogs, progress, clock, files};
+};
+
+// A command: the whole argument list (the command's own words first), returns the exit
+// code. Bad input throws UsageError (Arguments.h) or platform::Error.
+using CommandFunction = int (*)(Context&, const std::vector<std::string>&);
+
+// Commands of the person database (DbCommands.cpp).
+int DbList(Context& ctx, const std::vector<std::string>& args);
+int DbAdd(Context& ctx, const std::vector<std::string>& args);
+int DbImport(Context& ctx, const std::vector<std::string>& args);
+int DbSort(Context& ctx, const std::vector<std::string>& args);
+
+} // namespace cli
