@@ -13,16 +13,8 @@
 
 namespace {
 
-class NoDialogs : public platform::Dialogs {
-public:
-    void show(platform::Box, const std::string&, const std::string&) override {}
-    int confirm(const std::string&, const std::vector<std::string>&, const std::string&) override {
-        return 0;
-    }
-};
-
 struct Environment {
-    NoDialogs dialogs;
+    platform::SilentDialogs dialogs;
     platform::SilentProgress progress;
     platform::SystemClock clock;
     platform::LocalFiles files{std::filesystem::temp_directory_path().string()};

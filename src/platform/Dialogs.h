@@ -20,4 +20,14 @@ public:
                         const std::string& title = {}) = 0;
 };
 
+// Boxes that nobody sees, for tools without a user: confirmations take the first button.
+class SilentDialogs : public Dialogs {
+public:
+    void show(Box, const std::string&, const std::string& = {}) override {}
+    int confirm(const std::string&, const std::vector<std::string>&,
+                const std::string& = {}) override {
+        return 0;
+    }
+};
+
 } // namespace platform

@@ -13,14 +13,6 @@
 
 namespace {
 
-class NoDialogs : public platform::Dialogs {
-public:
-    void show(platform::Box, const std::string&, const std::string&) override {}
-    int confirm(const std::string&, const std::vector<std::string>&, const std::string&) override {
-        return 0;
-    }
-};
-
 // The same random numbers in every build.
 class RepeatableClock : public platform::SystemClock {
 public:
@@ -36,7 +28,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        NoDialogs dialogs;
+        platform::SilentDialogs dialogs;
         platform::SilentProgress progress;
         RepeatableClock clock;
         platform::LocalFiles files;
