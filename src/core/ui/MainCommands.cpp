@@ -223,8 +223,11 @@ void TF_Main::importPersons() {
         state_.services.dialogs.show(platform::Box::Error, e.what());
     }
     editor()->RefillGrid(true);
-    RefreshCommands();
     state_.services.progress.busy(false);
+    // Imported persons are saved at once like every other change of persons, so that
+    // ending the program cannot lose them.
+    SaveDatabase();
+    RefreshCommands();
 }
 
 void TF_Main::loadPersonalities() {

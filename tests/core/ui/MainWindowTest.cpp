@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -186,6 +188,27 @@ TEST_F(MainWindow, ThePersonalitiesDatabaseIsLoadedOnce) {
     EXPECT_TRUE(state.currentDatabase->IsLocked());
     window->command("Speed_Aendern")->trigger();
     EXPECT_EQ(fake.dialogs.texts().back(), "Die Persönlichkeiten Datenbank ist bereits geladen");
+}
+
+TEST_F(MainWindow, ImportedPersonsAreSavedAtOnce) {
+    auto window = makeWindow();
+    window->show();
+    const std::string path = database("liste.kdf");
+    rejectWhenShown();
+    window->OpenDatabaseFile(path);
+    const std::string text = dir.write("neu.txt", "Eva\tZett\t05.05.1955\tw\r\n");
+    whenModalShown([&](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("Dateiname")->setText(QString::fromStdString(text));
+        dialog->findChild<QPushButton*>("Importieren")->click();
+    });
+    window->command("Importieren1")->trigger();
+    EXPECT_EQ(fake.dialogs.texts().back(), "Es wurden 1 Daten erfolgreich importiert.");
+    EXPECT_FALSE(state.currentDatabase->IsModified());
+    persons::TDatenbank reloaded(fake.services);
+    reloaded.SetFileName(path);
+    reloaded.Load();
+    EXPECT_EQ(reloaded.Count(), 3);
+    EXPECT_EQ(reloaded.Person(2).FirstName(), "Eva");
 }
 
 TEST_F(MainWindow, ToolbarTogglesChangeTheSettingsAndTheirHints) {
