@@ -75,6 +75,10 @@ public:
     virtual bool image(const Rect& target, const std::string& file) = 0;
     // Size of a picture file in its own pixels; {0, 0} if it cannot be loaded.
     virtual Point imageSize(const std::string& file) const = 0;
+    // Starts and ends a printed document (the print job); a canvas that is no printer
+    // ignores both.
+    virtual void beginDocument() {}
+    virtual void endDocument() {}
     // Ends the page and starts the next one.
     virtual void newPage() = 0;
     // The number of the page being drawn, from 1.

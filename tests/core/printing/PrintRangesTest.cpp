@@ -1,4 +1,5 @@
 #include "core/printing/PrintRanges.h"
+
 #include "platform/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -93,9 +94,10 @@ TEST(PrintRanges, MarginsConvertBetweenStoredAndShownUnits) {
     };
     const Case cases[] = {
         {100, 8, 96},   // the default left margin changes on the first OK
-        {0, 0, 0},      {250, 21, 251}, {96, 8, 96}, // a converted value is stable
-        {6, 1, 12},     {5, 0, 0},      {-100, -8, -96},
-        {3000, 251, 3000},
+        {96, 8, 96},    // a converted value stays as it is
+        {250, 21, 251}, // the default bottom margin
+        {6, 1, 12},     // rounded to the nearest, not truncated
+        {5, 0, 0},      {0, 0, 0}, {-100, -8, -96}, {3000, 251, 3000},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MarginShown(c.stored), c.shown) << c.stored;
@@ -109,8 +111,8 @@ TEST(PrintRanges, WholeNumbersAreRecognised) {
     EXPECT_EQ(ParseWholeNumber("-3"), -3);
     EXPECT_EQ(ParseWholeNumber("+4"), 4);
     EXPECT_EQ(ParseWholeNumber("007"), 7);
-    for (const char* bad : {"", "  ", "8a", "8.5", "8,5", "a8", "+", "-", "+-3", "--3", "1 2",
-                            "99999999999"})
+    for (const char* bad :
+         {"", "  ", "8a", "8.5", "8,5", "a8", "+", "-", "+-3", "--3", "1 2", "99999999999"})
         EXPECT_FALSE(ParseWholeNumber(bad).has_value()) << '"' << bad << '"';
 }
 
@@ -120,9 +122,8 @@ TEST(PrintRanges, PrintModesOfferTheirPages) {
         std::vector<int> allowed;
     };
     const Case cases[] = {
-        {1, {0, 1, 2}},       {3, {0, 1, 2, 3, 9}}, {4, {0, 1, 2, 4}},
-        {5, {0, 1, 2, 5, 9}}, {7, {0, 1, 2, 7}},    {8, {0, 1, 2, 8}},
-        {9, {0, 1, 2, 9}},
+        {1, {0, 1, 2}},    {3, {0, 1, 2, 3, 9}}, {4, {0, 1, 2, 4}}, {5, {0, 1, 2, 5, 9}},
+        {7, {0, 1, 2, 7}}, {8, {0, 1, 2, 8}},    {9, {0, 1, 2, 9}},
     };
     for (const Case& c : cases) {
         PrintPages pages;

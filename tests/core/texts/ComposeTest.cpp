@@ -1,6 +1,7 @@
+#include "core/texts/Compose.h"
+
 #include "Fakes.h"
 #include "TempDir.h"
-#include "core/texts/Compose.h"
 #include "core/texts/TFileCrypt.h"
 #include "core/texts/TNumTexts.h"
 #include "platform/Cp1252.h"
@@ -45,23 +46,49 @@ TEST_F(Compose, HeadingsBodiesAndParagraphBreaks) {
         std::string expected;
     };
     const Case cases[] = {
-        {"bold title, each line end doubled", {true, false}, true, false,
-         Module("Titel", "A\r\nB\r\n"), "\x02Titel\x02\r\n\r\nA\r\n\r\nB\r\n\r\n\r\n"},
-        {"plain headings carry no marks", {false, false}, true, false,
-         Module("Titel", "A\r\nB"), "Titel\r\n\r\nA\r\n\r\nB\r\n"},
-        {"bold then underline, caption before title", {true, true}, true, true,
+        {"bold title, each line end doubled",
+         {true, false},
+         true,
+         false,
+         Module("Titel", "A\r\nB\r\n"),
+         "\x02Titel\x02\r\n\r\nA\r\n\r\nB\r\n\r\n\r\n"},
+        {"plain headings carry no marks",
+         {false, false},
+         true,
+         false,
+         Module("Titel", "A\r\nB"),
+         "Titel\r\n\r\nA\r\n\r\nB\r\n"},
+        {"bold then underline, caption before title",
+         {true, true},
+         true,
+         true,
          Module("Titel", "Text", "Kapitel"),
          "\x02\x15Kapitel\x02\x15\r\n\x02\x15Titel\x02\x15\r\n\r\nText\r\n"},
-        {"underline alone", {false, true}, true, false, Module("Titel", "Text"),
+        {"underline alone",
+         {false, true},
+         true,
+         false,
+         Module("Titel", "Text"),
          "\x15Titel\x15\r\n\r\nText\r\n"},
-        {"captions off: the caption is left out", {true, true}, false, false,
-         Module("", "Nur Text", "Kapitel"), "Nur Text\r\n"},
-        {"titles off: the title is left out", {true, true}, false, false,
-         Module("Titel", "Text"), "Text\r\n"},
-        {"a carriage return takes the next character with it", {false, false}, true, false,
-         Module("", "A\rXB\nC\r"), "A\r\n\r\nB\nC\r\n\r\n\r\n"},
-        {"an empty module gives one line end", {true, true}, true, true, Module("", ""),
-         "\r\n"},
+        {"captions off: the caption is left out",
+         {true, true},
+         false,
+         false,
+         Module("", "Nur Text", "Kapitel"),
+         "Nur Text\r\n"},
+        {"titles off: the title is left out",
+         {true, true},
+         false,
+         false,
+         Module("Titel", "Text"),
+         "Text\r\n"},
+        {"a carriage return takes the next character with it",
+         {false, false},
+         true,
+         false,
+         Module("", "A\rXB\nC\r"),
+         "A\r\n\r\nB\nC\r\n\r\n\r\n"},
+        {"an empty module gives one line end", {true, true}, true, true, Module("", ""), "\r\n"},
     };
     for (const Case& c : cases) {
         texts.WithTitles = c.withTitles;
@@ -79,7 +106,8 @@ TEST_F(Compose, RangeTakesRegisteredKeysInAscendingOrder) {
     std::string buffer = "alter Inhalt";
     ComposeRange(texts, buffer, 1, 6, {true, false});
     EXPECT_EQ(buffer, "Text zwei\r\n\r\nZeile zwei\r\n"
-                      "\x02Fünf\x02\r\n\r\nText fünf\r\n");
+                      "\x02"
+                      "Fünf\x02\r\n\r\nText fünf\r\n");
 
     ComposeRange(texts, buffer, 6, 1, {true, false});
     EXPECT_EQ(buffer, "");

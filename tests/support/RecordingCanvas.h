@@ -1,0 +1,165 @@
+#pragma once
+// A canvas that records every call with its arguments, for tests of print layout and
+// charts. Text is measured by a simple rule: each character is half an em wide and a
+// line is 1.2 em high (an em is `points` / 72 inch), whatever the font's name, weight or
+// the characters; so at 300 dpi a 10 point text is 20 dots per character and 50 high.
+
+#include "platform/Canvas.h"
+#include "platform/Cp1252.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fakes {
+
+class RecordingCanvas : public platform::Canvas {
+public:
+    enum class Op {
+        SetFont,
+        Text,
+        Line,
+        Polyline,
+        Polygon,
+        Rectangle,
+        Ellipse,
+        Image,
+        NewPage,
+        BeginDocument,
+        EndDocument
+    };
+    struct Call {
+        Op op;
+        int page;                            // page number when the call was made
+        platform::Font font;                 // the font current at the call
+        int x = 0, y = 0;                    // Text: top-left corner
+        std::string text;                    // Text: the text; Image: the file
+        platform::Rect rect;                 // Rectangle, Ellipse, Image
+        std::vector<platform::Point> points; // Line (two), Polyline, Polygon
+        platform::Pen pen;
+        platform::Brush brush;
+        platform::Color color;
+    };
+
+    explicit RecordingCanvas(int dpi = 300, int width = 2400, int height = 3400)
+        : dpi_(dpi), width_(width), height_(height) {}
+
+    // Pictures that "exist", with their size in pixels.
+    std::map<std::string, platform::Point> images;
+    std::vector<Call> calls;
+
+    int dpiX() const override { return dpi_; }
+    int dpiY() const override { return dpi_; }
+    int pageWidth() const override { return width_; }
+    int pageHeight() const override { return height_; }
+
+    void setFont(const platform::Font& font) override {
+        font_ = font;
+        Record(Op::SetFont);
+    }
+    const platform::Font& font() const override { return font_; }
+    int textWidth(const std::string& text) const override {
+        return WidthOf(static_cast<int>(cp1252::length(text)), font_.points);
+    }
+    int textHeight(const std::string&) const override { return HeightOf(font_.points); }
+    // The measuring rule, for expectations.
+    int WidthOf(int characters, int points) const { return characters * points * dpi_ / 144; }
+    int HeightOf(int points) const { return points * dpi_ / 60; }
+
+    void text(int x, int y, const std::string& text, const platform::Color& color) override {
+        Call& c = Record(Op::Text);
+        c.x = x;
+        c.y = y;
+        c.text = text;
+        c.color = color;
+    }
+    void line(platform::Point from, platform::Point to, const platform::Pen& pen) override {
+        Call& c = Record(Op::Line);
+        c.points = {from, to};
+        c.pen = pen;
+    }
+    void polyline(const std::vector<platform::Point>& points, const platform::Pen& pen) override {
+        Call& c = Record(Op::Polyline);
+        c.points = points;
+        c.pen = pen;
+    }
+    void polygon(const std::vector<platform::Point>& points, const platform::Pen& pen,
+                 const platform::Brush& brush) override {
+        Call& c = Record(Op::Polygon);
+        c.points = points;
+        c.pen = pen;
+        c.brush = brush;
+    }
+    void rectangle(const platform::Rect& r, const platform::Pen& pen,
+                   const platform::Brush& brush) override {
+        Call& c = Record(Op::Rectangle);
+        c.rect = r;
+        c.pen = pen;
+        c.brush = brush;
+    }
+    void ellipse(const platform::Rect& r, const platform::Pen& pen,
+                 const platform::Brush& brush) override {
+        Call& c = Record(Op::Ellipse);
+        c.rect = r;
+        c.pen = pen;
+        c.brush = brush;
+    }
+    bool image(const platform::Rect& target, const std::string& file) override {
+        Call& c = Record(Op::Image);
+        c.rect = target;
+        c.text = file;
+        return images.count(file) != 0;
+    }
+    platform::Point imageSize(const std::string& file) const override {
+        auto it = images.find(file);
+        return it == images.end() ? platform::Point{0, 0} : it->second;
+    }
+    void beginDocument() override { Record(Op::BeginDocument); }
+    void endDocument() override { Record(Op::EndDocument); }
+    void newPage() override {
+        Record(Op::NewPage);
+        ++page_;
+    }
+    int pageNumber() const override { return page_; }
+
+    // Starts over: no calls recorded, page 1, the default font.
+    void Clear() {
+        calls.clear();
+        page_ = 1;
+        font_ = {};
+    }
+
+    // The calls of one kind, in order.
+    std::vector<Call> Calls(Op op) const {
+        std::vector<Call> found;
+        for (const Call& c : calls)
+            if (c.op == op)
+                found.push_back(c);
+        return found;
+    }
+    std::vector<Call> Texts() const { return Calls(Op::Text); }
+    // The first text call whose text equals `text`; nullptr if there is none.
+    const Call* FindText(const std::string& text) const {
+        for (const Call& c : calls)
+            if (c.op == Op::Text && c.text == text)
+                return &c;
+        return nullptr;
+    }
+    int Count(Op op) const { return static_cast<int>(Calls(op).size()); }
+
+private:
+    Call& Record(Op op) {
+        Call c;
+        c.op = op;
+        c.page = page_;
+        c.font = font_;
+        calls.push_back(std::move(c));
+        return calls.back();
+    }
+
+    int dpi_, width_, height_;
+    int page_ = 1;
+    platform::Font font_;
+};
+
+} // namespace fakes
