@@ -21,7 +21,14 @@ const char* const kUsage =
     "      importiert eine Textdatei: Vorname, Nachname, Geburtsdatum, Geschlecht,\n"
     "      durch Tabulatoren getrennt, eine Person je Zeile\n"
     "  db sort DATEI.kdf nachname|vorname|geburtsdatum|kurzzeichen\n"
-    "      sortiert die Datenbank und speichert sie\n";
+    "      sortiert die Datenbank und speichert sie\n"
+    "  zahlen --vorname V --nachname N --geburt TT.MM.JJJJ\n"
+    "         [--methode europaeisch|amerikanisch] [--gesundheit tag|datum]\n"
+    "      die acht Hauptzahlen der Numerologie\n"
+    "  bio --geburt TT.MM.JJJJ [--zeit hh:mm] --datum TT.MM.JJJJ\n"
+    "      Biorhythmuswerte, Biotag und Biotagtexte eines Tages\n"
+    "  harmonie --geburt-a TT.MM.JJJJ --geburt-b TT.MM.JJJJ\n"
+    "      Rhythmenharmonie zweier Geburtsdaten je Zyklus mit Textdatei, und ihr Mittel\n";
 
 struct CommandEntry {
     const char* name;
@@ -35,6 +42,9 @@ const std::vector<CommandEntry>& commands() {
         {"db add", DbAdd},
         {"db import", DbImport},
         {"db sort", DbSort},
+        {"zahlen", Zahlen},
+        {"bio", Bio},
+        {"harmonie", Harmonie},
     };
     return table;
 }

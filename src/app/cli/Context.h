@@ -37,4 +37,11 @@ int DbAdd(Context& ctx, const std::vector<std::string>& args);
 int DbImport(Context& ctx, const std::vector<std::string>& args);
 int DbSort(Context& ctx, const std::vector<std::string>& args);
 
+// Commands of the biorhythm (BiorhythmCommands.cpp).
+int Bio(Context& ctx, const std::vector<std::string>& args);
+int Harmonie(Context& ctx, const std::vector<std::string>& args);
+
+// The numerology command (NumerologyCommands.cpp).
+int Zahlen(Context& ctx, const std::vector<std::string>& args);
+
 } // namespace cli
