@@ -44,6 +44,8 @@ void TF_Main::connectCommands() {
     on("Toolbar1", [this](bool checked) { toolbar_->setVisible(checked); });
     on("Statusbar1", [this](bool checked) { statusLine_->parentWidget()->setVisible(checked); });
     on("Inhalt1", [this] { showHelp(0); });
+    on("DruckerSetup1", [this] { printerSetup(); });
+    on("Drucken1", [this] { printActiveWindow(); });
     on("Darstellung1", [this] { showSettings(TF_Einstellung::MultimediaPage); });
     on("Speed_Text", [this] { showSettings(TF_Einstellung::TextformPage); });
     on("ber1", [this] { showAbout(); });

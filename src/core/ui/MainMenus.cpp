@@ -201,8 +201,6 @@ void TF_Main::RefreshCommands() {
     enable("Drucken1", e.print);
     enable("Speed_Drucken", e.print);
     enable("Speed_Aendern", e.personalities);
-    // Printing comes with the print settings dialog.
-    enable("DruckerSetup1", false);
     for (const QString& name : analysisCommands()) {
         const bool usable = name == "SpeedButton4" || name == "SpeedButton6"
                                 ? e.test2AndSingleTests

@@ -23,6 +23,10 @@ class QToolBar;
 namespace platform::qt {
 class QtProgress;
 }
+namespace printing::ui {
+class TF_DruckEinstellung;
+class TF_Drucken;
+} // namespace printing::ui
 namespace core::ui {
 class HelpWindow;
 class MdiBackground;
@@ -67,6 +71,11 @@ public:
     void OpenCommandLineDatabase(const std::string& path);
     bool RequirePartner();
     bool RequireGroup();
+    // Print progress: hourglass, the progress window and the status text "Drucke...".
+    void BeginPrintProgress();
+    void EndPrintProgress();
+    // The print settings dialog, created on first use.
+    printing::ui::TF_DruckEinstellung& printSettings();
     // Called by an analysis window while it is destroyed.
     void UpdatePrintCommand(QWidget* closingWindow);
     // Closes every analysis window of the class `className`.
@@ -119,6 +128,8 @@ private:
     void toggleMethod();
     void showAbout();
     void showSettings(int page);
+    void printerSetup();
+    void printActiveWindow();
     void showHelp(int context);
     void arrangeIcons();
     // Saves a modified database after asking "Alte Datenbank speichern?"; false when the
@@ -136,6 +147,8 @@ private:
     QMdiArea* mdi_ = nullptr;
     MdiBackground* background_ = nullptr;
     TF_Einstellung* settingsDialog_ = nullptr;
+    printing::ui::TF_DruckEinstellung* printDialog_ = nullptr;
+    printing::ui::TF_Drucken* printProgress_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QAction* historySeparator_ = nullptr;

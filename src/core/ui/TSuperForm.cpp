@@ -1,5 +1,7 @@
 #include "TSuperForm.h"
 
+#include "core/printing/ui/TF_DruckEinstellung.h"
+
 #include <QKeyEvent>
 
 namespace core::ui {
@@ -9,6 +11,12 @@ TSuperForm::TSuperForm(QWidget* parent) : QWidget(parent) {
 }
 
 TSuperForm::~TSuperForm() { emit closing(this); }
+
+void TSuperForm::Print(printing::PrintJob&, const printing::ReportRanges&) {}
+
+void TSuperForm::PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) {
+    dialog.SetPrintMode(1);
+}
 
 void TSuperForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {

@@ -4,6 +4,14 @@
 
 #include <QWidget>
 
+namespace printing {
+class PrintJob;
+struct ReportRanges;
+} // namespace printing
+namespace printing::ui {
+class TF_DruckEinstellung;
+}
+
 namespace core::ui {
 
 class TSuperForm : public QWidget {
@@ -12,10 +20,12 @@ public:
     explicit TSuperForm(QWidget* parent = nullptr);
     ~TSuperForm() override;
 
-    // Prints the window's report.
-    virtual void Print() {}
-    // Puts the print settings dialog into the mode that suits this window.
-    virtual void PreparePrintSettings() {}
+    // Prints the window's report into a started print job, with the ranges the user chose
+    // in the print settings dialog.
+    virtual void Print(printing::PrintJob& job, const printing::ReportRanges& ranges);
+    // Puts the print settings dialog into the mode that suits this window; the general
+    // mode (printer, layout, options) unless the window offers more.
+    virtual void PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog);
     // Test windows derive from this too but do not count as printable analysis windows.
     virtual bool isPrintable() const { return true; }
 

@@ -1,0 +1,106 @@
+// Printing from the main window: the printer set-up, and printing or previewing the
+// report of the active analysis window on a printer or into a PDF file.
+
+#include "TF_Main.h"
+#include "TSuperForm.h"
+
+#include "core/printing/PrintJob.h"
+#include "core/printing/ui/TF_DruckEinstellung.h"
+#include "core/printing/ui/TF_Drucken.h"
+#include "numerology/VedicNumberFigure.h"
+#include "platform/Errors.h"
+#include "platform/qt/QtCanvas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrintPreviewDialog>
+
+namespace core::ui {
+namespace {
+
+// Lets `window` draw its report on `printer`, with the small Vedic square beside
+// numbered headings.
+void printOn(QPrinter& printer, TSuperForm& window, const printing::ReportRanges& ranges,
+             AppState& state) {
+    platform::qt::QtCanvas canvas(printer);
+    numerology::VedicNumberFigure figure(state.settings);
+    printing::PrintJob job(canvas, state.settings, state.services, &figure);
+    window.Print(job, ranges);
+}
+
+} // namespace
+
+printing::ui::TF_DruckEinstellung& TF_Main::printSettings() {
+    if (!printDialog_)
+        printDialog_ =
+            new printing::ui::TF_DruckEinstellung(state_, state_.services.dialogs, this);
+    return *printDialog_;
+}
+
+void TF_Main::BeginPrintProgress() {
+    if (!printProgress_)
+        printProgress_ = new printing::ui::TF_Drucken(this);
+    state_.services.progress.busy(true);
+    printProgress_->begin();
+    state_.services.progress.setStatus("Drucke...");
+    state_.services.progress.reset();
+}
+
+void TF_Main::EndPrintProgress() {
+    state_.services.progress.setStatus({});
+    state_.services.progress.reset();
+    if (printProgress_)
+        printProgress_->end();
+    state_.services.progress.busy(false);
+}
+
+void TF_Main::printerSetup() {
+    printing::ui::TF_DruckEinstellung& dialog = printSettings();
+    dialog.SetPrintMode(1);
+    for (int page = 3; page <= 9; ++page)
+        dialog.AllowPage(page);
+    dialog.setSettingsOnly(true);
+    dialog.run();
+    dialog.setSettingsOnly(false);
+    RefreshCommands();
+}
+
+void TF_Main::printActiveWindow() {
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    auto* window = active ? qobject_cast<TSuperForm*>(active->widget()) : nullptr;
+    if (!window)
+        return;
+    printing::ui::TF_DruckEinstellung& dialog = printSettings();
+    window->PreparePrintSettings(dialog);
+    const auto choice = dialog.run();
+    if (choice == printing::ui::TF_DruckEinstellung::Choice::Cancel)
+        return;
+    try {
+        if (choice == printing::ui::TF_DruckEinstellung::Choice::Preview) {
+            QPrintPreviewDialog preview(&dialog.printer(), this);
+            preview.setObjectName("Vorschau");
+            preview.setWindowTitle("Vorschau");
+            connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* printer) {
+                printOn(*printer, *window, dialog.ranges(), state_);
+            });
+            // Printing from the preview into a PDF file needs the file name first.
+            connect(&preview, &QDialog::accepted, this, [&] {
+                if (dialog.printsToPdf())
+                    dialog.prepareOutputFile();
+            });
+            preview.exec();
+        } else {
+            BeginPrintProgress();
+            printOn(dialog.printer(), *window, dialog.ranges(), state_);
+            EndPrintProgress();
+        }
+    } catch (const platform::Error& e) {
+        EndPrintProgress();
+        state_.services.dialogs.show(platform::Box::Error, e.what());
+    }
+    RefreshCommands();
+}
+
+} // namespace core::ui

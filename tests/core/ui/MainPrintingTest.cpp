@@ -1,0 +1,67 @@
+#include "core/printing/PrintJob.h"
+#include "core/printing/ui/TF_DruckEinstellung.h"
+#include "core/ui/TF_Main.h"
+#include "core/ui/TSuperForm.h"
+#include "platform/qt/QtProgress.h"
+
+#include "Fakes.h"
+#include "ModalHelper.h"
+#include "TempDir.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An analysis window whose report is one heading and one paragraph.
+class ReportWindow : public core::ui::TSuperForm {
+public:
+    int printed = 0;
+    void Print(printing::PrintJob& job, const printing::ReportRanges&) override {
+        ++printed;
+        job.BeginDocument();
+        int y = job.TopMargin();
+        job.PrintHeading(y, "Probeausdruck");
+        job.PrintWrappedText("Ein Absatz, der auf das Papier soll.", 0, 0, y);
+        job.EndDocument();
+    }
+};
+
+} // namespace
+
+TEST(MainPrinting, PrintsTheActiveWindowIntoAPdfFile) {
+    TempDir dir;
+    dir.write("KALIDORA.INI", "[General]\r\nfirst=0\r\n");
+    dir.write("dat/wav/intro.wav", "");
+    fakes::Services fake(dir.path().string());
+    platform::qt::QtProgress progress;
+    core::AppState state(fake.services);
+    core::ui::TF_Main window(state, progress);
+    window.show();
+    EXPECT_FALSE(window.command("Drucken1")->isEnabled());
+    auto* report = new ReportWindow;
+    window.AddChild(report);
+    ASSERT_TRUE(window.command("Drucken1")->isEnabled());
+
+    const std::string pdf = dir.file("bericht.pdf");
+    printing::ui::TF_DruckEinstellung& dialog = window.printSettings();
+    dialog.chooseOutputFile = [&](const QString&) { return QString::fromStdString(pdf); };
+    whenModalShown([](QWidget* shown) {
+        auto* combo = shown->findChild<QComboBox*>("drucker_auswahl");
+        combo->setCurrentIndex(combo->findText("PDF-Datei"));
+        shown->findChild<QPushButton*>("OKBtn")->click();
+    });
+    window.command("Drucken1")->trigger();
+    EXPECT_EQ(report->printed, 1);
+    const std::string bytes = TempDir::read(pdf);
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_GT(bytes.size(), 1000u);
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+    if (const char* shots = std::getenv("KD_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(pdf, std::string(shots) + "/Probeausdruck.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
