@@ -1,5 +1,7 @@
 #include "TF_Einstellung.h"
 
+#include "widgets/TabRows.h"
+
 #include "core/BackgroundLayout.h"
 #include "core/Sound.h"
 #include "platform/Cp1252.h"
@@ -37,79 +39,6 @@ struct PageInfo {
 constexpr PageInfo Pages[] = {
     {"Biorhythmus", 210},  {"Textform", 209},    {"Multimedia", 207},        {"Phythagoras", 208},
     {"Startfenster", 211}, {"Numerologie", 212}, {"Vedisches Quadrat", 213}, {"Psychologie", 214},
-};
-
-// The page tabs in rows of four, as a notebook with many pages shows them: the row of the
-// chosen tab lies next to the page, the other rows above it.
-class TabRows : public QWidget {
-public:
-    TabRows(QStringList captions, std::function<void(int)> chosen, QWidget* parent)
-        : QWidget(parent), captions_(std::move(captions)), chosen_(std::move(chosen)) {
-        setObjectName("TabRows");
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
-
-    void setCurrent(int index) {
-        current_ = index;
-        update();
-    }
-
-    int rows() const { return (static_cast<int>(captions_.size()) + TabsPerRow - 1) / TabsPerRow; }
-    int rowHeight() const { return fontMetrics().height() + 12; }
-
-    QRect tabRect(int index) const {
-        const int row = index / TabsPerRow;
-        const int column = index % TabsPerRow;
-        const int currentRow = current_ / TabsPerRow;
-        // The chosen tab's row is drawn lowest, the others keep their order above it.
-        const int shownRow = (row + rows() - 1 - currentRow) % rows();
-        const int left = width() * column / TabsPerRow;
-        const int right = width() * (column + 1) / TabsPerRow;
-        return QRect(left, shownRow * rowHeight(), right - left, rowHeight());
-    }
-
-    QSize sizeHint() const override {
-        int widest = 0;
-        for (const QString& caption : captions_)
-            widest = std::max(widest, fontMetrics().horizontalAdvance(caption));
-        return QSize((widest + 24) * TabsPerRow, rows() * rowHeight());
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        for (int i = 0; i < static_cast<int>(captions_.size()); ++i) {
-            QStyleOptionTab option;
-            option.initFrom(this);
-            option.rect = tabRect(i);
-            option.text = captions_[i];
-            option.shape = QTabBar::RoundedNorth;
-            const int column = i % TabsPerRow;
-            option.position = column == 0                ? QStyleOptionTab::Beginning
-                              : column == TabsPerRow - 1 ? QStyleOptionTab::End
-                                                         : QStyleOptionTab::Middle;
-            if (i == current_)
-                option.state |= QStyle::State_Selected;
-            else
-                option.state &= ~QStyle::State_Selected;
-            option.state &= ~QStyle::State_HasFocus;
-            style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, this);
-        }
-    }
-
-    void mousePressEvent(QMouseEvent* event) override {
-        for (int i = 0; i < static_cast<int>(captions_.size()); ++i)
-            if (tabRect(i).contains(event->position().toPoint())) {
-                chosen_(i);
-                return;
-            }
-    }
-
-private:
-    QStringList captions_;
-    std::function<void(int)> chosen_;
-    int current_ = 0;
 };
 
 QGroupBox* group(QWidget* parent, const QString& title, const char* name = nullptr) {
@@ -162,8 +91,8 @@ TF_Einstellung::TF_Einstellung(AppState& state, Sound& sound, platform::Dialogs&
     QStringList captions;
     for (const PageInfo& info : Pages)
         captions << info.caption;
-    auto* tabs = new TabRows(
-        captions, [this](int index) { setCurrentPage(index); }, this);
+    auto* tabs = new widgets::TabRows(captions, TabsPerRow, this);
+    connect(tabs, &widgets::TabRows::tabClicked, this, [this](int index) { setCurrentPage(index); });
     notebook_->addTab(buildBiorhythmusPage(), Pages[0].caption);
     notebook_->addTab(buildTextformPage(), Pages[1].caption);
     notebook_->addTab(buildMultimediaPage(), Pages[2].caption);

@@ -1,7 +1,7 @@
 #include "TF_DruckEinstellung.h"
 
 #include "TF_RegisterWechsel.h"
-#include "TabRows.h"
+#include "widgets/TabRows.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
 #include "widgets/DateEdit.h"
@@ -60,8 +60,8 @@ TF_DruckEinstellung::TF_DruckEinstellung(core::AppState& state, platform::Dialog
     QStringList captions;
     for (const PageInfo& info : Pages)
         captions << info.caption;
-    tabs_ = new TabRows(captions, TabsPerRow, this);
-    connect(tabs_, &TabRows::tabClicked, this, [this](int page) { RegisterChange(page); });
+    tabs_ = new widgets::TabRows(captions, TabsPerRow, this);
+    connect(tabs_, &widgets::TabRows::tabClicked, this, [this](int page) { RegisterChange(page); });
 
     register_ = new QTabWidget(this);
     register_->setObjectName("Register");

@@ -33,11 +33,10 @@ class Dialogs;
 
 namespace widgets {
 class DateEdit;
-}
+class TabRows;
+} // namespace widgets
 
 namespace printing::ui {
-
-class TabRows;
 
 class TF_DruckEinstellung : public QDialog {
     Q_OBJECT
@@ -168,7 +167,7 @@ private:
     QString lastPdfFile_;
     QPointer<TF_RegisterWechsel> hint_;
 
-    TabRows* tabs_ = nullptr;
+    widgets::TabRows* tabs_ = nullptr;
     QTabWidget* register_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* vorschau_ = nullptr;

@@ -8,7 +8,7 @@
 #include "WindowShots.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/printing/ui/TF_RegisterWechsel.h"
-#include "core/printing/ui/TabRows.h"
+#include "widgets/TabRows.h"
 #include "widgets/DateEdit.h"
 
 #include <QApplication>
@@ -72,7 +72,7 @@ struct PrintSettingsDialog : ::testing::Test {
 
     // A click on the tab of `page`, where the user sees it.
     void clickTab(int page) {
-        auto& tabs = get<printing::ui::TabRows>("TabRows");
+        auto& tabs = get<widgets::TabRows>("TabRows");
         const QPointF at = tabs.tabRect(page).center();
         QMouseEvent press(QEvent::MouseButtonPress, at, tabs.mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);

@@ -8,7 +8,7 @@
 #include <QTabBar>
 #include <algorithm>
 
-namespace printing::ui {
+namespace widgets {
 
 TabRows::TabRows(QStringList captions, int tabsPerRow, QWidget* parent)
     : QWidget(parent), captions_(std::move(captions)), tabsPerRow_(std::max(1, tabsPerRow)),
@@ -95,4 +95,4 @@ void TabRows::mousePressEvent(QMouseEvent* event) {
         }
 }
 
-} // namespace printing::ui
+} // namespace widgets

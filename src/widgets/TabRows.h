@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace printing::ui {
+namespace widgets {
 
 class TabRows : public QWidget {
     Q_OBJECT
@@ -42,4 +42,4 @@ private:
     QList<bool> selectable_;
 };
 
-} // namespace printing::ui
+} // namespace widgets
