@@ -58,6 +58,15 @@ void TF_Main::connectCommands() {
     });
 }
 
+void TF_Main::RegisterAnalysis(const QString& commandName, std::function<void()> open) {
+    QAction* action = command(commandName);
+    if (!action)
+        return;
+    connect(action, &QAction::triggered, this, [open = std::move(open)] { open(); });
+    registeredAnalyses_.insert(commandName);
+    RefreshCommands();
+}
+
 bool TF_Main::offerToSaveOldDatabase(bool withCancel) {
     std::vector<std::string> buttons = {"Ja", "Nein"};
     if (withCancel)

@@ -17,13 +17,6 @@
 namespace core::ui {
 namespace {
 
-// Commands whose windows exist. Every other analysis command stays disabled until its
-// window is built.
-const QStringList& availableAnalysisCommands() {
-    static const QStringList names;
-    return names;
-}
-
 const QStringList& analysisCommands() {
     static const QStringList names = {
         "Hauptanalyse1", "persnlichesJahr1", "persnlicherMonat1", "GuteoderschlechteTageVar11",
@@ -181,6 +174,16 @@ void TF_Main::rebuildHistoryMenu() {
     }
 }
 
+bool TF_Main::analysisAvailable(const QString& name) const {
+    if (registeredAnalyses_.contains(name))
+        return true;
+    // A toolbar button is available when the menu command it runs is.
+    for (const ToolbarEntry& e : MainToolbar())
+        if (text(e.name) == name && !e.command.empty())
+            return registeredAnalyses_.contains(text(e.command));
+    return false;
+}
+
 void TF_Main::RefreshCommands() {
     setWindowTitle("KALIDORA 98");
     const CommandEnabling e = ComputeEnabling(state_, printableWindowOpen());
@@ -205,10 +208,10 @@ void TF_Main::RefreshCommands() {
         const bool usable = name == "SpeedButton4" || name == "SpeedButton6"
                                 ? e.test2AndSingleTests
                                 : (name.startsWith("Speed") ? e.analysisButtons : true);
-        command(name)->setEnabled(usable && availableAnalysisCommands().contains(name));
+        command(name)->setEnabled(usable && analysisAvailable(name));
     }
     for (const SingleTest& t : SingleTests())
-        command(text(t.name))->setEnabled(availableAnalysisCommands().contains(text(t.name)));
+        command(text(t.name))->setEnabled(analysisAvailable(text(t.name)));
 
     const Settings& s = state_.settings;
     const auto hint = [this](const char* name, const std::string& h) {

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <functional>
 #include <map>
 
@@ -82,6 +83,10 @@ public:
     void CloseChildrenOfClass(const char* className);
     // Shows an analysis window as a child of the frame.
     void AddChild(QWidget* window);
+    // Connects an analysis command to the function that opens its window. The windows
+    // live in libraries built on this one, so the program entry registers them once the
+    // main window exists; the command is enabled like the other analysis commands.
+    void RegisterAnalysis(const QString& commandName, std::function<void()> open);
 
     // Lays out the status line: both progress controls are an eighth of the window
     // wide, the person and partner panels share the rest.
@@ -137,6 +142,8 @@ private:
     bool offerToSaveOldDatabase(bool withCancel);
     void replaceDatabase(std::unique_ptr<persons::TDatenbank> database);
     bool printableWindowOpen(QWidget* ignoring = nullptr) const;
+    // Whether the window of an analysis command exists (it was registered).
+    bool analysisAvailable(const QString& name) const;
     // The person editor lives for the whole run.
     persons::ui::TF_DatenNeu* editor();
 
@@ -154,6 +161,7 @@ private:
     QAction* historySeparator_ = nullptr;
     std::vector<QAction*> historyActions_;
     std::map<QString, QAction*> commands_;
+    QSet<QString> registeredAnalyses_;
     QWidget* statusLine_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* status2_ = nullptr;

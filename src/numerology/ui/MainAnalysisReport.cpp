@@ -1,0 +1,164 @@
+#include "MainAnalysisReport.h"
+
+#include "core/AppState.h"
+#include "core/printing/PrintJob.h"
+#include "core/texts/TNumTexts.h"
+#include "numerology/TNumerologie.h"
+#include "numerology/TVedisch.h"
+#include "platform/Services.h"
+
+#include <array>
+
+namespace numerology {
+namespace {
+
+// The sections of the report in the order they are composed and printed; the Berufszahl
+// comes before the Farb- und Musikzahl although its keys are higher.
+constexpr std::array<MainNumber, 7> SectionsBeforeCorrespondences{
+    MainNumber::Lebenszahl,     MainNumber::Seelenzahl, MainNumber::Persoenlichkeitszahl,
+    MainNumber::Schicksalszahl, MainNumber::Machtzahl,  MainNumber::Berufszahl,
+    MainNumber::FarbMusikzahl};
+
+// The labels of the number table on the title page, in display order.
+constexpr std::array<const char*, MainNumberCount> TitlePageLabels{
+    "Lebensaufgabenzahl", "Seelenzahl",     "Äussere Persönlichkeitszahl",
+    "Schicksalzahl",      "Machtzahl",      "Berufszahl",
+    "Farben und Musik",   "Gesundheitszahl"};
+
+constexpr const char* ReportTitle = "Numerologische-Einzel-Analyse";
+
+void ComputeEverything(TNumerologie& numerology) {
+    numerology.ComputeAll();
+    numerology.Gesundheitszahl();
+}
+
+void PrintCentred(platform::Canvas& canvas, int y, const std::string& text) {
+    canvas.text((canvas.pageWidth() - canvas.textWidth(text)) / 2, y, text);
+}
+
+void PrintSection(printing::PrintJob& job, int& y, TNumerologie& numerology, MainNumber n,
+                  const core::NumerologieSettings& switches) {
+    if (!numerology.SectionSwitch(n))
+        return;
+    for (int key : KeysIn(SectionRanges(n, switches)))
+        job.PrintTextModule(0, y, key, numerology.Texts());
+}
+
+void PrintTitlePage(printing::PrintJob& job, TNumerologie& numerology, const TVedisch& vedic,
+                    const persons::TPerson& person) {
+    platform::Canvas& canvas = job.Canvas();
+    int y = 0;
+    job.PrintTitleBlock(y, ReportTitle);
+    y += job.TextHeight() / 4 * 5;
+
+    platform::Font font = canvas.font();
+    font.points = 20;
+    canvas.setFont(font);
+    PrintCentred(canvas, y, "für");
+    y += job.TextHeight() * 5 / 4;
+    PrintCentred(canvas, y, person.FullName());
+    y += job.TextHeight() * 7 / 3;
+
+    // The square about half a page wide, centred between the name and the birth data.
+    const int halfWidth = canvas.pageWidth() / 2;
+    const bool filled = job.Settings().einstellungen.vedisch_gefuellt;
+    vedic.PrintAt(canvas, (canvas.pageWidth() - halfWidth) / 2, y, halfWidth, filled, false);
+    y += halfWidth;
+
+    job.PrintBirthLine(y, person);
+    y += 4 * job.TextHeight();
+
+    const int lineHeight = job.TextHeight() * 9 / 8;
+    const int labelX = canvas.pageWidth() / 3;
+    const int valueX = canvas.pageWidth() * 2 / 3 - canvas.textWidth("555");
+    for (int i = 0; i < MainNumberCount; ++i) {
+        const MainNumber n = MainNumberAt(i);
+        if (!numerology.SectionSwitch(n))
+            continue;
+        canvas.text(labelX, y, TitlePageLabels[static_cast<std::size_t>(i)]);
+        canvas.text(valueX, y, numerology.DisplayText(n));
+        y += lineHeight;
+    }
+}
+
+} // namespace
+
+std::string MainAnalysisNumberString(TNumerologie& numerology) {
+    std::string result;
+    for (int i = 0; i < MainNumberCount; ++i)
+        if (numerology.SectionSwitch(MainNumberAt(i)))
+            result += numerology.DisplayText(MainNumberAt(i));
+    return result;
+}
+
+void ComposeMainAnalysis(TNumerologie& numerology, texts::HeadingStyle style) {
+    ComputeEverything(numerology);
+    std::string& text = numerology.TextBuffer();
+    std::string& piece = numerology.PieceBuffer();
+    text.clear();
+    for (const KeyRange& range : numerology.ReportRanges()) {
+        texts::ComposeRange(numerology.Texts(), piece, range.first, range.last, style);
+        text += piece;
+    }
+}
+
+std::string MainAnalysisIntroduction(TNumerologie& numerology, texts::HeadingStyle style) {
+    ComputeEverything(numerology);
+    std::string text;
+    texts::ComposeRange(numerology.Texts(), text, keys::LebenszahlLegend, keys::LebenszahlLegend,
+                        style);
+    return text;
+}
+
+void PrintMainAnalysis(printing::PrintJob& job, TNumerologie& numerology, const TVedisch& vedic,
+                       platform::Services& services) {
+    const persons::TPerson* person = numerology.Person();
+    if (!person || MainAnalysisNumberString(numerology).empty()) {
+        services.dialogs.show(platform::Box::Error,
+                              "Sie haben keine Auswertung ausgewählt.\rWählen Sie mindestens "
+                              "eine aus.");
+        return;
+    }
+    ComputeEverything(numerology);
+    const core::NumerologieSettings& switches = job.Settings().numerologie;
+    platform::Progress& progress = services.progress;
+
+    job.BeginDocument();
+    try {
+        int y = job.TopMargin();
+        if (job.Settings().einstellungen.titelblatt) {
+            PrintTitlePage(job, numerology, vedic, *person);
+            job.NewPageWithoutFooter();
+        }
+        job.PrintHeading(y, std::string(ReportTitle) + " für " + person->FullName());
+        y += job.Dots(80);
+
+        const double marks[] = {0.1, 0.2, 0.3, 0.4, 0.5, -1.0, 0.6};
+        for (std::size_t i = 0; i < SectionsBeforeCorrespondences.size(); ++i) {
+            if (marks[i] >= 0)
+                progress.setProgress(marks[i]);
+            PrintSection(job, y, numerology, SectionsBeforeCorrespondences[i], switches);
+        }
+        if (numerology.SectionSwitch(MainNumber::Lebenszahl)) {
+            progress.setProgress(0.7);
+            if (switches.lebenszahl_astrologisch)
+                job.PrintTextModule(0, y, keys::LebenszahlAstrology, numerology.Texts());
+            if (switches.lebenszahl_tarot)
+                job.PrintTextModule(0, y, keys::LebenszahlTarot, numerology.Texts());
+            progress.setProgress(0.8);
+        }
+        progress.setProgress(0.9);
+        PrintSection(job, y, numerology, MainNumber::Gesundheitszahl, switches);
+        progress.setProgress(1.0);
+    } catch (...) {
+        // The document is ended even when a page fails, so the printer is released.
+        try {
+            job.EndDocument();
+        } catch (...) {
+        }
+        throw;
+    }
+    job.EndDocument();
+}
+
+} // namespace numerology

@@ -1,0 +1,42 @@
+#pragma once
+// The main analysis report without any window: which numbers the user ticked as one
+// number string, the composed screen text of the ticked sections, and the printout with
+// its title page, heading and sections. Plain C++, so it can be checked on a recording
+// canvas.
+
+#include "core/texts/Compose.h"
+
+#include <string>
+
+namespace platform {
+struct Services;
+}
+namespace printing {
+class PrintJob;
+}
+
+namespace numerology {
+
+class TNumerologie;
+class TVedisch;
+
+// The display texts of the ticked numbers (the calculator's section switches) joined
+// without separators, in display order: "34/710/1" for Lebenszahl 34/7 and Seelenzahl
+// 10/1. Empty when nothing is ticked.
+std::string MainAnalysisNumberString(TNumerologie& numerology);
+
+// Computes all main numbers (which registers their texts) and composes the ticked
+// sections in report order into the calculator's TextBuffer.
+void ComposeMainAnalysis(TNumerologie& numerology, texts::HeadingStyle style);
+
+// The text of the first key alone: the legend that introduces the Lebenszahl.
+std::string MainAnalysisIntroduction(TNumerologie& numerology, texts::HeadingStyle style);
+
+// Prints the report of the ticked sections into `job`: the title page when [Einstellungen]
+// titelblatt is on, the heading line and the sections with the progress marks 0.1 … 1.
+// `vedic` holds the square of the number string for the title page. Without a ticked
+// number it shows an error box and prints nothing.
+void PrintMainAnalysis(printing::PrintJob& job, TNumerologie& numerology, const TVedisch& vedic,
+                       platform::Services& services);
+
+} // namespace numerology

@@ -1,0 +1,248 @@
+#include "TF_Hauptanalyse.h"
+
+#include "MainAnalysisReport.h"
+#include "TF_Haupttext.h"
+#include "core/AppState.h"
+#include "core/ui/TF_Main.h"
+#include "platform/DateTime.h"
+#include "platform/qt/QtCanvas.h"
+#include "widgets/RichTextView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+namespace numerology::ui {
+namespace {
+
+QPointer<TF_Hauptanalyse> lastOpened;
+
+struct NumberRow {
+    const char* objectName;
+    const char* caption;
+};
+
+// The tick boxes in display order, which is also the order of MainNumber.
+constexpr std::array<NumberRow, MainNumberCount> NumberRows{{
+    {"Lebensaufgabenzahl", "Lebensaufgabenzahl"},
+    {"Seelenzahl", "Seelenzahl"},
+    {"AeusserePersoenlichkeitszahl", "Äussere Persönlichkeitszahl"},
+    {"Schicksalszahl", "Schicksalszahl"},
+    {"Machtzahl", "Machtzahl"},
+    {"Berufszahl", "Berufszahl"},
+    {"FarbenundMusik", "Farb- und Musikzahl"},
+    {"Gesundheit", "Gesundheitszahl"},
+}};
+
+// The paint box with the Vedic square of the ticked numbers. A double click will open the
+// Vedic square window once that window exists; until then it does nothing.
+class VedicSquareBox : public QWidget {
+public:
+    VedicSquareBox(const TVedisch& vedic, const core::Settings& settings, QWidget* parent)
+        : QWidget(parent), vedic_(vedic), settings_(settings) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        platform::qt::QtCanvas canvas(painter);
+        vedic_.Show(canvas, std::min(width(), height()), settings_.einstellungen.vedisch_gefuellt);
+    }
+
+private:
+    const TVedisch& vedic_;
+    const core::Settings& settings_;
+};
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Keeps the hourglass on while an object lives.
+class BusyCursor {
+public:
+    explicit BusyCursor(platform::Progress& progress) : progress_(progress) {
+        progress_.busy(true);
+    }
+    ~BusyCursor() { progress_.busy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    platform::Progress& progress_;
+};
+
+} // namespace
+
+TF_Hauptanalyse::TF_Hauptanalyse(core::AppState& state, core::ui::TF_Main* main, QWidget* parent)
+    : TSuperForm(parent), state_(state), main_(main),
+      numerology_(std::make_unique<TNumerologie>(state)), vedic_(state.settings) {
+    BusyCursor busy(state_.services.progress);
+    setObjectName("F_Hauptanalyse");
+    setWindowTitle("Numerologie Hauptanalyse");
+    setProperty("helpContext", HelpContext);
+    setFixedSize(FormWidth, FormHeight);
+    lastOpened = this;
+    buildControls();
+
+    if (state_.currentPerson) {
+        const persons::TPerson& person = *state_.currentPerson;
+        numerology_->SetPerson(person);
+        for (int i = 0; i < MainNumberCount; ++i)
+            fields_[static_cast<std::size_t>(i)]->setText(
+                " " + text(numerology_->DisplayText(MainNumberAt(i))));
+        name_->setText("für " + text(person.FullName()));
+        datum_->setText(
+            text(datetime::formatDate(person.BirthDateTime(), state_.settings.dateSeparator)));
+        placeNameAndDate();
+        zeigeTexte();
+    }
+    memo_->setJustified(state_.settings.einstellungen.memoalignment);
+    memo_->setComposedText(MainAnalysisIntroduction(*numerology_, headingStyle()));
+}
+
+TF_Hauptanalyse::~TF_Hauptanalyse() = default;
+
+TF_Hauptanalyse* TF_Hauptanalyse::LastOpened() {
+    return lastOpened.data();
+}
+
+void TF_Hauptanalyse::buildControls() {
+    label1_ = new QLabel("Numerologische Hauptanalyse", this);
+    label1_->setObjectName("Label1");
+    QFont big = label1_->font();
+    big.setBold(true);
+    big.setPointSize(14);
+    label1_->setFont(big);
+    label1_->adjustSize();
+    label1_->move(8, 8);
+
+    name_ = new QLabel(this);
+    name_->setObjectName("Name");
+    datum_ = new QLabel(this);
+    datum_->setObjectName("Datum");
+
+    memo_ = new widgets::RichTextView(this);
+    memo_->setObjectName("Memo1");
+    memo_->setGeometry(8, 84, 304, 258);
+
+    paintBox_ = new VedicSquareBox(vedic_, state_.settings, this);
+    paintBox_->setObjectName("PaintBox1");
+    paintBox_->setToolTip("Doppelklick für Vedisch Quadrat");
+    paintBox_->setGeometry(391, 6, 122, 122);
+
+    auto* group = new QGroupBox("Auswertungen", this);
+    group->setObjectName("GroupBox1");
+    group->setGeometry(320, 134, 264, 208);
+    for (std::size_t i = 0; i < NumberRows.size(); ++i) {
+        const int y = 20 + static_cast<int>(i) * 23;
+        auto* box = new QCheckBox(QString::fromUtf8(NumberRows[i].caption), group);
+        box->setObjectName(NumberRows[i].objectName);
+        box->setGeometry(8, y, 198, 21);
+        box->setChecked(i == 0);
+        connect(box, &QCheckBox::clicked, this, [this] { zeigeTexte(); });
+        boxes_[i] = box;
+        auto* field = new QLineEdit(group);
+        field->setObjectName(QString("Zahl") + QString::number(i + 1));
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::NoFocus);
+        field->setGeometry(208, y, 48, 21);
+        fields_[i] = field;
+    }
+
+    auto* drucken = new QPushButton("&Drucken", this);
+    drucken->setObjectName("Drucken");
+    auto* anzeigen = new QPushButton("&Auswertung", this);
+    anzeigen->setObjectName("Anzeigen");
+    anzeigen->setDefault(true);
+    auto* schliessen = new QPushButton("&Schliessen", this);
+    schliessen->setObjectName("Schliessen");
+    int x = 110;
+    for (QPushButton* b : {drucken, anzeigen, schliessen}) {
+        b->setGeometry(x, 352, 110, 28);
+        x += 130;
+    }
+    connect(drucken, &QPushButton::clicked, this, [this] {
+        if (main_ && main_->command("Drucken1"))
+            main_->command("Drucken1")->trigger();
+    });
+    connect(anzeigen, &QPushButton::clicked, this, [this] { AnzeigenClick(); });
+    connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TF_Hauptanalyse::placeNameAndDate() {
+    name_->adjustSize();
+    datum_->adjustSize();
+    const int centre = label1_->x() + label1_->width() / 2;
+    const int top = label1_->y() + label1_->height() + 6;
+    if (label1_->width() < name_->width() + datum_->width() + 10) {
+        name_->move(centre - name_->width() / 2, top);
+        datum_->move(centre - datum_->width() / 2, top + name_->height() + 5);
+    } else {
+        const int left = centre - (name_->width() + 10 + datum_->width()) / 2;
+        name_->move(left, top);
+        datum_->move(left + name_->width() + 10, top);
+    }
+}
+
+texts::HeadingStyle TF_Hauptanalyse::headingStyle() const {
+    return {state_.settings.einstellungen.titel_fett,
+            state_.settings.einstellungen.titel_unterstreichen};
+}
+
+std::array<bool, MainNumberCount> TF_Hauptanalyse::ticks() const {
+    std::array<bool, MainNumberCount> on{};
+    for (std::size_t i = 0; i < on.size(); ++i)
+        on[i] = boxes_[i]->isChecked();
+    return on;
+}
+
+std::string TF_Hauptanalyse::NumberString() const {
+    std::string result;
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        if (boxes_[i]->isChecked())
+            result += fields_[i]->text().mid(1).toStdString();
+    return result;
+}
+
+const std::string& TF_Hauptanalyse::ReportText() const {
+    return numerology_->TextBuffer();
+}
+
+void TF_Hauptanalyse::zeigeTexte() {
+    BusyCursor busy(state_.services.progress);
+    vedic_.SetForward(state_.settings.einstellungen.vedisch_vorwaerts);
+    vedic_.SetNumberFromText(NumberString());
+    paintBox_->update();
+    numerology_->SetSectionSwitches(ticks());
+    ComposeMainAnalysis(*numerology_, headingStyle());
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* texts = qobject_cast<TF_Haupttext*>(w))
+            texts->setReportText(numerology_->TextBuffer());
+}
+
+void TF_Hauptanalyse::AnzeigenClick() {
+    if (NumberString().empty())
+        state_.services.dialogs.show(platform::Box::Warning,
+                                     "Sie haben keine Auswertung ausgewählt.\rWählen Sie eine "
+                                     "aus, ansonsten Sie keine\rAuswertungstexte sehen werden.");
+    auto* window = new TF_Haupttext(state_);
+    if (main_)
+        main_->AddChild(window);
+    else
+        window->show();
+    ComposeMainAnalysis(*numerology_, headingStyle());
+    window->setReportText(numerology_->TextBuffer());
+}
+
+void TF_Hauptanalyse::Print(printing::PrintJob& job, const printing::ReportRanges&) {
+    PrintMainAnalysis(job, *numerology_, vedic_, state_.services);
+}
+
+} // namespace numerology::ui
