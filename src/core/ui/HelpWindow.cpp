@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
@@ -17,6 +18,10 @@ HelpWindow::HelpWindow(const std::string& programDir, QWidget* parent)
     browser_->setObjectName("HelpText");
     browser_->setOpenLinks(true);
     browser_->setSearchPaths({helpDir_});
+    // The pages share one style sheet; the text view applies it to every page it shows.
+    QFile css(helpDir_ + "hilfe.css");
+    if (css.open(QIODevice::ReadOnly))
+        browser_->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
