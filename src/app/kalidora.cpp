@@ -1,9 +1,11 @@
 // Entry point of the desktop program: German texts in the standard dialogs, the platform
 // services, the application state and the main window.
 
+#include "biorhythm/ui/BioWindows.h"
 #include "core/AppState.h"
 #include "core/ui/TF_Intro.h"
 #include "core/ui/TF_Main.h"
+#include "numerology/ui/NumerologyWindows.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/qt/QtAudioPlayer.h"
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
     if (mainWindow.startupFailed())
         return 1;
     mainWindow.setIntroWindow(intro);
+    numerology::ui::RegisterNumerologyWindows(mainWindow, state);
+    biorhythm::ui::RegisterBiorhythmWindows(mainWindow, state);
     // One argument names a database to open at start.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 2)

@@ -31,7 +31,7 @@ struct AppState {
     std::string programDir() const { return services.files.programDir(); }
     std::string settingsPath() const { return programDir() + SettingsFileName; }
     // "/sie" or "/du": the folder part that chooses the formal or the familiar texts.
-    std::string textFormTag() const { return settings.einstellungen.textform ? "/sie" : "/du"; }
+    std::string textFormTag() const { return TextFormTag(settings); }
     // A database is in use when it is modified, has a file name or holds a person.
     bool databaseInUse() const { return currentDatabase && currentDatabase->InUse(); }
 };

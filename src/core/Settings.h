@@ -106,6 +106,11 @@ struct WindowDefaults {
 };
 
 inline constexpr const char* SettingsFileName = "KALIDORA.INI";
+
+// "/sie" or "/du": the folder part that chooses the formal or the familiar texts.
+inline std::string TextFormTag(const Settings& s) {
+    return s.einstellungen.textform ? "/sie" : "/du";
+}
 inline constexpr const char* HistorySection = "FILES";
 
 // Reads every setting; missing keys and malformed integers give the defaults. The window

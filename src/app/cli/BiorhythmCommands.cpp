@@ -3,8 +3,14 @@
 
 #include "Arguments.h"
 #include "Context.h"
+#include "PdfOutput.h"
 #include "biorhythm/BioCalculator.h"
+#include "biorhythm/BioReport.h"
+#include "core/printing/PrintJob.h"
+#include "persons/TDatenbank.h"
+#include "core/Settings.h"
 #include "platform/DateTime.h"
+#include "platform/IniFile.h"
 
 #include <charconv>
 
@@ -32,6 +38,22 @@ std::string oneDecimal(double value) {
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
     return std::string(buffer, result.ptr);
+}
+
+// A month as "MM.JJJJ".
+printing::MonthYear monthOption(const Arguments& a, const std::string& name) {
+    const std::string text = a.required(name);
+    int month = 0, year = 0;
+    const char* end = text.data() + text.size();
+    const std::size_t dot = text.find('.');
+    if (dot != std::string::npos) {
+        auto m = std::from_chars(text.data(), text.data() + dot, month);
+        auto y = std::from_chars(text.data() + dot + 1, end, year);
+        if (m.ec == std::errc() && m.ptr == text.data() + dot && y.ec == std::errc() &&
+            y.ptr == end && month >= 1 && month <= 12 && year >= 1000 && year <= 9999)
+            return {month, year};
+    }
+    throw UsageError("Ungültiger Monat: " + text + " (erwartet MM.JJJJ)");
 }
 
 const char* const cycleKeys[biorhythm::CycleCount] = {"Koerper", "Seele", "Geist", "Intuitiv"};
@@ -74,6 +96,46 @@ int Harmonie(Context& ctx, const std::vector<std::string>& args) {
                 << oneDecimal(biorhythm::CycleHarmony(curve, first, second)) << "% "
                 << biorhythm::HarmonyTextFile(curve, first, second) << '\n';
     ctx.out << "Gesamt: " << oneDecimal(biorhythm::OverallHarmony(first, second)) << "%\n";
+    return 0;
+}
+
+int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args) {
+    Arguments a(args, 2, 0, {"db", "kurzzeichen", "von", "bis", "ausgabe"});
+    const std::string dbPath = a.required("db");
+    const std::string sign = a.required("kurzzeichen");
+    printing::TageRange range;
+    range.months.from = monthOption(a, "von");
+    range.months.to = monthOption(a, "bis");
+    const std::string output = a.required("ausgabe");
+    if (printing::IsBefore(range.months.to, range.months.from))
+        throw UsageError("Der Monat --bis liegt vor dem Monat --von.");
+
+    persons::TDatenbank db(ctx.services);
+    db.SetFileName(dbPath);
+    db.Load();
+    const persons::TPerson* person = db.FindByShortSign(sign);
+    if (!person)
+        throw UsageError("Keine Person mit dem Kurzzeichen " + sign + " in " + dbPath);
+    const int birthYear = datetime::dateOf(person->BirthDateTime()).year;
+    if (range.months.from.year > birthYear + 200 || range.months.to.year > birthYear + 200)
+        throw UsageError("Die Monate reichen höchstens bis 200 Jahre nach der Geburt.");
+    range.months = printing::OrderMonths(
+        range.months, printing::Edited::From,
+        printing::MonthYear{datetime::dateOf(person->BirthDateTime()).month, birthYear});
+
+    // The printout follows the user's settings (margins, font, text form, title page)
+    // from the settings file beside the program, or the defaults without one.
+    const platform::IniFile ini(ctx.files, ctx.files.programDir() + core::SettingsFileName);
+    const core::Settings settings = core::ReadSettings(ini, {});
+    const biorhythm::BioTextFolder folder =
+        biorhythm::BioTextFolder::Of(ctx.files.programDir(), core::TextFormTag(settings));
+    const int pages = PrintToPdf(output, [&](platform::Canvas& canvas) {
+        printing::PrintJob job(canvas, settings, ctx.services);
+        biorhythm::PrintBioChartReport(job, ctx.services, *person, range, biorhythm::AllCurves,
+                                       folder);
+    });
+    ctx.out << "Datei: " << output << '\n';
+    ctx.out << "Seiten: " << pages << '\n';
     return 0;
 }
 

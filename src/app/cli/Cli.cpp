@@ -28,7 +28,11 @@ const char* const kUsage =
     "  bio --geburt TT.MM.JJJJ [--zeit hh:mm] --datum TT.MM.JJJJ\n"
     "      Biorhythmuswerte, Biotag und Biotagtexte eines Tages\n"
     "  harmonie --geburt-a TT.MM.JJJJ --geburt-b TT.MM.JJJJ\n"
-    "      Rhythmenharmonie zweier Geburtsdaten je Zyklus mit Textdatei, und ihr Mittel\n";
+    "      Rhythmenharmonie zweier Geburtsdaten je Zyklus mit Textdatei, und ihr Mittel\n"
+    "  pdf biorhythmus --db DATEI.kdf --kurzzeichen KZZ --von MM.JJJJ --bis MM.JJJJ\n"
+    "         --ausgabe DATEI.pdf\n"
+    "      druckt die Biorhythmus-Auswertung (Kurven und Wertetabelle je Monat) der\n"
+    "      Person mit dem Kurzzeichen in eine PDF-Datei\n";
 
 struct CommandEntry {
     const char* name;
@@ -45,6 +49,7 @@ const std::vector<CommandEntry>& commands() {
         {"zahlen", Zahlen},
         {"bio", Bio},
         {"harmonie", Harmonie},
+        {"pdf biorhythmus", PdfBiorhythmus},
     };
     return table;
 }

@@ -40,6 +40,8 @@ int DbSort(Context& ctx, const std::vector<std::string>& args);
 // Commands of the biorhythm (BiorhythmCommands.cpp).
 int Bio(Context& ctx, const std::vector<std::string>& args);
 int Harmonie(Context& ctx, const std::vector<std::string>& args);
+// The printed biorhythm report of a person over a range of months as a PDF file.
+int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args);
 
 // The numerology command (NumerologyCommands.cpp).
 int Zahlen(Context& ctx, const std::vector<std::string>& args);

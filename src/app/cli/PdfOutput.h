@@ -1,0 +1,18 @@
+#pragma once
+// Printouts of the command-line tool into a PDF file, without a window system.
+
+#include <functional>
+#include <string>
+
+namespace platform {
+class Canvas;
+}
+
+namespace cli {
+
+// Lets `draw` print on the A4 pages of a new PDF file `path` and returns the number of
+// pages written. Throws platform::Error when PDF output is not available in this build or
+// the file cannot be written.
+int PrintToPdf(const std::string& path, const std::function<void(platform::Canvas&)>& draw);
+
+} // namespace cli

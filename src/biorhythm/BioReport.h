@@ -1,0 +1,52 @@
+#pragma once
+// The printed biorhythm report of one person over a range of months: title page,
+// introduction, and for each month its heading, the legend, the month chart, the remark on
+// the time of birth and the table of the daily values.
+
+#include "Curves.h"
+#include "core/printing/PrintRanges.h"
+#include "persons/TPerson.h"
+
+#include <string>
+
+namespace platform {
+struct Services;
+}
+namespace printing {
+class PrintJob;
+}
+
+namespace biorhythm {
+
+// Where the biorhythm texts of the chosen text form lie: ProgramDir + "dat/bio" + tag + "/".
+struct BioTextFolder {
+    std::string path; // ends with "/"
+
+    static BioTextFolder Of(const std::string& programDir, const std::string& textFormTag) {
+        return {programDir + "dat/bio" + textFormTag + "/"};
+    }
+    std::string Module(const std::string& fileName) const { return path + fileName; }
+    // A text of the bio year, below "biojahr/".
+    std::string DayModule(const std::string& fileName) const {
+        return path + "biojahr/" + fileName;
+    }
+};
+
+// The picture of the biorhythm title pages, relative to the program folder.
+inline constexpr const char* BioPicture = "dat/bio/bio.bmp";
+
+// The first two letters of the weekday of a date ("Mo", "Di", …).
+std::string WeekdayShort(double date);
+
+// The value table of a month for the curves of the set, from y on (70/300 inch lower);
+// y ends below it.
+void PrintValueTable(printing::PrintJob& job, int& y, const persons::TPerson& person, int month,
+                     int year, CurveSet curves);
+
+// The whole report, from BeginDocument to EndDocument, for the months of `range` (the last
+// included); with `range.printCycles` each month has its legend, chart and remark.
+void PrintBioChartReport(printing::PrintJob& job, platform::Services& services,
+                         const persons::TPerson& person, const printing::TageRange& range,
+                         CurveSet curves, const BioTextFolder& folder);
+
+} // namespace biorhythm

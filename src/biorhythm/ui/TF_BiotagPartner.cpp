@@ -1,0 +1,181 @@
+#include "TF_BiotagPartner.h"
+#include "BioWindows.h"
+
+#include "PrintingFlag.h"
+#include "biorhythm/BioYearReport.h"
+#include "core/AppState.h"
+#include "core/printing/PrintJob.h"
+#include "core/printing/ui/TF_DruckEinstellung.h"
+#include "core/texts/Compose.h"
+#include "core/texts/TFileCrypt.h"
+#include "core/texts/TNumTexts.h"
+#include "core/ui/TF_Main.h"
+#include "platform/DateTime.h"
+#include "widgets/DateEdit.h"
+#include "widgets/RichTextView.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace biorhythm::ui {
+namespace {
+
+QLabel* BoldLabel(QWidget* parent, const char* name, bool framed) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    if (framed) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    return label;
+}
+
+} // namespace
+
+TF_BiotagPartner::TF_BiotagPartner(core::AppState& state, core::ui::TF_Main* main, QWidget* parent)
+    : TSuperForm(parent), state_(state), main_(main),
+      texts_(std::make_unique<texts::TNumTexts>(state.services.files, state.services.dialogs,
+                                                std::string(texts::ProgramKey))) {
+    setObjectName("TF_BiotagPartner");
+    setProperty("helpContext", HelpContext);
+    setWindowTitle("Biojahr Partneranalyse");
+    resize(FormWidth, FormHeight);
+    setMinimumSize(400, 400);
+    buildControls();
+    SetDate(state_.services.clock.today());
+    connect(date_, &widgets::DateEdit::dateValueChanged, this, [this] { DateUpdate(); });
+}
+
+TF_BiotagPartner::~TF_BiotagPartner() = default;
+
+void TF_BiotagPartner::buildControls() {
+    auto* heading = new QLabel("Biotag Partneranalyse", this);
+    heading->setObjectName("Label1");
+    QFont big("Arial");
+    big.setBold(true);
+    big.setPixelSize(24);
+    heading->setFont(big);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setGeometry(0, 4, FormWidth, 30);
+
+    auto* forLabel = new QLabel("Berechnung für:", this);
+    forLabel->setGeometry(12, 42, 100, 24);
+    date_ = new widgets::DateEdit(this);
+    date_->setObjectName("DateEdit1");
+    date_->setDateSeparator(state_.settings.dateSeparator);
+    date_->setGeometry(112, 42, 120, 24);
+
+    const int half = (FormWidth - 36) / 2;
+    name1_ = BoldLabel(this, "Edit1", false);
+    name1_->setGeometry(12, 76, half, 22);
+    auto* day1 = new QLabel("Biotag:", this);
+    day1->setGeometry(12, 102, 50, 22);
+    bioDay1_ = BoldLabel(this, "Label3", true);
+    bioDay1_->setGeometry(64, 102, 60, 22);
+    memo1_ = new widgets::RichTextView(this);
+    memo1_->setObjectName("Memo1");
+    memo1_->setGeometry(12, 130, half, 284);
+
+    name2_ = BoldLabel(this, "Edit2", false);
+    name2_->setGeometry(24 + half, 76, half, 22);
+    auto* day2 = new QLabel("Biotag:", this);
+    day2->setGeometry(24 + half, 102, 50, 22);
+    bioDay2_ = BoldLabel(this, "Label6", true);
+    bioDay2_->setGeometry(76 + half, 102, 60, 22);
+    memo2_ = new widgets::RichTextView(this);
+    memo2_->setObjectName("Memo2");
+    memo2_->setGeometry(24 + half, 130, half, 284);
+    for (widgets::RichTextView* memo : {memo1_, memo2_})
+        memo->setJustified(state_.settings.einstellungen.memoalignment);
+
+    AddPrintAndCloseButtons(this, main_, 424, FormWidth);
+}
+
+double TF_BiotagPartner::date() const {
+    return date_->dateValue();
+}
+
+void TF_BiotagPartner::SetDate(double date) {
+    date_->setDateValue(date);
+    DateUpdate();
+}
+
+void TF_BiotagPartner::DateUpdate() {
+    if (updating_ || !date_->hasValidDate() || !state_.currentPerson || !state_.currentPartner)
+        return;
+    updating_ = true;
+    const persons::TPerson& person = *state_.currentPerson;
+    const persons::TPerson& partner = *state_.currentPartner;
+    const double date = NotBeforeBirth(NotBeforeBirth(date_->dateValue(), person), partner);
+    if (datetime::dayOf(date) != datetime::dayOf(date_->dateValue()))
+        date_->setDateValue(date);
+    const BioTextFolder folder = BioTextFolder::Of(state_.programDir(), state_.textFormTag());
+    const texts::HeadingStyle style{state_.settings.einstellungen.titel_fett,
+                                    state_.settings.einstellungen.titel_unterstreichen};
+    struct Side {
+        const persons::TPerson& person;
+        int firstKey;
+        QLabel* name;
+        QLabel* bioDay;
+        widgets::RichTextView* memo;
+    };
+    for (const Side& side :
+         {Side{person, 1, name1_, bioDay1_, memo1_}, Side{partner, 3, name2_, bioDay2_, memo2_}}) {
+        const BioDayTexts day = DayTextsOf(date, side.person);
+        texts_->Add(folder.DayModule(day.first), side.firstKey);
+        if (!day.second.empty())
+            texts_->Add(folder.DayModule(day.second), side.firstKey + 1);
+        std::string buffer;
+        texts::ComposeRange(*texts_, buffer, side.firstKey,
+                            side.firstKey + (day.second.empty() ? 0 : 1), style);
+        side.memo->setComposedText(buffer);
+        side.name->setText(QString::fromStdString(side.person.FullName()));
+        side.bioDay->setText(
+            QString::number(BioDayAt(DayCount(date, side.person.BirthDateTime()))));
+    }
+    updating_ = false;
+}
+
+void TF_BiotagPartner::PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) {
+    dialog.SetPrintMode(printing::BiotagePage);
+    printing::ReportRanges ranges = dialog.ranges();
+    const int year = datetime::dateOf(date()).year;
+    ranges.biotage.singleDay = true;
+    ranges.biotage.day = date();
+    ranges.biotage.months.from.year = year;
+    ranges.biotage.months.to.year = year;
+    int birthYear = 0;
+    if (state_.currentPerson)
+        birthYear = datetime::dateOf(state_.currentPerson->BirthDateTime()).year;
+    if (state_.currentPartner)
+        birthYear =
+            std::max(birthYear, datetime::dateOf(state_.currentPartner->BirthDateTime()).year);
+    dialog.setYearLimits(printing::BiotagePage, birthYear, year + 200);
+    dialog.setRanges(ranges);
+}
+
+void TF_BiotagPartner::Print(printing::PrintJob& job, const printing::ReportRanges& ranges) {
+    const PrintingFlag flag(printing_);
+    if (!state_.currentPerson || !state_.currentPartner)
+        return;
+    PrintBioDayPartnerReport(job, state_.services, *state_.currentPerson, *state_.currentPartner,
+                             ranges.biotage, date(),
+                             BioTextFolder::Of(state_.programDir(), state_.textFormTag()));
+}
+
+void TF_BiotagPartner::closeEvent(QCloseEvent* event) {
+    if (printing_) {
+        event->ignore();
+        return;
+    }
+    TSuperForm::closeEvent(event);
+}
+
+} // namespace biorhythm::ui

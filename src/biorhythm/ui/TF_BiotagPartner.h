@@ -1,0 +1,70 @@
+#pragma once
+// The bio days of the current person and the current partner side by side: for a chosen
+// date each one's bio day and texts, printed for one day or as month grids of both with
+// the texts of every bio day in them.
+
+#include "core/ui/TSuperForm.h"
+
+#include <memory>
+
+class QLabel;
+
+namespace core {
+struct AppState;
+}
+namespace core::ui {
+class TF_Main;
+}
+namespace texts {
+class TNumTexts;
+}
+namespace widgets {
+class DateEdit;
+class RichTextView;
+} // namespace widgets
+
+namespace biorhythm::ui {
+
+class TF_BiotagPartner : public core::ui::TSuperForm {
+    Q_OBJECT
+public:
+    static constexpr int HelpContext = 47;
+    static constexpr int FormWidth = 439;
+    static constexpr int FormHeight = 464;
+
+    // Works on the current person and partner of `state` (both must exist) and opens on
+    // today's date with its texts.
+    TF_BiotagPartner(core::AppState& state, core::ui::TF_Main* main, QWidget* parent = nullptr);
+    ~TF_BiotagPartner() override;
+
+    void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
+    void PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) override;
+
+    void SetDate(double date);
+    double date() const;
+    // Takes the date of the field, never before the later of the two births, and shows
+    // both persons' bio days and texts.
+    void DateUpdate();
+
+protected:
+    // The window stays open while its report is being printed.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+
+    bool printing_ = false;
+    core::AppState& state_;
+    core::ui::TF_Main* main_;
+    std::unique_ptr<texts::TNumTexts> texts_;
+    widgets::DateEdit* date_ = nullptr;
+    QLabel* name1_ = nullptr;
+    QLabel* bioDay1_ = nullptr;
+    widgets::RichTextView* memo1_ = nullptr;
+    QLabel* name2_ = nullptr;
+    QLabel* bioDay2_ = nullptr;
+    widgets::RichTextView* memo2_ = nullptr;
+    bool updating_ = false;
+};
+
+} // namespace biorhythm::ui
