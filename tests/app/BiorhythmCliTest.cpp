@@ -1,28 +1,9 @@
-#include "Fakes.h"
-#include "TempDir.h"
-#include "cli/Cli.h"
+#include "CliFixture.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace {
-
-struct BiorhythmCli : ::testing::Test {
-    TempDir dir;
-    fakes::Files files{dir.path().string()};
-    fakes::Clock clock;
-    std::string out, err;
-
-    int run(std::vector<std::string> args) {
-        std::ostringstream o, e;
-        int code = cli::Run(args, o, e, files, clock);
-        out = o.str();
-        err = e.str();
-        return code;
-    }
-};
-
-} // namespace
+using BiorhythmCli = CliFixture;
 
 TEST_F(BiorhythmCli, BioPrintsTheValuesBioDayTextsAndRemarkOfADay) {
     const struct {

@@ -1,30 +1,11 @@
-#include "cli/Cli.h"
+#include "CliFixture.h"
 
-#include "Fakes.h"
 #include "KdfBytes.h"
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace {
-
-struct Cli : ::testing::Test {
-    TempDir dir;
-    fakes::Files files{dir.path().string()};
-    fakes::Clock clock;
-    std::string out, err;
-
-    int run(std::vector<std::string> args) {
-        std::ostringstream o, e;
-        int code = cli::Run(args, o, e, files, clock);
-        out = o.str();
-        err = e.str();
-        return code;
-    }
-};
-
-} // namespace
+using Cli = CliFixture;
 
 TEST_F(Cli, AddsPersonsAndListsThemInFileOrder) {
     const std::string db = dir.file("neu.kdf");

@@ -1,25 +1,11 @@
-#include "Fakes.h"
-#include "TempDir.h"
-#include "cli/Cli.h"
+#include "CliFixture.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
 
-struct NumerologyCli : ::testing::Test {
-    TempDir dir;
-    fakes::Files files{dir.path().string()};
-    fakes::Clock clock;
-    std::string out, err;
-
-    int run(std::vector<std::string> args) {
-        std::ostringstream o, e;
-        int code = cli::Run(args, o, e, files, clock);
-        out = o.str();
-        err = e.str();
-        return code;
-    }
+struct NumerologyCli : CliFixture {
     int zahlen(const std::string& first, const std::string& last, const std::string& birth,
                std::vector<std::string> more = {}) {
         std::vector<std::string> args = {"zahlen", "--vorname", first, "--nachname",

@@ -1,5 +1,7 @@
 #include "Arguments.h"
 
+#include "platform/DateTime.h"
+
 #include <algorithm>
 
 namespace cli {
@@ -41,6 +43,25 @@ std::string Arguments::required(const std::string& name) const {
     if (!value)
         throw UsageError("Die Option --" + name + " fehlt.");
     return *value;
+}
+
+double DateOption(const Arguments& a, const std::string& name, const std::string& what,
+                  int currentYear) {
+    const std::string text = a.required(name);
+    const auto date = datetime::parseDate(text, '.', currentYear);
+    if (!date)
+        throw UsageError("Ungültiges " + what + ": " + text + " (erwartet TT.MM.JJJJ)");
+    return *date;
+}
+
+double BirthTimeOption(const Arguments& a) {
+    const auto text = a.option("zeit");
+    if (!text)
+        return 0.5;
+    const auto time = datetime::parseTime(*text, ':');
+    if (!time)
+        throw UsageError("Ungültige Geburtszeit: " + *text + " (erwartet hh:mm)");
+    return *time;
 }
 
 } // namespace cli

@@ -30,4 +30,11 @@ private:
     std::map<std::string, std::string> options_;
 };
 
+// A date option "TT.MM.JJJJ" (`what` names it in the message); two-digit years lie in the
+// century of `currentYear`.
+double DateOption(const Arguments& a, const std::string& name, const std::string& what,
+                  int currentYear);
+// The time of birth "hh:mm" of the option --zeit as a fraction of a day; noon without it.
+double BirthTimeOption(const Arguments& a);
+
 } // namespace cli

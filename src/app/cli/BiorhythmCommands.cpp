@@ -19,12 +19,7 @@ namespace {
 
 double dateOption(Context& ctx, const Arguments& a, const std::string& name,
                   const std::string& what) {
-    const std::string text = a.required(name);
-    const int currentYear = datetime::dateOf(ctx.clock.now()).year;
-    auto date = datetime::parseDate(text, '.', currentYear);
-    if (!date)
-        throw UsageError("Ungültiges " + what + ": " + text + " (erwartet TT.MM.JJJJ)");
-    return *date;
+    return DateOption(a, name, what, datetime::dateOf(ctx.clock.now()).year);
 }
 
 // A person of whom only the birth moment matters; without a time of birth it is noon.
@@ -63,13 +58,7 @@ const char* const cycleKeys[biorhythm::CycleCount] = {"Koerper", "Seele", "Geist
 int Bio(Context& ctx, const std::vector<std::string>& args) {
     Arguments a(args, 1, 0, {"geburt", "zeit", "datum"});
     const double birthDate = dateOption(ctx, a, "geburt", "Geburtsdatum");
-    double time = 0.5;
-    if (auto timeText = a.option("zeit")) {
-        auto parsed = datetime::parseTime(*timeText, ':');
-        if (!parsed)
-            throw UsageError("Ungültige Geburtszeit: " + *timeText + " (erwartet hh:mm)");
-        time = *parsed;
-    }
+    const double time = BirthTimeOption(a);
     const double date = dateOption(ctx, a, "datum", "Datum");
     const persons::TPerson person = personBornOn(birthDate, time);
 

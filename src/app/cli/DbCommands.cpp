@@ -66,18 +66,9 @@ int DbAdd(Context& ctx, const std::vector<std::string>& args) {
                 {"vorname", "nachname", "geburt", "zeit", "kurzzeichen", "geschlecht"});
     const std::string first = checkedName(a.required("vorname"), "Vorname");
     const std::string last = checkedName(a.required("nachname"), "Nachname");
-    const std::string birthText = a.required("geburt");
-    const int currentYear = datetime::dateOf(ctx.clock.now()).year;
-    auto date = datetime::parseDate(birthText, '.', currentYear);
-    if (!date)
-        throw UsageError("Ungültiges Geburtsdatum: " + birthText + " (erwartet TT.MM.JJJJ)");
-    double time = 0.5;
-    if (auto timeText = a.option("zeit")) {
-        auto parsed = datetime::parseTime(*timeText, ':');
-        if (!parsed)
-            throw UsageError("Ungültige Geburtszeit: " + *timeText + " (erwartet hh:mm)");
-        time = *parsed;
-    }
+    const double date =
+        DateOption(a, "geburt", "Geburtsdatum", datetime::dateOf(ctx.clock.now()).year);
+    const double time = BirthTimeOption(a);
     const std::string sexText = a.required("geschlecht");
     if (sexText != "m" && sexText != "w")
         throw UsageError("Das Geschlecht muss m oder w sein, nicht " + sexText + ".");
@@ -91,7 +82,7 @@ int DbAdd(Context& ctx, const std::vector<std::string>& args) {
     }
 
     auto db = openDatabase(ctx, a.positional(0), true);
-    persons::TPerson person(first, last, datetime::compose(datetime::dayOf(*date), time), "   ",
+    persons::TPerson person(first, last, datetime::compose(datetime::dayOf(date), time), "   ",
                             sexText == "m" ? persons::SexMale : persons::SexFemale);
     person.SetShortSign(sign ? *sign : db->MakeShortSign(first, last));
     db->AddPerson(person);

@@ -45,17 +45,14 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args) {
     Arguments a(args, 1, 0, {"vorname", "nachname", "geburt", "methode", "gesundheit"});
     const std::string first = nameOption(a, "vorname", "Vorname");
     const std::string last = nameOption(a, "nachname", "Nachname");
-    const std::string birthText = a.required("geburt");
-    const int currentYear = datetime::dateOf(ctx.clock.now()).year;
-    const auto birth = datetime::parseDate(birthText, '.', currentYear);
-    if (!birth)
-        throw UsageError("Ungültiges Geburtsdatum: " + birthText + " (erwartet TT.MM.JJJJ)");
+    const double birth =
+        DateOption(a, "geburt", "Geburtsdatum", datetime::dateOf(ctx.clock.now()).year);
 
     core::AppState app(ctx.services);
     app.settings.general.lebenszahl = methodOption(a);
     app.settings.general.gesundheitszahl = healthOption(a);
     numerology::TNumerologie numbers(app);
-    numbers.SetPerson(persons::TPerson(first, last, *birth, "", persons::SexUnknown));
+    numbers.SetPerson(persons::TPerson(first, last, birth, "", persons::SexUnknown));
 
     using numerology::MainNumber;
     const std::pair<const char*, MainNumber> lines[] = {
