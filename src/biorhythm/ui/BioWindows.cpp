@@ -7,11 +7,24 @@
 #include "core/ui/TF_Main.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace biorhythm::ui {
+
+QLabel* AddHeading(QWidget* window, const QString& text, int width) {
+    auto* heading = new QLabel(text, window);
+    heading->setObjectName("Label1");
+    QFont big("Arial");
+    big.setBold(true);
+    big.setPixelSize(24);
+    heading->setFont(big);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setGeometry(0, 4, width, 30);
+    return heading;
+}
 
 void AddPrintAndCloseButtons(QWidget* window, core::ui::TF_Main* main, int top, int width) {
     auto* print = new QPushButton("Drucken", window);

@@ -1,6 +1,8 @@
 #pragma once
 // Connects the main window's biorhythm commands to the windows of this library.
 
+class QLabel;
+class QString;
 class QWidget;
 
 namespace core {
@@ -14,6 +16,9 @@ class TPerson;
 }
 
 namespace biorhythm::ui {
+
+// The window's heading "Label1": Arial, bold, 24 pixels, centred across `width`.
+QLabel* AddHeading(QWidget* window, const QString& text, int width);
 
 // The "Drucken" and "Schliessen" buttons centred in a row at `top` of a window `width`
 // wide; "Drucken" runs the main window's print command.

@@ -45,14 +45,7 @@ TF_Biojahr::TF_Biojahr(core::AppState& state, core::ui::TF_Main* main,
 TF_Biojahr::~TF_Biojahr() = default;
 
 void TF_Biojahr::buildControls() {
-    auto* heading = new QLabel("Biojahr", this);
-    heading->setObjectName("Label1");
-    QFont big("Arial");
-    big.setBold(true);
-    big.setPixelSize(24);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setGeometry(0, 4, FormWidth, 30);
+    AddHeading(this, "Biojahr", FormWidth);
 
     name_ = new QLabel(this);
     name_->setObjectName("Label3");

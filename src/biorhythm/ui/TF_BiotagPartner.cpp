@@ -56,14 +56,7 @@ TF_BiotagPartner::TF_BiotagPartner(core::AppState& state, core::ui::TF_Main* mai
 TF_BiotagPartner::~TF_BiotagPartner() = default;
 
 void TF_BiotagPartner::buildControls() {
-    auto* heading = new QLabel("Biotag Partneranalyse", this);
-    heading->setObjectName("Label1");
-    QFont big("Arial");
-    big.setBold(true);
-    big.setPixelSize(24);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setGeometry(0, 4, FormWidth, 30);
+    AddHeading(this, "Biotag Partneranalyse", FormWidth);
 
     auto* forLabel = new QLabel("Berechnung für:", this);
     forLabel->setGeometry(12, 42, 100, 24);
