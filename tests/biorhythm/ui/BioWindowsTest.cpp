@@ -5,6 +5,7 @@
 #include "biorhythm/ui/BioWindows.h"
 
 #include "Fakes.h"
+#include "MainWindowHarness.h"
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "biorhythm/BioCalculator.h"
@@ -253,14 +254,10 @@ TEST_F(BioWindows, PartnerWindowShowsTodayForBothAndKeepsAfterTheLaterBirth) {
 }
 
 TEST(BioCommands, MenuOpensTheChartAndItsClickOpensOneBioYear) {
-    TempDir dir;
-    dir.write("KALIDORA.INI", "[General]\r\nfirst=0\r\n");
-    dir.write("dat/wav/intro.wav", "");
-    fakes::Services fake(dir.path().string());
-    platform::qt::QtProgress progress;
-    core::AppState state(fake.services);
-    core::ui::TF_Main main(state, progress);
-    main.show();
+    MainWindowHarness harness;
+    fakes::Services& fake = harness.fake;
+    core::AppState& state = harness.state;
+    core::ui::TF_Main& main = harness.main;
     biorhythm::ui::RegisterBiorhythmWindows(main, state);
     state.currentDatabase = std::make_unique<persons::TDatenbank>(fake.services);
     state.currentPerson = Anna();

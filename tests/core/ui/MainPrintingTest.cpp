@@ -5,6 +5,7 @@
 #include "platform/qt/QtProgress.h"
 
 #include "Fakes.h"
+#include "MainWindowHarness.h"
 #include "ModalHelper.h"
 #include "TempDir.h"
 
@@ -34,14 +35,10 @@ public:
 } // namespace
 
 TEST(MainPrinting, PrintsTheActiveWindowIntoAPdfFile) {
-    TempDir dir;
-    dir.write("KALIDORA.INI", "[General]\r\nfirst=0\r\n");
-    dir.write("dat/wav/intro.wav", "");
-    fakes::Services fake(dir.path().string());
-    platform::qt::QtProgress progress;
-    core::AppState state(fake.services);
-    core::ui::TF_Main window(state, progress);
-    window.show();
+    MainWindowHarness harness;
+    TempDir& dir = harness.dir;
+    fakes::Services& fake = harness.fake;
+    core::ui::TF_Main& window = harness.main;
     EXPECT_FALSE(window.command("Drucken1")->isEnabled());
     auto* report = new ReportWindow;
     window.AddChild(report);

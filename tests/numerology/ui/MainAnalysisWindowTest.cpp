@@ -3,6 +3,7 @@
 // into a PDF file, and the command of the main window that opens it.
 
 #include "Fakes.h"
+#include "MainWindowHarness.h"
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
@@ -280,14 +281,10 @@ TEST_F(MainAnalysis, PrintsTitlePageAndReportIntoAPdfWithProgressMarks) {
 }
 
 TEST(MainAnalysisCommand, OpensOneWindowAtATimeFromMenuAndToolbar) {
-    TempDir dir;
-    dir.write("KALIDORA.INI", "[General]\r\nfirst=0\r\n");
-    dir.write("dat/wav/intro.wav", "");
-    fakes::Services fake(dir.path().string());
-    platform::qt::QtProgress progress;
-    core::AppState state(fake.services);
-    core::ui::TF_Main main(state, progress);
-    main.show();
+    MainWindowHarness harness;
+    fakes::Services& fake = harness.fake;
+    core::AppState& state = harness.state;
+    core::ui::TF_Main& main = harness.main;
     numerology::ui::RegisterNumerologyWindows(main, state);
     // Without a person the menu and the toolbar button are off.
     EXPECT_FALSE(main.command("Numerologie1")->isEnabled());
