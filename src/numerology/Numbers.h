@@ -111,4 +111,9 @@ unsigned HealthNumber(double date, HealthMethod health);
 // kinds 5 to 7; {0, 0} for any other kind.
 NumberPair NumberOfKind(int kind, std::string_view name, double date, Method method);
 
+// The first and the last calendar year of the personal-year cycle `cycle` (from 1) of a
+// person born in `birthYear`: nine years each, the first starting with the birth year.
+constexpr int CycleFirstYear(int birthYear, int cycle) { return birthYear + 9 * cycle - 9; }
+constexpr int CycleLastYear(int birthYear, int cycle) { return birthYear + 9 * cycle - 1; }
+
 } // namespace numerology

@@ -201,7 +201,7 @@ YearRange TNumerologie::CycleYears(int cycle) const {
     if (cycle <= 0 || !person_)
         return {};
     const int birthYear = person_->Year();
-    return {birthYear + 9 * cycle - 9, birthYear + 9 * cycle - 1};
+    return {CycleFirstYear(birthYear, cycle), CycleLastYear(birthYear, cycle)};
 }
 
 PartnerDigits TNumerologie::PartnerPair() {

@@ -1,5 +1,7 @@
 #include "PrintRanges.h"
 
+#include "numerology/Numbers.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -50,7 +52,8 @@ MonthPair OrderMonths(MonthPair months, Edited edited, const std::optional<Month
 }
 
 YearPair CycleYearSpan(int birthYear, const YearPair& cycles) {
-    return {birthYear + 9 * cycles.from - 9, birthYear + 9 * cycles.to - 1};
+    return {numerology::CycleFirstYear(birthYear, cycles.from),
+            numerology::CycleLastYear(birthYear, cycles.to)};
 }
 
 std::string PsychoPreviewFile(const PsychologieRange& parts) {
