@@ -210,13 +210,12 @@ void TF_Main::SaveDatabase() {
     }
 }
 
-void TF_Main::CurrentPersonChanged() {
-    // The numerology calculator and the test set will take the new person here.
-}
+// Every analysis window makes its calculators from the application state when it opens,
+// and all of them are closed before the person or partner changes, so nothing is left to
+// update yet; the answers of the psychological tests will be reset here.
+void TF_Main::CurrentPersonChanged() {}
 
-void TF_Main::CurrentPartnerChanged() {
-    // The numerology calculator will take a copy of the new partner here.
-}
+void TF_Main::CurrentPartnerChanged() {}
 
 void TF_Main::readSettings() {
     const QRect screen = QApplication::primaryScreen()
