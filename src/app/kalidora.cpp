@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     if (mainWindow.startupFailed())
         return 1;
     mainWindow.setIntroWindow(intro);
-    numerology::ui::RegisterNumerologyWindows(mainWindow, state);
-    biorhythm::ui::RegisterBiorhythmWindows(mainWindow, state);
+    numerology::ui::RegisterNumerologyWindows(mainWindow, mainWindow);
+    biorhythm::ui::RegisterBiorhythmWindows(mainWindow, mainWindow);
     // One argument names a database to open at start.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 2)

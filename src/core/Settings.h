@@ -2,6 +2,8 @@
 // All user settings of the program, named by their keys in the profile file
 // "KALIDORA.INI", with their defaults; read once at start and written once at exit.
 
+#include "core/texts/Compose.h"
+
 #include <string>
 
 namespace platform {
@@ -110,6 +112,11 @@ inline constexpr const char* SettingsFileName = "KALIDORA.INI";
 // "/sie" or "/du": the folder part that chooses the formal or the familiar texts.
 inline std::string TextFormTag(const Settings& s) {
     return s.einstellungen.textform ? "/sie" : "/du";
+}
+// How report headings are marked on screen: [Einstellungen] titel_fett and
+// titel_unterstreichen.
+inline texts::HeadingStyle HeadingStyleOf(const Settings& s) {
+    return {s.einstellungen.titel_fett, s.einstellungen.titel_unterstreichen};
 }
 inline constexpr const char* HistorySection = "FILES";
 

@@ -1,19 +1,21 @@
 #include "TNumerologie.h"
 
-#include "core/AppState.h"
+#include "core/Settings.h"
+#include "platform/Services.h"
 #include "core/texts/TFileCrypt.h"
 
 namespace numerology {
 
-TNumerologie::TNumerologie(const core::AppState& app)
-    : app_(app), texts_(app.services.files, app.services.dialogs, std::string(texts::ProgramKey)) {}
+TNumerologie::TNumerologie(const core::Settings& settings, platform::Services& services)
+    : settings_(settings), services_(services),
+      texts_(services.files, services.dialogs, std::string(texts::ProgramKey)) {}
 
 Method TNumerologie::method() const {
-    return CalculationMethod(app_.settings.general);
+    return CalculationMethod(settings_.general);
 }
 
 TextPlace TNumerologie::place() const {
-    return TextPlace::Of(app_);
+    return TextPlace(services_.files.programDir(), core::TextFormTag(settings_));
 }
 
 std::string TNumerologie::fullName() const {
@@ -123,7 +125,7 @@ unsigned TNumerologie::Gesundheitszahl() {
     if (!person_)
         return 0;
     cache_.gesundheitszahl =
-        HealthNumber(person_->BirthDateTime(), HealthCalculation(app_.settings.general));
+        HealthNumber(person_->BirthDateTime(), HealthCalculation(settings_.general));
     RegisterGesundheitszahlTexts(texts_, place(), cache_.gesundheitszahl);
     return cache_.gesundheitszahl;
 }
@@ -248,12 +250,12 @@ std::string TNumerologie::FirstVowel() {
 }
 
 std::vector<KeyRange> TNumerologie::ReportRanges() const {
-    return MainReportRanges(sections_, app_.settings.numerologie);
+    return MainReportRanges(sections_, settings_.numerologie);
 }
 
 int TNumerologie::RegisterCollectedValueTexts(bool monthPrintout) {
     return numerology::RegisterCollectedValueTexts(
-        texts_, place(), uniqueValues_, app_.settings.einstellungen.einleitung, monthPrintout);
+        texts_, place(), uniqueValues_, settings_.einstellungen.einleitung, monthPrintout);
 }
 
 } // namespace numerology

@@ -20,7 +20,10 @@
 #include <vector>
 
 namespace core {
-struct AppState;
+struct Settings;
+}
+namespace platform {
+struct Services;
 }
 
 namespace numerology {
@@ -56,9 +59,9 @@ struct PartnerDigits {
 
 class TNumerologie {
 public:
-    // `app` supplies the settings, the program folder and the services of the text
-    // collection; it must outlive the object.
-    explicit TNumerologie(const core::AppState& app);
+    // `settings` steer every computation as they stand at that moment; `services` give
+    // the program folder and read the texts. Both must outlive the object.
+    TNumerologie(const core::Settings& settings, platform::Services& services);
     TNumerologie(const TNumerologie&) = delete;
     TNumerologie& operator=(const TNumerologie&) = delete;
 
@@ -158,7 +161,8 @@ private:
     void clearCache();
     void computeLetters();
 
-    const core::AppState& app_;
+    const core::Settings& settings_;
+    platform::Services& services_;
     NumberPair personalYear_;
     NumberPair personalMonth_;
     std::array<bool, MainNumberCount> sections_{};

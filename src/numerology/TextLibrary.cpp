@@ -1,7 +1,6 @@
 #include "TextLibrary.h"
 
 #include "TUniqueEntries.h"
-#include "core/AppState.h"
 #include "core/Settings.h"
 #include "core/texts/TNumTexts.h"
 
@@ -36,10 +35,6 @@ void registerPlainNumber(texts::TNumTexts& texts, const TextPlace& place, MainNu
 
 TextPlace::TextPlace(std::string programDir, std::string textFormTag)
     : programDir_(std::move(programDir)), textFormTag_(std::move(textFormTag)) {}
-
-TextPlace TextPlace::Of(const core::AppState& app) {
-    return TextPlace(app.programDir(), app.textFormTag());
-}
 
 std::string TextPlace::Path(std::string_view folder, std::string_view fileName) const {
     std::string path = programDir_;

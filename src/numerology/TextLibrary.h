@@ -15,7 +15,6 @@
 #include <vector>
 
 namespace core {
-struct AppState;
 struct NumerologieSettings;
 } // namespace core
 
@@ -98,8 +97,6 @@ class TextPlace {
 public:
     // `programDir` ends with "/"; `textFormTag` is "/sie" or "/du".
     TextPlace(std::string programDir, std::string textFormTag);
-    // The program folder and the text form the application state holds now.
-    static TextPlace Of(const core::AppState& app);
 
     std::string Path(std::string_view folder, std::string_view fileName) const;
 

@@ -30,6 +30,25 @@ public:
     void processEvents() override {}
 };
 
+// The hourglass for the lifetime of the object, also when the work inside throws.
+class BusyCursor {
+public:
+    explicit BusyCursor(Progress& progress, bool on = true) : progress_(progress), on_(on) {
+        if (on_)
+            progress_.busy(true);
+    }
+    ~BusyCursor() {
+        if (on_)
+            progress_.busy(false);
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    Progress& progress_;
+    bool on_;
+};
+
 // Ends a long operation however it leaves: status text cleared, progress reset, normal
 // cursor.
 class ProgressScope {

@@ -26,7 +26,7 @@ TEST(BuiltTexts, EveryMainAnalysisTextOfSeveralPersonsIsReadWithoutError) {
                              std::to_string(method));
                 app.settings.einstellungen.textform = formal;
                 app.settings.general.lebenszahl = method;
-                TNumerologie num(app);
+                TNumerologie num(app.settings, app.services);
                 num.SetPerson(person);
                 num.ComputeAll();
                 num.Gesundheitszahl();

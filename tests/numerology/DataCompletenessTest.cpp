@@ -142,14 +142,14 @@ NamesByFolder produceOtherAnalyses() {
         for (const auto& [pair, d] : datePairs)
             for (int birthMonth = 1; birthMonth <= 12; ++birthMonth)
                 for (int month = 1; month <= 12; ++month) {
-                    TNumerologie num(app);
+                    TNumerologie num(app.settings, app.services);
                     num.PersonalYear(d.day, d.month, d.year);
                     num.PersonalMonth(birthMonth, month);
                     take(num);
                 }
         for (const auto& [personReduced, personDate] : dateWithReduced)
             for (const auto& [partnerReduced, partnerDate] : dateWithReduced) {
-                TNumerologie num(app);
+                TNumerologie num(app.settings, app.services);
                 num.SetPerson(persons::TPerson("A", "B", personDate, "", persons::SexMale));
                 num.SetPartner(persons::TPerson("C", "D", partnerDate, "", persons::SexFemale));
                 num.PartnerPair();
@@ -157,7 +157,7 @@ NamesByFolder produceOtherAnalyses() {
             }
     }
     for (const char* first : {"Abcdefghijklmnopqrstuvwxyz", "E", "I", "O", "U", "Y"}) {
-        TNumerologie num(app);
+        TNumerologie num(app.settings, app.services);
         num.SetPerson(persons::TPerson(first, "", 0.0, "", persons::SexMale));
         num.LetterFrequencies();
         take(num);

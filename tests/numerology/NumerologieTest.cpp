@@ -18,7 +18,7 @@ persons::TPerson person(const char* first, const char* last, int day, int month,
 struct Numerologie : ::testing::Test {
     fakes::Services services{"/prog"};
     core::AppState app{services};
-    TNumerologie num{app};
+    TNumerologie num{app.settings, app.services};
 
     void american() { app.settings.general.lebenszahl = 0; }
     std::string file(int key) {
@@ -293,7 +293,7 @@ TEST_F(Numerologie, FirstVowelIncludesYUnderBothMethodsAndMayBeMissing) {
         app.settings.general.lebenszahl = static_cast<int>(m);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.first) + " " + c.last);
-            TNumerologie fresh(app);
+            TNumerologie fresh(app.settings, app.services);
             fresh.SetPerson(person(c.first, c.last, 1, 1, 1990));
             EXPECT_EQ(fresh.FirstVowel(), c.vowel);
             const std::string* vowelFile = fresh.Texts().FileName(287);
@@ -348,7 +348,7 @@ TEST_F(Numerologie, CollectedValueTextsTakeTheIntroductionSetting) {
     EXPECT_EQ(file(152), path("temporae", "ts257.txt"));
     EXPECT_EQ(file(153), path("temporae", "ts246.txt"));
 
-    TNumerologie other(app);
+    TNumerologie other(app.settings, app.services);
     app.settings.einstellungen.einleitung = false;
     other.UniqueValues().AddUnique(7);
     EXPECT_EQ(other.RegisterCollectedValueTexts(false), 152);

@@ -51,7 +51,7 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args) {
     core::AppState app(ctx.services);
     app.settings.general.lebenszahl = methodOption(a);
     app.settings.general.gesundheitszahl = healthOption(a);
-    numerology::TNumerologie numbers(app);
+    numerology::TNumerologie numbers(app.settings, app.services);
     numbers.SetPerson(persons::TPerson(first, last, birth, "", persons::SexUnknown));
 
     using numerology::MainNumber;

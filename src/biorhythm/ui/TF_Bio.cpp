@@ -2,21 +2,19 @@
 
 #include "BioWindows.h"
 #include "PaintBox.h"
-#include "PrintingFlag.h"
 #include "biorhythm/BioCalculator.h"
 #include "biorhythm/BioReport.h"
 #include "biorhythm/MonthChart.h"
 #include "biorhythm/ValuePanel.h"
-#include "core/AppState.h"
+#include "core/Settings.h"
 #include "core/printing/PrintJob.h"
 #include "core/printing/PrintRanges.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
-#include "core/ui/TF_Main.h"
+#include "core/ui/AnalysisHost.h"
 #include "platform/DateTime.h"
+#include "platform/Services.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,9 +47,9 @@ platform::Color FaceColor(const QWidget& widget) {
 
 } // namespace
 
-TF_Bio::TF_Bio(core::AppState& state, core::ui::TF_Main* main, const persons::TPerson& person,
-               double date, QWidget* parent)
-    : TSuperForm(parent), state_(state), main_(main), person_(person) {
+TF_Bio::TF_Bio(core::ui::AnalysisHost& host, const persons::TPerson& person, double date,
+               QWidget* parent)
+    : TSuperForm(parent), host_(host), person_(person) {
     setObjectName("TF_Bio");
     setProperty("helpContext", HelpContext);
     setWindowTitle(QString::fromStdString("Biorhythmus Zyklen für " + person_.FirstName() + " " +
@@ -65,10 +63,6 @@ TF_Bio::TF_Bio(core::AppState& state, core::ui::TF_Main* main, const persons::TP
     month_->setCurrentIndex(d.month - 1);
     days_ = datetime::daysInMonth(year(), month());
     day_->clear();
-    if (main_)
-        showBioYear = [this](const persons::TPerson& p, double day) {
-            ShowBioYear(*main_, state_, p, day);
-        };
     connect(year_, &QSpinBox::valueChanged, this, [this] { yearChanged(); });
     connect(month_, &QComboBox::currentIndexChanged, this, [this] { monthChanged(); });
 }
@@ -126,10 +120,7 @@ void TF_Bio::buildControls() {
     auto* print = new QPushButton("&Drucken", this);
     print->setObjectName("Drucken");
     print->setGeometry(330, 320, 120, 28);
-    connect(print, &QPushButton::clicked, this, [this] {
-        if (main_)
-            main_->command("Drucken1")->trigger();
-    });
+    connect(print, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
     auto* close = new QPushButton("&Schliessen", this);
     close->setObjectName("Schliessen");
     close->setGeometry(330, 360, 120, 28);
@@ -172,8 +163,8 @@ double TF_Bio::selectedDate() const {
 
 void TF_Bio::paintChart(platform::Canvas& canvas) {
     ChartStyle style;
-    style.lines = state_.settings.einstellungen.kurven;
-    style.patterns = state_.settings.einstellungen.muster;
+    style.lines = host_.CurrentSettings().einstellungen.kurven;
+    style.patterns = host_.CurrentSettings().einstellungen.muster;
     style.face = FaceColor(*this);
     int y = 0;
     MonthChart(canvas, chart_->width(), chart_->height(), style, person_, month(), year(),
@@ -195,9 +186,9 @@ void TF_Bio::PaintBox1MouseMove(int x) {
 }
 
 void TF_Bio::PaintBox1Click() {
-    if (selectedDay_ < 1 || selectedDay_ > days_ || !showBioYear)
+    if (selectedDay_ < 1 || selectedDay_ > days_)
         return;
-    showBioYear(person_, selectedDate());
+    ShowBioYear(host_, person_, selectedDate());
 }
 
 void TF_Bio::PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) {
@@ -211,17 +202,8 @@ void TF_Bio::PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) {
 }
 
 void TF_Bio::Print(printing::PrintJob& job, const printing::ReportRanges& ranges) {
-    const PrintingFlag flag(printing_);
-    PrintBioChartReport(job, state_.services, person_, ranges.tage, curveSet(),
-                        BioTextFolder::Of(state_.programDir(), state_.textFormTag()));
-}
-
-void TF_Bio::closeEvent(QCloseEvent* event) {
-    if (printing_) {
-        event->ignore();
-        return;
-    }
-    TSuperForm::closeEvent(event);
+    PrintBioChartReport(job, host_.Services(), person_, ranges.tage, curveSet(),
+                        BioTextFolderOf(host_));
 }
 
 } // namespace biorhythm::ui

@@ -8,7 +8,6 @@
 #include "persons/TPerson.h"
 
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -16,11 +15,8 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
-namespace core {
-struct AppState;
-}
 namespace core::ui {
-class TF_Main;
+class AnalysisHost;
 }
 
 namespace biorhythm::ui {
@@ -34,17 +30,12 @@ public:
     static constexpr int FormWidth = 466;
     static constexpr int FormHeight = 418;
 
-    // The chart of `person` in the month of `date`. `main` opens the bio year and runs the
-    // print command; without it (tests) a click only calls showBioYear.
-    TF_Bio(core::AppState& state, core::ui::TF_Main* main, const persons::TPerson& person,
-           double date, QWidget* parent = nullptr);
+    // The chart of `person` in the month of `date`; a click on a day shows the bio year of
+    // that day through `host`.
+    TF_Bio(core::ui::AnalysisHost& host, const persons::TPerson& person, double date,
+           QWidget* parent = nullptr);
 
-    void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
     void PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) override;
-
-    // Shows the bio year of a person on a date (set by the opener; the main window's
-    // windows by default).
-    std::function<void(const persons::TPerson&, double)> showBioYear;
 
     const persons::TPerson& person() const { return person_; }
     int month() const;
@@ -59,8 +50,7 @@ public:
     void PaintBox1Click();
 
 protected:
-    // The window stays open while its report is being printed.
-    void closeEvent(QCloseEvent* event) override;
+    void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
 
 private:
     void buildControls();
@@ -70,9 +60,7 @@ private:
     void paintValues(platform::Canvas& canvas);
     double selectedDate() const;
 
-    bool printing_ = false;
-    core::AppState& state_;
-    core::ui::TF_Main* main_;
+    core::ui::AnalysisHost& host_;
     persons::TPerson person_;
     int days_ = 31;
     int selectedDay_ = 1;

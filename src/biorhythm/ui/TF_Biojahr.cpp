@@ -1,32 +1,33 @@
 #include "TF_Biojahr.h"
 #include "BioWindows.h"
 
-#include "PrintingFlag.h"
 #include "biorhythm/BioYearReport.h"
-#include "core/AppState.h"
+#include "core/Settings.h"
 #include "core/printing/PrintJob.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/texts/Compose.h"
 #include "core/texts/TFileCrypt.h"
 #include "core/texts/TNumTexts.h"
-#include "core/ui/TF_Main.h"
+#include "core/ui/AnalysisHost.h"
+#include "core/ui/FormParts.h"
 #include "platform/DateTime.h"
+#include "platform/ScopedFlag.h"
+#include "platform/Services.h"
 #include "widgets/DateEdit.h"
 #include "widgets/RichTextView.h"
 
-#include <QAction>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 namespace biorhythm::ui {
 
-TF_Biojahr::TF_Biojahr(core::AppState& state, core::ui::TF_Main* main,
-                       const persons::TPerson& person, QWidget* parent)
-    : TSuperForm(parent), state_(state), main_(main), person_(person),
-      texts_(std::make_unique<texts::TNumTexts>(state.services.files, state.services.dialogs,
+TF_Biojahr::TF_Biojahr(core::ui::AnalysisHost& host, const persons::TPerson& person,
+                       QWidget* parent)
+    : TSuperForm(parent), host_(host), person_(person),
+      texts_(std::make_unique<texts::TNumTexts>(host.Services().files, host.Services().dialogs,
                                                 std::string(texts::ProgramKey))) {
+    const core::Settings& settings = host_.CurrentSettings();
     setObjectName("TF_Biojahr");
     setProperty("helpContext", HelpContext);
     setWindowTitle("Biojahr");
@@ -35,7 +36,7 @@ TF_Biojahr::TF_Biojahr(core::AppState& state, core::ui::TF_Main* main,
     buildControls();
     name_->setText(QString::fromStdString(
         person_.FullName() + " " +
-        datetime::formatDate(person_.BirthDateTime(), state_.settings.dateSeparator)));
+        datetime::formatDate(person_.BirthDateTime(), settings.dateSeparator)));
     date_->setDateValue(person_.BirthDateTime());
     DateUpdate();
     connect(date_, &widgets::DateEdit::dateValueChanged, this, [this] { DateUpdate(); });
@@ -45,7 +46,8 @@ TF_Biojahr::TF_Biojahr(core::AppState& state, core::ui::TF_Main* main,
 TF_Biojahr::~TF_Biojahr() = default;
 
 void TF_Biojahr::buildControls() {
-    AddHeading(this, "Biojahr", FormWidth);
+    const core::Settings& settings = host_.CurrentSettings();
+    core::ui::AddHeading(this, "Biojahr", FormWidth);
 
     name_ = new QLabel(this);
     name_->setObjectName("Label3");
@@ -60,7 +62,7 @@ void TF_Biojahr::buildControls() {
     forLabel->setGeometry(12, 68, 100, 24);
     date_ = new widgets::DateEdit(this);
     date_->setObjectName("DateEdit1");
-    date_->setDateSeparator(state_.settings.dateSeparator);
+    date_->setDateSeparator(settings.dateSeparator);
     date_->setGeometry(112, 68, 120, 24);
 
     auto* dayCaption = new QLabel("Biotag:", this);
@@ -77,10 +79,10 @@ void TF_Biojahr::buildControls() {
     memo_ = new widgets::RichTextView(this);
     memo_->setObjectName("Memo1");
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo_->setJustified(state_.settings.einstellungen.memoalignment);
+    memo_->setJustified(settings.einstellungen.memoalignment);
     memo_->setGeometry(12, 100, FormWidth - 24, 206);
 
-    AddPrintAndCloseButtons(this, main_, 316, FormWidth);
+    core::ui::AddPrintAndCloseButtons(*this, host_, 316, FormWidth);
 }
 
 double TF_Biojahr::date() const {
@@ -95,21 +97,19 @@ void TF_Biojahr::SetDate(double date) {
 void TF_Biojahr::DateUpdate() {
     if (updating_ || !date_->hasValidDate())
         return;
-    updating_ = true;
+    const platform::ScopedFlag updating(updating_);
     const double date = NotBeforeBirth(date_->dateValue(), person_);
     if (datetime::dayOf(date) != datetime::dayOf(date_->dateValue()))
         date_->setDateValue(date);
-    const BioTextFolder folder = BioTextFolder::Of(state_.programDir(), state_.textFormTag());
+    const BioTextFolder folder = BioTextFolderOf(host_);
     const BioDayTexts day = DayTextsOf(date, person_);
     texts_->Add(folder.DayModule(day.first), 1);
     if (!day.second.empty())
         texts_->Add(folder.DayModule(day.second), 2);
-    const texts::HeadingStyle style{state_.settings.einstellungen.titel_fett,
-                                    state_.settings.einstellungen.titel_unterstreichen};
-    texts::ComposeRange(*texts_, buffer_, 1, day.second.empty() ? 1 : 2, style);
+    texts::ComposeRange(*texts_, buffer_, 1, day.second.empty() ? 1 : 2,
+                        core::HeadingStyleOf(host_.CurrentSettings()));
     memo_->setComposedText(buffer_);
     bioDay_->setText(QString::number(BioDayAt(DayCount(date, person_.BirthDateTime()))));
-    updating_ = false;
 }
 
 void TF_Biojahr::PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) {
@@ -126,19 +126,10 @@ void TF_Biojahr::PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog)
 }
 
 void TF_Biojahr::Print(printing::PrintJob& job, const printing::ReportRanges& ranges) {
-    const PrintingFlag flag(printing_);
     if (ranges.biotage.singleDay)
         DateUpdate();
-    PrintBioYearReport(job, state_.services, person_, ranges.biotage, date(),
-                       BioTextFolder::Of(state_.programDir(), state_.textFormTag()));
-}
-
-void TF_Biojahr::closeEvent(QCloseEvent* event) {
-    if (printing_) {
-        event->ignore();
-        return;
-    }
-    TSuperForm::closeEvent(event);
+    PrintBioYearReport(job, host_.Services(), person_, ranges.biotage, date(),
+                       BioTextFolderOf(host_));
 }
 
 } // namespace biorhythm::ui

@@ -9,11 +9,8 @@
 
 class QLabel;
 
-namespace core {
-struct AppState;
-}
 namespace core::ui {
-class TF_Main;
+class AnalysisHost;
 }
 namespace texts {
 class TNumTexts;
@@ -33,11 +30,10 @@ public:
     static constexpr int FormHeight = 356;
 
     // Opens on the birth date of `person` (bio day 1) until a date is set.
-    TF_Biojahr(core::AppState& state, core::ui::TF_Main* main, const persons::TPerson& person,
+    TF_Biojahr(core::ui::AnalysisHost& host, const persons::TPerson& person,
                QWidget* parent = nullptr);
     ~TF_Biojahr() override;
 
-    void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
     void PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) override;
 
     const persons::TPerson& person() const { return person_; }
@@ -49,15 +45,12 @@ public:
     const std::string& ReportText() const { return buffer_; }
 
 protected:
-    // The window stays open while its report is being printed.
-    void closeEvent(QCloseEvent* event) override;
+    void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
 
 private:
     void buildControls();
 
-    bool printing_ = false;
-    core::AppState& state_;
-    core::ui::TF_Main* main_;
+    core::ui::AnalysisHost& host_;
     persons::TPerson person_;
     std::unique_ptr<texts::TNumTexts> texts_;
     std::string buffer_;

@@ -1,21 +1,21 @@
 #include "TF_BiotagPartner.h"
 #include "BioWindows.h"
 
-#include "PrintingFlag.h"
 #include "biorhythm/BioYearReport.h"
-#include "core/AppState.h"
+#include "core/Settings.h"
 #include "core/printing/PrintJob.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/texts/Compose.h"
 #include "core/texts/TFileCrypt.h"
 #include "core/texts/TNumTexts.h"
-#include "core/ui/TF_Main.h"
+#include "core/ui/AnalysisHost.h"
+#include "core/ui/FormParts.h"
 #include "platform/DateTime.h"
+#include "platform/ScopedFlag.h"
+#include "platform/Services.h"
 #include "widgets/DateEdit.h"
 #include "widgets/RichTextView.h"
 
-#include <QAction>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -39,9 +39,9 @@ QLabel* BoldLabel(QWidget* parent, const char* name, bool framed) {
 
 } // namespace
 
-TF_BiotagPartner::TF_BiotagPartner(core::AppState& state, core::ui::TF_Main* main, QWidget* parent)
-    : TSuperForm(parent), state_(state), main_(main),
-      texts_(std::make_unique<texts::TNumTexts>(state.services.files, state.services.dialogs,
+TF_BiotagPartner::TF_BiotagPartner(core::ui::AnalysisHost& host, QWidget* parent)
+    : TSuperForm(parent), host_(host),
+      texts_(std::make_unique<texts::TNumTexts>(host.Services().files, host.Services().dialogs,
                                                 std::string(texts::ProgramKey))) {
     setObjectName("TF_BiotagPartner");
     setProperty("helpContext", HelpContext);
@@ -49,20 +49,21 @@ TF_BiotagPartner::TF_BiotagPartner(core::AppState& state, core::ui::TF_Main* mai
     resize(FormWidth, FormHeight);
     setMinimumSize(400, 400);
     buildControls();
-    SetDate(state_.services.clock.today());
+    SetDate(host_.Services().clock.today());
     connect(date_, &widgets::DateEdit::dateValueChanged, this, [this] { DateUpdate(); });
 }
 
 TF_BiotagPartner::~TF_BiotagPartner() = default;
 
 void TF_BiotagPartner::buildControls() {
-    AddHeading(this, "Biotag Partneranalyse", FormWidth);
+    const core::Settings& settings = host_.CurrentSettings();
+    core::ui::AddHeading(this, "Biotag Partneranalyse", FormWidth);
 
     auto* forLabel = new QLabel("Berechnung für:", this);
     forLabel->setGeometry(12, 42, 100, 24);
     date_ = new widgets::DateEdit(this);
     date_->setObjectName("DateEdit1");
-    date_->setDateSeparator(state_.settings.dateSeparator);
+    date_->setDateSeparator(settings.dateSeparator);
     date_->setGeometry(112, 42, 120, 24);
 
     const int half = (FormWidth - 36) / 2;
@@ -86,9 +87,9 @@ void TF_BiotagPartner::buildControls() {
     memo2_->setObjectName("Memo2");
     memo2_->setGeometry(24 + half, 130, half, 284);
     for (widgets::RichTextView* memo : {memo1_, memo2_})
-        memo->setJustified(state_.settings.einstellungen.memoalignment);
+        memo->setJustified(settings.einstellungen.memoalignment);
 
-    AddPrintAndCloseButtons(this, main_, 424, FormWidth);
+    core::ui::AddPrintAndCloseButtons(*this, host_, 424, FormWidth);
 }
 
 double TF_BiotagPartner::date() const {
@@ -101,17 +102,16 @@ void TF_BiotagPartner::SetDate(double date) {
 }
 
 void TF_BiotagPartner::DateUpdate() {
-    if (updating_ || !date_->hasValidDate() || !state_.currentPerson || !state_.currentPartner)
+    if (updating_ || !date_->hasValidDate() || !host_.CurrentPerson() || !host_.CurrentPartner())
         return;
-    updating_ = true;
-    const persons::TPerson& person = *state_.currentPerson;
-    const persons::TPerson& partner = *state_.currentPartner;
+    const platform::ScopedFlag updating(updating_);
+    const persons::TPerson& person = *host_.CurrentPerson();
+    const persons::TPerson& partner = *host_.CurrentPartner();
     const double date = NotBeforeBirth(NotBeforeBirth(date_->dateValue(), person), partner);
     if (datetime::dayOf(date) != datetime::dayOf(date_->dateValue()))
         date_->setDateValue(date);
-    const BioTextFolder folder = BioTextFolder::Of(state_.programDir(), state_.textFormTag());
-    const texts::HeadingStyle style{state_.settings.einstellungen.titel_fett,
-                                    state_.settings.einstellungen.titel_unterstreichen};
+    const BioTextFolder folder = BioTextFolderOf(host_);
+    const texts::HeadingStyle style = core::HeadingStyleOf(host_.CurrentSettings());
     struct Side {
         const persons::TPerson& person;
         int firstKey;
@@ -133,7 +133,6 @@ void TF_BiotagPartner::DateUpdate() {
         side.bioDay->setText(
             QString::number(BioDayAt(DayCount(date, side.person.BirthDateTime()))));
     }
-    updating_ = false;
 }
 
 void TF_BiotagPartner::PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) {
@@ -145,30 +144,19 @@ void TF_BiotagPartner::PreparePrintSettings(printing::ui::TF_DruckEinstellung& d
     ranges.biotage.months.from.year = year;
     ranges.biotage.months.to.year = year;
     int birthYear = 0;
-    if (state_.currentPerson)
-        birthYear = datetime::dateOf(state_.currentPerson->BirthDateTime()).year;
-    if (state_.currentPartner)
-        birthYear =
-            std::max(birthYear, datetime::dateOf(state_.currentPartner->BirthDateTime()).year);
+    for (const persons::TPerson* person : {host_.CurrentPerson(), host_.CurrentPartner()})
+        if (person)
+            birthYear = std::max(birthYear, datetime::dateOf(person->BirthDateTime()).year);
     dialog.setYearLimits(printing::BiotagePage, birthYear, year + 200);
     dialog.setRanges(ranges);
 }
 
 void TF_BiotagPartner::Print(printing::PrintJob& job, const printing::ReportRanges& ranges) {
-    const PrintingFlag flag(printing_);
-    if (!state_.currentPerson || !state_.currentPartner)
+    if (!host_.CurrentPerson() || !host_.CurrentPartner())
         return;
-    PrintBioDayPartnerReport(job, state_.services, *state_.currentPerson, *state_.currentPartner,
-                             ranges.biotage, date(),
-                             BioTextFolder::Of(state_.programDir(), state_.textFormTag()));
-}
-
-void TF_BiotagPartner::closeEvent(QCloseEvent* event) {
-    if (printing_) {
-        event->ignore();
-        return;
-    }
-    TSuperForm::closeEvent(event);
+    PrintBioDayPartnerReport(job, host_.Services(), *host_.CurrentPerson(),
+                             *host_.CurrentPartner(), ranges.biotage, date(),
+                             BioTextFolderOf(host_));
 }
 
 } // namespace biorhythm::ui

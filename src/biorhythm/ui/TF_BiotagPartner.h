@@ -9,11 +9,8 @@
 
 class QLabel;
 
-namespace core {
-struct AppState;
-}
 namespace core::ui {
-class TF_Main;
+class AnalysisHost;
 }
 namespace texts {
 class TNumTexts;
@@ -32,12 +29,11 @@ public:
     static constexpr int FormWidth = 439;
     static constexpr int FormHeight = 464;
 
-    // Works on the current person and partner of `state` (both must exist) and opens on
+    // Works on the current person and partner of `host` (both must exist) and opens on
     // today's date with its texts.
-    TF_BiotagPartner(core::AppState& state, core::ui::TF_Main* main, QWidget* parent = nullptr);
+    explicit TF_BiotagPartner(core::ui::AnalysisHost& host, QWidget* parent = nullptr);
     ~TF_BiotagPartner() override;
 
-    void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
     void PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) override;
 
     void SetDate(double date);
@@ -47,15 +43,12 @@ public:
     void DateUpdate();
 
 protected:
-    // The window stays open while its report is being printed.
-    void closeEvent(QCloseEvent* event) override;
+    void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
 
 private:
     void buildControls();
 
-    bool printing_ = false;
-    core::AppState& state_;
-    core::ui::TF_Main* main_;
+    core::ui::AnalysisHost& host_;
     std::unique_ptr<texts::TNumTexts> texts_;
     widgets::DateEdit* date_ = nullptr;
     QLabel* name1_ = nullptr;

@@ -43,6 +43,10 @@ public:
     PrintJob(platform::Canvas& canvas, const core::Settings& settings, platform::Services& services,
              const NumberFigure* figure = nullptr);
 
+    // The figure drawn beside numbered headings from now on; nullptr for none. Reports
+    // whose texts carry numbers set it for their own duration.
+    void SetNumberFigure(const NumberFigure* figure) { figure_ = figure; }
+
     // Set by test printouts: headings are not kept together with the following lines,
     // and a text asks for five free lines before it starts.
     bool PrintContinuous = false;

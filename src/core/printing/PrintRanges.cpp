@@ -1,6 +1,5 @@
 #include "PrintRanges.h"
 
-#include "numerology/Numbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -51,11 +50,6 @@ MonthPair OrderMonths(MonthPair months, Edited edited, const std::optional<Month
     return months;
 }
 
-YearPair CycleYearSpan(int birthYear, const YearPair& cycles) {
-    return {numerology::CycleFirstYear(birthYear, cycles.from),
-            numerology::CycleLastYear(birthYear, cycles.to)};
-}
-
 std::string PsychoPreviewFile(const PsychologieRange& parts) {
     auto digit = [](bool on) { return on ? '1' : '0'; };
     std::string name = "dat/psycho/pre";
@@ -92,7 +86,7 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
     return value;
 }
 
-void PrintPages::SetPrintMode(int mode) {
+void PrintPages::SetPrintMode(PrintPage mode) {
     allowed_.fill(false);
     allowed_[DruckerPage] = allowed_[AllgemeinPage] = allowed_[OptionenPage] = true;
     AllowPage(mode);
@@ -101,9 +95,13 @@ void PrintPages::SetPrintMode(int mode) {
     openPage_ = Allowed(mode) ? mode : AllgemeinPage;
 }
 
-void PrintPages::AllowPage(int n) {
+void PrintPages::AllowPage(PrintPage n) {
     if (n >= 0 && n < PrintPageCount)
         allowed_[n] = true;
+}
+
+void PrintPages::AllowAllPages() {
+    allowed_.fill(true);
 }
 
 bool PrintPages::Allowed(int n) const {

@@ -128,10 +128,6 @@ MonthYear NotBeforeBirth(const MonthYear& value, const std::optional<MonthYear>&
 // years, after both ends have been kept from lying before the birth month.
 MonthPair OrderMonths(MonthPair months, Edited edited, const std::optional<MonthYear>& birth);
 
-// The first calendar year of cycle `from` and the last of cycle `to` of the personal-year
-// cycles, nine years each, the first starting in the birth year.
-YearPair CycleYearSpan(int birthYear, const YearPair& cycles);
-
 // The preview picture of the psychology printout below the program folder:
 // "dat/psycho/pre" + one digit (1 or 0) each for graphic, table and texts + ".bmp".
 std::string PsychoPreviewFile(const PsychologieRange& parts);
@@ -151,9 +147,11 @@ public:
 
     // The pages 0, 1, 2 and `mode`, plus the weekday table when `mode` is the "Biotage" or
     // the "Tage/Rhythmus" page; the dialog opens on page `mode`.
-    void SetPrintMode(int mode);
+    void SetPrintMode(PrintPage mode);
     // Offers page `n` as well.
-    void AllowPage(int n);
+    void AllowPage(PrintPage n);
+    // Offers every page (the print settings without a printout).
+    void AllowAllPages();
     bool Allowed(int n) const;
     int OpenPage() const { return openPage_; }
 

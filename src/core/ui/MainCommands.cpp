@@ -67,6 +67,10 @@ void TF_Main::RegisterAnalysis(const QString& commandName, std::function<void()>
     RefreshCommands();
 }
 
+void TF_Main::AddPrinterSetupStep(PrinterSetupStep step) {
+    printerSetupSteps_.push_back(std::move(step));
+}
+
 bool TF_Main::offerToSaveOldDatabase(bool withCancel) {
     std::vector<std::string> buttons = {"Ja", "Nein"};
     if (withCancel)

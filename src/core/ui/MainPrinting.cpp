@@ -7,7 +7,6 @@
 #include "core/printing/PrintJob.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/printing/ui/TF_Drucken.h"
-#include "numerology/VedicNumberFigure.h"
 #include "platform/Errors.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -20,14 +19,12 @@
 namespace core::ui {
 namespace {
 
-// Lets `window` draw its report on `printer`, with the small Vedic square beside
-// numbered headings.
+// Lets `window` draw its report on `printer`.
 void printOn(QPrinter& printer, TSuperForm& window, const printing::ReportRanges& ranges,
              AppState& state) {
     platform::qt::QtCanvas canvas(printer);
-    numerology::VedicNumberFigure figure(state.settings);
-    printing::PrintJob job(canvas, state.settings, state.services, &figure);
-    window.Print(job, ranges);
+    printing::PrintJob job(canvas, state.settings, state.services);
+    window.PrintReport(job, ranges);
 }
 
 } // namespace
@@ -58,9 +55,10 @@ void TF_Main::EndPrintProgress() {
 
 void TF_Main::printerSetup() {
     printing::ui::TF_DruckEinstellung& dialog = printSettings();
-    dialog.SetPrintMode(1);
-    for (int page = 3; page <= 9; ++page)
-        dialog.AllowPage(page);
+    dialog.SetPrintMode(printing::AllgemeinPage);
+    dialog.AllowAllPages();
+    for (const PrinterSetupStep& step : printerSetupSteps_)
+        step(dialog);
     dialog.setSettingsOnly(true);
     dialog.run();
     dialog.setSettingsOnly(false);
@@ -69,9 +67,12 @@ void TF_Main::printerSetup() {
 
 void TF_Main::printActiveWindow() {
     QMdiSubWindow* active = mdi_->activeSubWindow();
-    auto* window = active ? qobject_cast<TSuperForm*>(active->widget()) : nullptr;
-    if (!window)
-        return;
+    if (auto* window = active ? qobject_cast<TSuperForm*>(active->widget()) : nullptr)
+        PrintWindow(*window);
+}
+
+void TF_Main::PrintWindow(TSuperForm& form) {
+    TSuperForm* window = &form;
     printing::ui::TF_DruckEinstellung& dialog = printSettings();
     window->PreparePrintSettings(dialog);
     const auto choice = dialog.run();

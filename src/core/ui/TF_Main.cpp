@@ -174,6 +174,34 @@ void TF_Main::AddChild(QWidget* window) {
     RefreshCommands();
 }
 
+std::vector<QWidget*> TF_Main::Children() const {
+    std::vector<QWidget*> windows;
+    for (QMdiSubWindow* child : mdi_->subWindowList(QMdiArea::CreationOrder))
+        if (child->widget())
+            windows.push_back(child->widget());
+    return windows;
+}
+
+const persons::TPerson* TF_Main::CurrentPerson() const {
+    return state_.currentPerson ? &*state_.currentPerson : nullptr;
+}
+
+const persons::TPerson* TF_Main::CurrentPartner() const {
+    return state_.currentPartner;
+}
+
+const persons::TGruppe& TF_Main::CurrentGroup() const {
+    return state_.currentGroup;
+}
+
+const Settings& TF_Main::CurrentSettings() const {
+    return state_.settings;
+}
+
+platform::Services& TF_Main::Services() const {
+    return state_.services;
+}
+
 bool TF_Main::printableWindowOpen(QWidget* ignoring) const {
     for (QMdiSubWindow* child : mdi_->subWindowList()) {
         QWidget* w = child->widget();

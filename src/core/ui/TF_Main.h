@@ -3,6 +3,7 @@
 // command, the status line with the person and partner panels and the progress display,
 // and the services that dialogs and analysis windows call.
 
+#include "AnalysisHost.h"
 #include "core/AppState.h"
 #include "core/MainServices.h"
 #include "core/Sound.h"
@@ -43,7 +44,10 @@ namespace core::ui {
 // The toolbar icons live in this static library, so they are registered explicitly.
 void registerIcons();
 
-class TF_Main : public QMainWindow, public MainServices {
+class TF_Main : public QMainWindow,
+                public MainServices,
+                public AnalysisHost,
+                public AnalysisRegistry {
     Q_OBJECT
 public:
     // Asks for a file name: title, filter ("Datenfiles (*.kdf)"), preset; returns an empty
@@ -70,8 +74,25 @@ public:
     void OpenDatabaseFile(const std::string& path, bool showEditor = true);
     // The database named on the command line (loaded only, before the first activation).
     void OpenCommandLineDatabase(const std::string& path);
-    bool RequirePartner();
     bool RequireGroup();
+
+    // AnalysisHost
+    void AddChild(QWidget* window) override;
+    std::vector<QWidget*> Children() const override;
+    void CloseChildrenOfClass(const char* className) override;
+    void PrintWindow(TSuperForm& window) override;
+    bool RequirePartner() override;
+    const persons::TPerson* CurrentPerson() const override;
+    const persons::TPerson* CurrentPartner() const override;
+    const persons::TGruppe& CurrentGroup() const override;
+    const Settings& CurrentSettings() const override;
+    platform::Services& Services() const override;
+
+    // AnalysisRegistry: the windows live in libraries built on this one, so the program
+    // entry lets them register their commands once the main window exists.
+    void RegisterAnalysis(const QString& commandName, std::function<void()> open) override;
+    void AddPrinterSetupStep(PrinterSetupStep step) override;
+
     // Print progress: hourglass, the progress window and the status text "Drucke...".
     void BeginPrintProgress();
     void EndPrintProgress();
@@ -79,14 +100,6 @@ public:
     printing::ui::TF_DruckEinstellung& printSettings();
     // Called by an analysis window while it is destroyed.
     void UpdatePrintCommand(QWidget* closingWindow);
-    // Closes every analysis window of the class `className`.
-    void CloseChildrenOfClass(const char* className);
-    // Shows an analysis window as a child of the frame.
-    void AddChild(QWidget* window);
-    // Connects an analysis command to the function that opens its window. The windows
-    // live in libraries built on this one, so the program entry registers them once the
-    // main window exists; the command is enabled like the other analysis commands.
-    void RegisterAnalysis(const QString& commandName, std::function<void()> open);
 
     // Lays out the status line: both progress controls are an eighth of the window
     // wide, the person and partner panels share the rest.
@@ -162,6 +175,7 @@ private:
     std::vector<QAction*> historyActions_;
     std::map<QString, QAction*> commands_;
     QSet<QString> registeredAnalyses_;
+    std::vector<PrinterSetupStep> printerSetupSteps_;
     QWidget* statusLine_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* status2_ = nullptr;

@@ -1,7 +1,10 @@
 #include "TSuperForm.h"
 
+#include "core/printing/PrintRanges.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
+#include "platform/ScopedFlag.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 
 namespace core::ui {
@@ -12,10 +15,15 @@ TSuperForm::TSuperForm(QWidget* parent) : QWidget(parent) {
 
 TSuperForm::~TSuperForm() { emit closing(this); }
 
+void TSuperForm::PrintReport(printing::PrintJob& job, const printing::ReportRanges& ranges) {
+    const platform::ScopedFlag printing(printing_);
+    Print(job, ranges);
+}
+
 void TSuperForm::Print(printing::PrintJob&, const printing::ReportRanges&) {}
 
 void TSuperForm::PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) {
-    dialog.SetPrintMode(1);
+    dialog.SetPrintMode(printing::AllgemeinPage);
 }
 
 void TSuperForm::keyPressEvent(QKeyEvent* event) {
@@ -24,6 +32,14 @@ void TSuperForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TSuperForm::closeEvent(QCloseEvent* event) {
+    if (printing_) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 } // namespace core::ui

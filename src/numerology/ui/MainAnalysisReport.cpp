@@ -1,10 +1,11 @@
 #include "MainAnalysisReport.h"
 
-#include "core/AppState.h"
+#include "core/Settings.h"
 #include "core/printing/PrintJob.h"
 #include "core/texts/TNumTexts.h"
 #include "numerology/TNumerologie.h"
 #include "numerology/TVedisch.h"
+#include "numerology/VedicNumberFigure.h"
 #include "platform/Services.h"
 
 #include <array>
@@ -121,6 +122,13 @@ void PrintMainAnalysis(printing::PrintJob& job, TNumerologie& numerology, const 
     }
     ComputeEverything(numerology);
     const core::NumerologieSettings& switches = job.Settings().numerologie;
+    // The small Vedic square beside the numbered headings, for this printout only.
+    const VedicNumberFigure figure(job.Settings());
+    struct FigureInstalled {
+        printing::PrintJob& job;
+        ~FigureInstalled() { job.SetNumberFigure(nullptr); }
+    } installed{job};
+    job.SetNumberFigure(&figure);
     platform::Progress& progress = services.progress;
 
     job.BeginDocument();

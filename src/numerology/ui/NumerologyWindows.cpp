@@ -1,19 +1,35 @@
 #include "NumerologyWindows.h"
 
 #include "TF_Hauptanalyse.h"
-#include "core/ui/TF_Main.h"
+#include "core/printing/ui/TF_DruckEinstellung.h"
+#include "core/ui/AnalysisHost.h"
+#include "numerology/Numbers.h"
+#include "persons/TPerson.h"
+
+#include <QString>
 
 namespace numerology::ui {
 
-void OpenHauptanalyse(core::ui::TF_Main& main, core::AppState& state) {
-    main.CloseChildrenOfClass(TF_Hauptanalyse::staticMetaObject.className());
-    main.AddChild(new TF_Hauptanalyse(state, &main));
-    main.RefreshCommands();
+void ShowCycleYears(printing::ui::TF_DruckEinstellung& dialog, const persons::TPerson* person) {
+    if (!person)
+        return;
+    const int birthYear = person->Year();
+    dialog.setCycleYears([birthYear](const printing::YearPair& cycles) {
+        return printing::YearPair{CycleFirstYear(birthYear, cycles.from),
+                                  CycleLastYear(birthYear, cycles.to)};
+    });
 }
 
-void RegisterNumerologyWindows(core::ui::TF_Main& main, core::AppState& state) {
-    // The toolbar button runs the menu command.
-    main.RegisterAnalysis("Hauptanalyse1", [&main, &state] { OpenHauptanalyse(main, state); });
+void OpenHauptanalyse(core::ui::AnalysisHost& host) {
+    host.CloseChildrenOfClass(TF_Hauptanalyse::staticMetaObject.className());
+    host.AddChild(new TF_Hauptanalyse(host));
+}
+
+void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
+    registry.RegisterAnalysis("Hauptanalyse1", [&host] { OpenHauptanalyse(host); });
+    registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
+        ShowCycleYears(dialog, host.CurrentPerson());
+    });
 }
 
 } // namespace numerology::ui

@@ -1,20 +1,26 @@
 #pragma once
-// Connects the main window's numerology commands to the windows of this library.
+// Connects the program's numerology commands to the windows of this library.
 
-namespace core {
-struct AppState;
-}
 namespace core::ui {
-class TF_Main;
+class AnalysisHost;
+class AnalysisRegistry;
+} // namespace core::ui
+namespace persons {
+class TPerson;
+}
+namespace printing::ui {
+class TF_DruckEinstellung;
 }
 
 namespace numerology::ui {
 
-// Closes an open main analysis, opens a new one for the current person and refreshes the
-// commands.
-void OpenHauptanalyse(core::ui::TF_Main& main, core::AppState& state);
-// Registers the numerology commands whose windows exist ("Hauptanalyse1" and the toolbar
-// button "Speed_Numero").
-void RegisterNumerologyWindows(core::ui::TF_Main& main, core::AppState& state);
+// Closes an open main analysis and opens a new one for the current person.
+void OpenHauptanalyse(core::ui::AnalysisHost& host);
+// Shows the calendar years of the personal-year cycles of `person` in the print settings
+// (nothing without a person).
+void ShowCycleYears(printing::ui::TF_DruckEinstellung& dialog, const persons::TPerson* person);
+// Registers the numerology commands whose windows exist ("Hauptanalyse1"; the toolbar
+// button "Speed_Numero" runs it).
+void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host);
 
 } // namespace numerology::ui

@@ -2,26 +2,22 @@
 
 #include "MainAnalysisReport.h"
 #include "TF_Haupttext.h"
-#include "core/AppState.h"
-#include "core/ui/TF_Main.h"
+#include "core/Settings.h"
+#include "core/ui/AnalysisHost.h"
 #include "platform/DateTime.h"
+#include "platform/Services.h"
 #include "platform/qt/QtCanvas.h"
 #include "widgets/RichTextView.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
 namespace numerology::ui {
 namespace {
-
-QPointer<TF_Hauptanalyse> lastOpened;
 
 struct NumberRow {
     const char* objectName;
@@ -64,54 +60,38 @@ QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Keeps the hourglass on while an object lives.
-class BusyCursor {
-public:
-    explicit BusyCursor(platform::Progress& progress) : progress_(progress) {
-        progress_.busy(true);
-    }
-    ~BusyCursor() { progress_.busy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    platform::Progress& progress_;
-};
 
 } // namespace
 
-TF_Hauptanalyse::TF_Hauptanalyse(core::AppState& state, core::ui::TF_Main* main, QWidget* parent)
-    : TSuperForm(parent), state_(state), main_(main),
-      numerology_(std::make_unique<TNumerologie>(state)), vedic_(state.settings) {
-    BusyCursor busy(state_.services.progress);
+TF_Hauptanalyse::TF_Hauptanalyse(core::ui::AnalysisHost& host, QWidget* parent)
+    : TSuperForm(parent), host_(host),
+      numerology_(std::make_unique<TNumerologie>(host.CurrentSettings(), host.Services())),
+      vedic_(host.CurrentSettings()) {
+    const platform::BusyCursor busy(host_.Services().progress);
+    const core::Settings& settings = host_.CurrentSettings();
     setObjectName("F_Hauptanalyse");
     setWindowTitle("Numerologie Hauptanalyse");
     setProperty("helpContext", HelpContext);
     setFixedSize(FormWidth, FormHeight);
-    lastOpened = this;
     buildControls();
 
-    if (state_.currentPerson) {
-        const persons::TPerson& person = *state_.currentPerson;
+    if (const persons::TPerson* current = host_.CurrentPerson()) {
+        const persons::TPerson& person = *current;
         numerology_->SetPerson(person);
         for (int i = 0; i < MainNumberCount; ++i)
             fields_[static_cast<std::size_t>(i)]->setText(
                 " " + text(numerology_->DisplayText(MainNumberAt(i))));
         name_->setText("für " + text(person.FullName()));
         datum_->setText(
-            text(datetime::formatDate(person.BirthDateTime(), state_.settings.dateSeparator)));
+            text(datetime::formatDate(person.BirthDateTime(), settings.dateSeparator)));
         placeNameAndDate();
         zeigeTexte();
     }
-    memo_->setJustified(state_.settings.einstellungen.memoalignment);
+    memo_->setJustified(settings.einstellungen.memoalignment);
     memo_->setComposedText(MainAnalysisIntroduction(*numerology_, headingStyle()));
 }
 
 TF_Hauptanalyse::~TF_Hauptanalyse() = default;
-
-TF_Hauptanalyse* TF_Hauptanalyse::LastOpened() {
-    return lastOpened.data();
-}
 
 void TF_Hauptanalyse::buildControls() {
     label1_ = new QLabel("Numerologische Hauptanalyse", this);
@@ -132,7 +112,7 @@ void TF_Hauptanalyse::buildControls() {
     memo_->setObjectName("Memo1");
     memo_->setGeometry(8, 84, 304, 258);
 
-    paintBox_ = new VedicSquareBox(vedic_, state_.settings, this);
+    paintBox_ = new VedicSquareBox(vedic_, host_.CurrentSettings(), this);
     paintBox_->setObjectName("PaintBox1");
     paintBox_->setToolTip("Doppelklick für Vedisch Quadrat");
     paintBox_->setGeometry(391, 6, 122, 122);
@@ -168,10 +148,7 @@ void TF_Hauptanalyse::buildControls() {
         b->setGeometry(x, 352, 110, 28);
         x += 130;
     }
-    connect(drucken, &QPushButton::clicked, this, [this] {
-        if (main_ && main_->command("Drucken1"))
-            main_->command("Drucken1")->trigger();
-    });
+    connect(drucken, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
     connect(anzeigen, &QPushButton::clicked, this, [this] { AnzeigenClick(); });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -192,8 +169,7 @@ void TF_Hauptanalyse::placeNameAndDate() {
 }
 
 texts::HeadingStyle TF_Hauptanalyse::headingStyle() const {
-    return {state_.settings.einstellungen.titel_fett,
-            state_.settings.einstellungen.titel_unterstreichen};
+    return core::HeadingStyleOf(host_.CurrentSettings());
 }
 
 std::array<bool, MainNumberCount> TF_Hauptanalyse::ticks() const {
@@ -216,33 +192,30 @@ const std::string& TF_Hauptanalyse::ReportText() const {
 }
 
 void TF_Hauptanalyse::zeigeTexte() {
-    BusyCursor busy(state_.services.progress);
-    vedic_.SetForward(state_.settings.einstellungen.vedisch_vorwaerts);
+    const platform::BusyCursor busy(host_.Services().progress);
+    vedic_.SetForward(host_.CurrentSettings().einstellungen.vedisch_vorwaerts);
     vedic_.SetNumberFromText(NumberString());
     paintBox_->update();
     numerology_->SetSectionSwitches(ticks());
     ComposeMainAnalysis(*numerology_, headingStyle());
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* texts = qobject_cast<TF_Haupttext*>(w))
-            texts->setReportText(numerology_->TextBuffer());
+    for (QWidget* child : host_.Children())
+        if (auto* texts = qobject_cast<TF_Haupttext*>(child))
+            texts->showReport(*this, numerology_->TextBuffer());
 }
 
 void TF_Hauptanalyse::AnzeigenClick() {
     if (NumberString().empty())
-        state_.services.dialogs.show(platform::Box::Warning,
+        host_.Services().dialogs.show(platform::Box::Warning,
                                      "Sie haben keine Auswertung ausgewählt.\rWählen Sie eine "
                                      "aus, ansonsten Sie keine\rAuswertungstexte sehen werden.");
-    auto* window = new TF_Haupttext(state_);
-    if (main_)
-        main_->AddChild(window);
-    else
-        window->show();
+    auto* window = new TF_Haupttext(host_);
+    host_.AddChild(window);
     ComposeMainAnalysis(*numerology_, headingStyle());
-    window->setReportText(numerology_->TextBuffer());
+    window->showReport(*this, numerology_->TextBuffer());
 }
 
 void TF_Hauptanalyse::Print(printing::PrintJob& job, const printing::ReportRanges&) {
-    PrintMainAnalysis(job, *numerology_, vedic_, state_.services);
+    PrintMainAnalysis(job, *numerology_, vedic_, host_.Services());
 }
 
 } // namespace numerology::ui

@@ -16,11 +16,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace core {
-struct AppState;
-}
 namespace core::ui {
-class TF_Main;
+class AnalysisHost;
 }
 namespace widgets {
 class RichTextView;
@@ -37,15 +34,10 @@ public:
     static constexpr int FormWidth = 592;
     static constexpr int FormHeight = 390;
 
-    // Works on the current person of `state`. `main` shows the texts windows as its
-    // children and runs the print command; without it (tests) they are shown on their own.
-    TF_Hauptanalyse(core::AppState& state, core::ui::TF_Main* main, QWidget* parent = nullptr);
+    // Works on the current person of `host`, which also shows the texts windows and runs
+    // the print command.
+    explicit TF_Hauptanalyse(core::ui::AnalysisHost& host, QWidget* parent = nullptr);
     ~TF_Hauptanalyse() override;
-
-    // The main analysis opened last, or nullptr once it is closed.
-    static TF_Hauptanalyse* LastOpened();
-
-    void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
 
     // The display texts of the ticked numbers joined together; empty when none is ticked.
     std::string NumberString() const;
@@ -54,10 +46,13 @@ public:
     const TVedisch& Vedic() const { return vedic_; }
 
     // Any tick box: the Vedic square, the section switches and the report follow the
-    // ticks, and every open texts window shows the new report.
+    // ticks, and every open texts window shows the new report (and prints this analysis).
     void zeigeTexte();
     // Opens a new texts window with the report (after a warning when nothing is ticked).
     void AnzeigenClick();
+
+protected:
+    void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
 
 private:
     void buildControls();
@@ -65,8 +60,7 @@ private:
     texts::HeadingStyle headingStyle() const;
     std::array<bool, MainNumberCount> ticks() const;
 
-    core::AppState& state_;
-    core::ui::TF_Main* main_;
+    core::ui::AnalysisHost& host_;
     std::unique_ptr<TNumerologie> numerology_;
     TVedisch vedic_;
     QLabel* label1_ = nullptr;

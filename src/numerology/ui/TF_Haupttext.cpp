@@ -1,20 +1,22 @@
 #include "TF_Haupttext.h"
 
 #include "TF_Hauptanalyse.h"
-#include "core/AppState.h"
+#include "core/Settings.h"
+#include "core/ui/AnalysisHost.h"
 #include "widgets/RichTextView.h"
 
 #include <QPushButton>
 
 namespace numerology::ui {
 
-TF_Haupttext::TF_Haupttext(const core::AppState& state, QWidget* parent) : TSuperForm(parent) {
+TF_Haupttext::TF_Haupttext(const core::ui::AnalysisHost& host, QWidget* parent)
+    : TSuperForm(parent) {
     setObjectName("F_Haupttext");
     setWindowTitle("Hauptanalyse Auswertungstexte");
     setProperty("helpContext", HelpContext);
     memo_ = new widgets::RichTextView(this);
     memo_->setObjectName("Memo1");
-    memo_->setJustified(state.settings.einstellungen.memoalignment);
+    memo_->setJustified(host.CurrentSettings().einstellungen.memoalignment);
     button_ = new QPushButton("&Schliessen", this);
     button_->setObjectName("Button1");
     button_->setDefault(true);
@@ -24,13 +26,14 @@ TF_Haupttext::TF_Haupttext(const core::AppState& state, QWidget* parent) : TSupe
     layoutControls();
 }
 
-void TF_Haupttext::setReportText(const std::string& text) {
+void TF_Haupttext::showReport(TF_Hauptanalyse& analysis, const std::string& text) {
+    analysis_ = &analysis;
     memo_->setComposedText(text);
 }
 
 void TF_Haupttext::Print(printing::PrintJob& job, const printing::ReportRanges& ranges) {
-    if (TF_Hauptanalyse* analysis = TF_Hauptanalyse::LastOpened())
-        analysis->Print(job, ranges);
+    if (analysis_)
+        analysis_->PrintReport(job, ranges);
 }
 
 void TF_Haupttext::resizeEvent(QResizeEvent* event) {

@@ -1,15 +1,16 @@
 #pragma once
 // The resizable window with the composed texts of the main analysis. Its printout is that
-// of the main analysis opened last.
+// of the main analysis whose report it shows.
 
 #include "core/ui/TSuperForm.h"
 
+#include <QPointer>
 #include <string>
 
 class QPushButton;
 
-namespace core {
-struct AppState;
+namespace core::ui {
+class AnalysisHost;
 }
 namespace widgets {
 class RichTextView;
@@ -17,23 +18,28 @@ class RichTextView;
 
 namespace numerology::ui {
 
+class TF_Hauptanalyse;
+
 class TF_Haupttext : public core::ui::TSuperForm {
     Q_OBJECT
 public:
     static constexpr int HelpContext = 21;
 
-    explicit TF_Haupttext(const core::AppState& state, QWidget* parent = nullptr);
+    explicit TF_Haupttext(const core::ui::AnalysisHost& host, QWidget* parent = nullptr);
 
-    void setReportText(const std::string& text);
-    void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
+    // Shows the composed report of `analysis`, which the window prints from then on.
+    void showReport(TF_Hauptanalyse& analysis, const std::string& text);
 
 protected:
+    // Prints the main analysis of the report it shows, while that window is open.
+    void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void layoutControls();
 
+    QPointer<TF_Hauptanalyse> analysis_;
     widgets::RichTextView* memo_ = nullptr;
     QPushButton* button_ = nullptr;
 };

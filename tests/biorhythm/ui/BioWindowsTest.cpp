@@ -4,6 +4,7 @@
 
 #include "biorhythm/ui/BioWindows.h"
 
+#include "FakeAnalysisHost.h"
 #include "Fakes.h"
 #include "MainWindowHarness.h"
 #include "TempDir.h"
@@ -32,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <cstdlib>
 #include <filesystem>
@@ -59,6 +61,7 @@ class BioWindows : public ::testing::Test {
 protected:
     fakes::Services services{KD_PROGRAM_DIR};
     core::AppState state{services.services};
+    FakeAnalysisHost host{state};
 
     // Prints the window's report into a PDF file (into KD_SCREENSHOT_DIR when it is set, so
     // that its pages can be looked at) and returns the number of pages.
@@ -71,7 +74,7 @@ protected:
         printer.setOutputFileName(QString::fromStdString(path));
         platform::qt::QtCanvas canvas(printer);
         printing::PrintJob job(canvas, state.settings, services.services);
-        window.Print(job, ranges);
+        window.PrintReport(job, ranges);
         EXPECT_TRUE(std::filesystem::exists(path));
         return canvas.pageNumber();
     }
@@ -93,7 +96,7 @@ protected:
 };
 
 TEST_F(BioWindows, ChartOpensOnTheMonthOfTheDateWithEveryCurve) {
-    TF_Bio window(state, nullptr, Anna(), datetime::encodeDate(2026, 12, 12));
+    TF_Bio window(host, Anna(), datetime::encodeDate(2026, 12, 12));
     window.show();
     EXPECT_EQ(window.windowTitle(), "Biorhythmus Zyklen für Anna Beispiel");
     EXPECT_EQ(window.size(), QSize(466, 418));
@@ -124,12 +127,7 @@ TEST_F(BioWindows, ChartOpensOnTheMonthOfTheDateWithEveryCurve) {
 }
 
 TEST_F(BioWindows, MouseOverPicksTheDayAndAClickShowsItsBioYear) {
-    TF_Bio window(state, nullptr, Anna(), datetime::encodeDate(2026, 12, 12));
-    std::vector<double> shown;
-    window.showBioYear = [&](const persons::TPerson& p, double date) {
-        EXPECT_EQ(p.FullName(), "Anna Beispiel");
-        shown.push_back(date);
-    };
+    TF_Bio window(host, Anna(), datetime::encodeDate(2026, 12, 12));
     window.show();
     // Day 11 lies at 20 + 10 × 417 / 31 pixels.
     window.PaintBox1MouseMove(20 + 10 * 417 / 31 + 7);
@@ -138,13 +136,20 @@ TEST_F(BioWindows, MouseOverPicksTheDayAndAClickShowsItsBioYear) {
     EXPECT_EQ(window.findChild<QLabel*>("Tag")->text(), "11");
     saveWindowShot(window, "TF_Bio");
     window.PaintBox1Click();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], datetime::encodeDate(2026, 12, 11));
+    const std::vector<TF_Biojahr*> years = host.ChildrenOf<TF_Biojahr>();
+    ASSERT_EQ(years.size(), 1u);
+    EXPECT_EQ(years[0]->person().FullName(), "Anna Beispiel");
+    EXPECT_EQ(years[0]->date(), datetime::encodeDate(2026, 12, 11));
 
     // Right of the last day no day is selected, and a click does nothing.
     window.PaintBox1MouseMove(446);
     window.PaintBox1Click();
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"AddChild biorhythm::ui::TF_Biojahr"});
+    EXPECT_EQ(years[0]->date(), datetime::encodeDate(2026, 12, 11));
+
+    // "Drucken" asks the program to print this window.
+    window.findChild<QPushButton*>("Drucken")->click();
+    EXPECT_EQ(host.calls.back(), "Print biorhythm::ui::TF_Bio");
 
     // Bars with patterns.
     state.settings.einstellungen.kurven = false;
@@ -156,7 +161,7 @@ TEST_F(BioWindows, MouseOverPicksTheDayAndAClickShowsItsBioYear) {
 
 TEST_F(BioWindows, ValuePanelStaysEmptyBeforeTheBirth) {
     // Born 14 March 1985: in March 1985 the days before the 14th have no values.
-    TF_Bio window(state, nullptr, Anna(), datetime::encodeDate(1985, 3, 1));
+    TF_Bio window(host, Anna(), datetime::encodeDate(1985, 3, 1));
     window.show();
     window.PaintBox1MouseMove(25);
     EXPECT_EQ(window.selectedDay(), 1);
@@ -165,7 +170,7 @@ TEST_F(BioWindows, ValuePanelStaysEmptyBeforeTheBirth) {
 }
 
 TEST_F(BioWindows, ChartPrintSettingsTakeTheWindowsMonth) {
-    TF_Bio window(state, nullptr, Anna(), datetime::encodeDate(2026, 5, 3));
+    TF_Bio window(host, Anna(), datetime::encodeDate(2026, 5, 3));
     printing::ui::TF_DruckEinstellung dialog(state, services.dialogs);
     window.PreparePrintSettings(dialog);
     EXPECT_EQ(dialog.ranges().tage.months.from, (printing::MonthYear{5, 2026}));
@@ -175,7 +180,7 @@ TEST_F(BioWindows, ChartPrintSettingsTakeTheWindowsMonth) {
 }
 
 TEST_F(BioWindows, BioYearShowsTheTextsOfTheBioDay) {
-    TF_Biojahr window(state, nullptr, Anna());
+    TF_Biojahr window(host, Anna());
     window.show();
     EXPECT_EQ(window.windowTitle(), "Biojahr");
     EXPECT_EQ(window.findChild<QLabel*>("Label3")->text(), "Anna Beispiel 14.03.1985");
@@ -218,7 +223,7 @@ TEST_F(BioWindows, PartnerWindowShowsTodayForBothAndKeepsAfterTheLaterBirth) {
     state.currentDatabase = std::make_unique<persons::TDatenbank>(services.services);
     persons::TPerson& partner = state.currentDatabase->AddPerson(Bernd());
     state.currentPartner = &partner;
-    TF_BiotagPartner window(state, nullptr);
+    TF_BiotagPartner window(host);
     window.show();
     EXPECT_EQ(window.windowTitle(), "Biojahr Partneranalyse");
     EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), "Biotag Partneranalyse");
@@ -258,7 +263,7 @@ TEST(BioCommands, MenuOpensTheChartAndItsClickOpensOneBioYear) {
     fakes::Services& fake = harness.fake;
     core::AppState& state = harness.state;
     core::ui::TF_Main& main = harness.main;
-    biorhythm::ui::RegisterBiorhythmWindows(main, state);
+    biorhythm::ui::RegisterBiorhythmWindows(main, main);
     state.currentDatabase = std::make_unique<persons::TDatenbank>(fake.services);
     state.currentPerson = Anna();
     main.RefreshCommands();

@@ -72,14 +72,6 @@ TEST(PrintRanges, MonthPairsStayAfterBirthAndInOrder) {
             << c.in.to.year;
 }
 
-TEST(PrintRanges, CycleYearsFollowTheNineYearCycles) {
-    // Cycle 1 of someone born in 1970 is 1970 … 1978, cycle 10 is 2051 … 2059.
-    EXPECT_EQ(CycleYearSpan(1970, {1, 1}), (YearPair{1970, 1978}));
-    EXPECT_EQ(CycleYearSpan(1970, {1, 10}), (YearPair{1970, 2059}));
-    EXPECT_EQ(CycleYearSpan(1960, {3, 3}), (YearPair{1978, 1986}));
-    EXPECT_EQ(CycleYearSpan(1960, {20, 20}), (YearPair{2131, 2139}));
-}
-
 TEST(PrintRanges, PsychoPreviewFileNamesTheChosenParts) {
     EXPECT_EQ(PsychoPreviewFile({true, true, true}), "dat/psycho/pre111.bmp");
     EXPECT_EQ(PsychoPreviewFile({false, false, false}), "dat/psycho/pre000.bmp");
@@ -118,16 +110,18 @@ TEST(PrintRanges, WholeNumbersAreRecognised) {
 
 TEST(PrintRanges, PrintModesOfferTheirPages) {
     struct Case {
-        int mode;
+        PrintPage mode;
         std::vector<int> allowed;
     };
     const Case cases[] = {
-        {1, {0, 1, 2}},    {3, {0, 1, 2, 3, 9}}, {4, {0, 1, 2, 4}}, {5, {0, 1, 2, 5, 9}},
-        {7, {0, 1, 2, 7}}, {8, {0, 1, 2, 8}},    {9, {0, 1, 2, 9}},
+        {AllgemeinPage, {0, 1, 2}},    {BiotagePage, {0, 1, 2, 3, 9}},
+        {MonatePage, {0, 1, 2, 4}},    {TagePage, {0, 1, 2, 5, 9}},
+        {PsychologiePage, {0, 1, 2, 7}}, {JahrPage, {0, 1, 2, 8}},
+        {TabellePage, {0, 1, 2, 9}},
     };
     for (const Case& c : cases) {
         PrintPages pages;
-        pages.AllowPage(6); // a former mode's extra pages do not survive
+        pages.AllowPage(PartneranalysePage); // a former mode's extra pages do not survive
         pages.SetPrintMode(c.mode);
         std::vector<int> allowed;
         for (int n = -1; n <= PrintPageCount; ++n)
@@ -143,14 +137,15 @@ TEST(PrintRanges, AllowPageAddsPages) {
     EXPECT_EQ(pages.OpenPage(), 1);
     EXPECT_FALSE(pages.Allowed(3));
     // The printer set-up command offers every page.
-    pages.SetPrintMode(1);
-    for (int n = 3; n <= 9; ++n)
-        pages.AllowPage(n);
+    pages.SetPrintMode(AllgemeinPage);
+    pages.AllowPage(TagePage);
+    EXPECT_TRUE(pages.Allowed(TagePage));
+    EXPECT_FALSE(pages.Allowed(JahrPage));
+    pages.AllowAllPages();
     for (int n = 0; n < PrintPageCount; ++n)
         EXPECT_TRUE(pages.Allowed(n)) << n;
-    pages.AllowPage(10); // out of range: ignored
-    EXPECT_FALSE(pages.Allowed(10));
-    EXPECT_EQ(pages.OpenPage(), 1);
+    EXPECT_FALSE(pages.Allowed(PrintPageCount));
+    EXPECT_EQ(pages.OpenPage(), AllgemeinPage);
 }
 
 TEST(PrintRanges, TabHintAppearsNearItsTab) {

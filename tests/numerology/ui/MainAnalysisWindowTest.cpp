@@ -2,17 +2,19 @@
 // folder: the numbers in their fields, the report in its order on screen, the printout
 // into a PDF file, and the command of the main window that opens it.
 
+#include "FakeAnalysisHost.h"
 #include "Fakes.h"
 #include "MainWindowHarness.h"
+#include "RecordingCanvas.h"
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
 #include "core/printing/PrintJob.h"
 #include "core/printing/PrintRanges.h"
+#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/texts/Compose.h"
 #include "core/ui/TF_Main.h"
 #include "numerology/TNumerologie.h"
-#include "numerology/VedicNumberFigure.h"
 #include "numerology/ui/NumerologyWindows.h"
 #include "numerology/ui/TF_Hauptanalyse.h"
 #include "numerology/ui/TF_Haupttext.h"
@@ -30,6 +32,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +54,7 @@ class MainAnalysis : public ::testing::Test {
 protected:
     fakes::Services services{KD_PROGRAM_DIR};
     core::AppState state{services.services};
+    FakeAnalysisHost host{state};
 
     void SetUp() override {
         state.currentPerson = persons::TPerson("Anna", "Müller", datetime::encodeDate(1965, 11, 29),
@@ -58,14 +63,8 @@ protected:
         auto& n = state.settings.numerologie;
         n = core::NumerologieSettings{};
     }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TF_Haupttext*>(w))
-                delete w;
-    }
-
     std::unique_ptr<TF_Hauptanalyse> open() {
-        auto window = std::make_unique<TF_Hauptanalyse>(state, nullptr);
+        auto window = std::make_unique<TF_Hauptanalyse>(host);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         return window;
     }
@@ -81,7 +80,7 @@ protected:
     // The title of each module of the report, in report order, as a separate calculator
     // registers them.
     std::vector<std::string> expectedTitles(const std::array<bool, 8>& ticked) {
-        numerology::TNumerologie num(state);
+        numerology::TNumerologie num(state.settings, state.services);
         num.SetPerson(*state.currentPerson);
         num.ComputeAll();
         num.Gesundheitszahl();
@@ -118,7 +117,7 @@ TEST_F(MainAnalysis, ShowsTheNumbersOfThePersonUnderBothMethods) {
         SCOPED_TRACE(method);
         state.settings.general.lebenszahl = method;
         auto window = open();
-        numerology::TNumerologie num(state);
+        numerology::TNumerologie num(state.settings, state.services);
         num.SetPerson(*state.currentPerson);
         QString all;
         for (int i = 0; i < 8; ++i) {
@@ -160,7 +159,7 @@ TEST_F(MainAnalysis, TheReportHoldsTheTickedSectionsInReportOrder) {
     const std::string report = withoutMarks(window->ReportText());
     expectInOrder(report, titles);
     // The Berufszahl comes before the Farb- und Musikzahl although its keys are higher.
-    numerology::TNumerologie num(state);
+    numerology::TNumerologie num(state.settings, state.services);
     num.SetPerson(*state.currentPerson);
     num.ComputeAll();
     const std::string beruf = num.Texts().Get(numerology::keys::Berufszahl)->Title;
@@ -182,7 +181,7 @@ TEST_F(MainAnalysis, OnlyTheLebenszahlWithAllSwitchesOffIsItsTextAlone) {
     n.lebenszahl_legende = n.lebenszahl_zahlenschwingung = n.lebenszahl_astrologisch =
         n.lebenszahl_tarot = false;
     auto window = open();
-    numerology::TNumerologie num(state);
+    numerology::TNumerologie num(state.settings, state.services);
     num.SetPerson(*state.currentPerson);
     const unsigned reduced = num.LebenszahlReduziert();
     std::string expected;
@@ -197,11 +196,8 @@ TEST_F(MainAnalysis, TextsWindowsFollowTheTicksAndWarnWhenNothingIsTicked) {
     auto window = open();
     window->show();
     window->findChild<QPushButton*>("Anzeigen")->click();
-    TF_Haupttext* texts = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<TF_Haupttext*>(w))
-            texts = t;
-    ASSERT_NE(texts, nullptr);
+    ASSERT_EQ(host.ChildrenOf<TF_Haupttext>().size(), 1u);
+    TF_Haupttext* texts = host.ChildrenOf<TF_Haupttext>()[0];
     EXPECT_EQ(texts->windowTitle(), "Hauptanalyse Auswertungstexte");
     auto* memo = texts->findChild<QTextEdit*>("Memo1");
     const QString before = memo->toPlainText();
@@ -223,6 +219,36 @@ TEST_F(MainAnalysis, TextsWindowsFollowTheTicksAndWarnWhenNothingIsTicked) {
               "keine\rAuswertungstexte sehen werden.");
 }
 
+TEST_F(MainAnalysis, TextsWindowPrintsTheAnalysisWhoseReportItShows) {
+    // Each print request draws the window's report on a recording canvas; a window that
+    // is printing refuses to close.
+    std::vector<std::size_t> textsDrawn;
+    host.onPrint = [&](core::ui::TSuperForm& window) {
+        fakes::RecordingCanvas canvas;
+        printing::PrintJob job(canvas, state.settings, services.services);
+        window.PrintReport(job, printing::ReportRanges{});
+        textsDrawn.push_back(canvas.Texts().size());
+    };
+    auto first = open();
+    first->findChild<QPushButton*>("Anzeigen")->click();
+    TF_Haupttext* texts = host.ChildrenOf<TF_Haupttext>().at(0);
+    first->findChild<QPushButton*>("Drucken")->click();
+    host.PrintWindow(*texts);
+    ASSERT_EQ(textsDrawn.size(), 2u);
+    EXPECT_GT(textsDrawn[0], 0u);
+    EXPECT_EQ(textsDrawn[1], textsDrawn[0]) << "the texts window prints its analysis";
+
+    // Its analysis closed, the texts window has nothing to print; a new analysis that
+    // shows its report there is printed from then on.
+    first.reset();
+    host.PrintWindow(*texts);
+    EXPECT_EQ(textsDrawn.back(), 0u);
+    auto second = open();
+    tick(*second, "Seelenzahl", true);
+    host.PrintWindow(*texts);
+    EXPECT_GT(textsDrawn.back(), textsDrawn[0]);
+}
+
 TEST_F(MainAnalysis, PrintsTitlePageAndReportIntoAPdfWithProgressMarks) {
     TempDir dir;
     auto window = open();
@@ -234,9 +260,8 @@ TEST_F(MainAnalysis, PrintsTitlePageAndReportIntoAPdfWithProgressMarks) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(pdf));
         platform::qt::QtCanvas canvas(printer);
-        numerology::VedicNumberFigure figure(state.settings);
-        printing::PrintJob job(canvas, state.settings, services.services, &figure);
-        window->Print(job, printing::ReportRanges{});
+        printing::PrintJob job(canvas, state.settings, services.services);
+        window->PrintReport(job, printing::ReportRanges{});
     }
     EXPECT_TRUE(services.dialogs.shown.empty());
     EXPECT_EQ(services.progress.fractions,
@@ -270,7 +295,7 @@ TEST_F(MainAnalysis, PrintsTitlePageAndReportIntoAPdfWithProgressMarks) {
         printer.setOutputFileName(QString::fromStdString(dir.file("leer.pdf")));
         platform::qt::QtCanvas canvas(printer);
         printing::PrintJob job(canvas, state.settings, services.services);
-        window->Print(job, printing::ReportRanges{});
+        window->PrintReport(job, printing::ReportRanges{});
         EXPECT_FALSE(job.DocumentStarted());
     }
     ASSERT_EQ(services.dialogs.shown.size(), 1u);
@@ -280,12 +305,26 @@ TEST_F(MainAnalysis, PrintsTitlePageAndReportIntoAPdfWithProgressMarks) {
     EXPECT_TRUE(services.progress.fractions.empty());
 }
 
+TEST_F(MainAnalysis, PrinterSetupShowsTheYearsOfThePersonsCycles) {
+    numerology::ui::RegisterNumerologyWindows(host, host);
+    ASSERT_EQ(host.printerSetupSteps.size(), 1u);
+    printing::ui::TF_DruckEinstellung dialog(state, services.dialogs);
+    dialog.SetPrintMode(printing::AllgemeinPage);
+    dialog.AllowAllPages();
+    host.printerSetupSteps[0](dialog);
+    dialog.findChild<QRadioButton*>("jahr_zyklen")->click();
+    dialog.findChild<QSpinBox*>("jahr_bis")->setValue(3);
+    // Born in 1965: cycle 1 begins in 1965, cycle 3 ends in 1991.
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("von")->text(), "1965");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("bis")->text(), "1991");
+}
+
 TEST(MainAnalysisCommand, OpensOneWindowAtATimeFromMenuAndToolbar) {
     MainWindowHarness harness;
     fakes::Services& fake = harness.fake;
     core::AppState& state = harness.state;
     core::ui::TF_Main& main = harness.main;
-    numerology::ui::RegisterNumerologyWindows(main, state);
+    numerology::ui::RegisterNumerologyWindows(main, main);
     // Without a person the menu and the toolbar button are off.
     EXPECT_FALSE(main.command("Numerologie1")->isEnabled());
     EXPECT_FALSE(main.command("Speed_Numero")->isEnabled());
@@ -310,8 +349,8 @@ TEST(MainAnalysisCommand, OpensOneWindowAtATimeFromMenuAndToolbar) {
     main.command("Speed_Numero")->trigger();
     EXPECT_EQ(openAnalyses(), 1);
     EXPECT_TRUE(main.command("Drucken1")->isEnabled());
-    ASSERT_NE(TF_Hauptanalyse::LastOpened(), nullptr);
-    EXPECT_EQ(TF_Hauptanalyse::LastOpened()->property("helpContext").toInt(), 21);
+    ASSERT_NE(main.LastChildOf<TF_Hauptanalyse>(), nullptr);
+    EXPECT_EQ(main.LastChildOf<TF_Hauptanalyse>()->property("helpContext").toInt(), 21);
     main.CloseAllChildren();
     EXPECT_EQ(openAnalyses(), 0);
 }

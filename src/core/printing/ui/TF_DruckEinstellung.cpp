@@ -116,20 +116,35 @@ TF_DruckEinstellung::~TF_DruckEinstellung() = default;
 
 // ---------------------------------------------------------------------------- pages offered
 
-void TF_DruckEinstellung::SetPrintMode(int mode) {
+void TF_DruckEinstellung::SetPrintMode(PrintPage mode) {
     pages_.SetPrintMode(mode);
-    for (int i = 0; i < PrintPageCount; ++i)
-        tabs_->setSelectable(i, pages_.Allowed(i));
-    for (int page : {BiotagePage, MonatePage, TagePage, JahrPage})
+    showSelectablePages();
+    for (PrintPage page : {BiotagePage, MonatePage, TagePage, JahrPage})
         setYearLimits(page, MinSpinYear, MaxSpinYear);
     ranges_.persJahr.cycles = false;
+    cycleYears_ = nullptr;
     showRanges();
     showPage(pages_.OpenPage());
 }
 
-void TF_DruckEinstellung::AllowPage(int n) {
+void TF_DruckEinstellung::AllowPage(PrintPage n) {
     pages_.AllowPage(n);
-    tabs_->setSelectable(n, pages_.Allowed(n));
+    showSelectablePages();
+}
+
+void TF_DruckEinstellung::AllowAllPages() {
+    pages_.AllowAllPages();
+    showSelectablePages();
+}
+
+void TF_DruckEinstellung::showSelectablePages() {
+    for (int i = 0; i < PrintPageCount; ++i)
+        tabs_->setSelectable(i, pages_.Allowed(i));
+}
+
+void TF_DruckEinstellung::setCycleYears(CycleYears cycleYears) {
+    cycleYears_ = std::move(cycleYears);
+    showDependentControls();
 }
 
 int TF_DruckEinstellung::currentPage() const {

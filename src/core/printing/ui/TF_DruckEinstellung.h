@@ -55,10 +55,17 @@ public:
 
     // Offers the pages 0, 1, 2 and `mode` (and the weekday table with the "Biotage" and
     // "Tage/Rhythmus" pages), opens the dialog on page `mode` next time, chooses "Einzelne
-    // Jahre" and gives every year field its full range again.
-    void SetPrintMode(int mode);
+    // Jahre", gives every year field its full range again and forgets the cycle years.
+    void SetPrintMode(printing::PrintPage mode);
     // Offers page `n` as well.
-    void AllowPage(int n);
+    void AllowPage(printing::PrintPage n);
+    // Offers every page (the print settings without a printout).
+    void AllowAllPages();
+    // The calendar years that the chosen personal-year cycles span, shown beside the cycle
+    // numbers; given by a window whose printout covers cycles (or for the print settings
+    // alone), until the next SetPrintMode.
+    using CycleYears = std::function<printing::YearPair(const printing::YearPair& cycles)>;
+    void setCycleYears(CycleYears cycleYears);
     bool pageAllowed(int n) const { return pages_.Allowed(n); }
 
     // Shows the dialog modally. Print and Preview have taken the values over into the
@@ -71,7 +78,7 @@ public:
     void setRanges(const printing::ReportRanges& ranges);
     // Limits the year fields of a range page (Biotage, Monate, Tage/Rhythmus, and the single
     // years of Pers. Jahr); SetPrintMode gives them 0 … 3000 again.
-    void setYearLimits(int page, int minYear, int maxYear);
+    void setYearLimits(printing::PrintPage page, int minYear, int maxYear);
     // "Zyklen ausdrucken" may be switched off for one print job; closing the dialog
     // switches it on again.
     void setZyklenAusdruckenEnabled(bool enabled);
@@ -130,6 +137,7 @@ private:
     QLineEdit* numberField(QWidget* parent, const char* name);
 
     void showPage(int page);
+    void showSelectablePages();
     void loadGeneralSettings();
     std::optional<GeneralValues> readGeneralValues() const;
     void takeOver(const GeneralValues& values);
@@ -161,6 +169,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     printing::PrintPages pages_;
     printing::ReportRanges ranges_;
+    CycleYears cycleYears_;
     Choice choice_ = Choice::Cancel;
     bool settingsOnly_ = false;
     bool showingRanges_ = false;

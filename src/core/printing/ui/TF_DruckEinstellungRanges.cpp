@@ -122,8 +122,8 @@ void TF_DruckEinstellung::showDependentControls() {
     jahrEinzeljahrBis_->setEnabled(!cycles);
     for (QWidget* w : std::initializer_list<QWidget*>{jahrVon_, jahrBis_, zyklusVon_, zyklusBis_})
         w->setEnabled(cycles);
-    if (const std::optional<MonthYear> birth = birthMonth()) {
-        const YearPair span = CycleYearSpan(birth->year, ranges_.persJahr.cycleNumbers);
+    if (cycleYears_) {
+        const YearPair span = cycleYears_(ranges_.persJahr.cycleNumbers);
         zyklusVon_->setText(QString::number(span.from));
         zyklusBis_->setText(QString::number(span.to));
     } else {
@@ -155,7 +155,7 @@ void TF_DruckEinstellung::setRanges(const ReportRanges& ranges) {
     showRanges();
 }
 
-void TF_DruckEinstellung::setYearLimits(int page, int minYear, int maxYear) {
+void TF_DruckEinstellung::setYearLimits(PrintPage page, int minYear, int maxYear) {
     std::array<QSpinBox*, 2> spins{};
     switch (page) {
     case BiotagePage:

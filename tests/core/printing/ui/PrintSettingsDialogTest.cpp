@@ -190,8 +190,7 @@ TEST_F(PrintSettingsDialog, ShowsEveryPageWithItsControls) {
     EXPECT_TRUE(field("bis").isReadOnly());
 
     // A picture of every page as the user sees it.
-    for (int n = 3; n <= 9; ++n)
-        dialog->AllowPage(n);
+    dialog->AllowAllPages();
     dialog->show();
     dialog->resize(dialog->sizeHint());
     for (int page = 0; page < printing::PrintPageCount; ++page) {
@@ -257,12 +256,15 @@ TEST_F(PrintSettingsDialog, RefusedTabShowsTheHintAndKeepsThePage) {
 
 TEST_F(PrintSettingsDialog, EachPrintModeOffersItsPages) {
     struct Case {
-        int mode;
+        printing::PrintPage mode;
         std::set<int> allowed;
     };
+    using namespace printing;
     const Case cases[] = {
-        {1, {0, 1, 2}},    {3, {0, 1, 2, 3, 9}}, {4, {0, 1, 2, 4}}, {5, {0, 1, 2, 5, 9}},
-        {6, {0, 1, 2, 6}}, {7, {0, 1, 2, 7}},    {8, {0, 1, 2, 8}},
+        {AllgemeinPage, {0, 1, 2}},       {BiotagePage, {0, 1, 2, 3, 9}},
+        {MonatePage, {0, 1, 2, 4}},       {TagePage, {0, 1, 2, 5, 9}},
+        {PartneranalysePage, {0, 1, 2, 6}}, {PsychologiePage, {0, 1, 2, 7}},
+        {JahrPage, {0, 1, 2, 8}},
     };
     dialog->show();
     for (const Case& c : cases) {
@@ -277,9 +279,8 @@ TEST_F(PrintSettingsDialog, EachPrintModeOffersItsPages) {
         }
     }
     // The printer set-up command offers every page.
-    dialog->SetPrintMode(1);
-    for (int n = 3; n <= 9; ++n)
-        dialog->AllowPage(n);
+    dialog->SetPrintMode(printing::AllgemeinPage);
+    dialog->AllowAllPages();
     TF_RegisterWechsel* lastHint = dialog->registerHint();
     for (int page = 0; page < printing::PrintPageCount; ++page)
         EXPECT_TRUE(dialog->RegisterChange(page)) << page;
@@ -430,9 +431,8 @@ TEST_F(PrintSettingsDialog, PrintingIntoAPdfFileAsksForItsName) {
 }
 
 TEST_F(PrintSettingsDialog, SettingsOnlyModeTakesTheValuesOverWithoutPrinting) {
-    dialog->SetPrintMode(1);
-    for (int n = 3; n <= 9; ++n)
-        dialog->AllowPage(n);
+    dialog->SetPrintMode(printing::AllgemeinPage);
+    dialog->AllowAllPages();
     dialog->setSettingsOnly(true);
     bool previewShown = true;
     const Choice choice = runWith([&] {
@@ -475,8 +475,12 @@ TEST_F(PrintSettingsDialog, YearFieldsKeepTheirOrder) {
     EXPECT_EQ(dialog->ranges().persJahr.cycleNumbers, (printing::YearPair{5, 7}));
 }
 
-TEST_F(PrintSettingsDialog, CyclesShowTheirCalendarYears) {
+TEST_F(PrintSettingsDialog, CyclesShowTheCalendarYearsTheWindowGives) {
     dialog->SetPrintMode(printing::JahrPage);
+    // The window's reckoning: here cycle n spans the years 1961 + 9n … 1969 + 9n.
+    dialog->setCycleYears([](const printing::YearPair& cycles) {
+        return printing::YearPair{1961 + 9 * cycles.from, 1969 + 9 * cycles.to};
+    });
     // "Einzelne Jahre" is chosen: the cycle controls wait.
     EXPECT_TRUE(get<QRadioButton>("jahr_einzeljahre").isChecked());
     EXPECT_FALSE(spin("jahr_von").isEnabled());
@@ -498,10 +502,13 @@ TEST_F(PrintSettingsDialog, CyclesShowTheirCalendarYears) {
     spin("jahr_bis").setValue(10);
     EXPECT_EQ(field("bis").text(), "2059");
 
-    // A new print mode chooses "Einzelne Jahre" again.
+    // A new print mode chooses "Einzelne Jahre" again and forgets the window's years.
     dialog->SetPrintMode(printing::JahrPage);
     EXPECT_TRUE(get<QRadioButton>("jahr_einzeljahre").isChecked());
     EXPECT_FALSE(dialog->ranges().persJahr.cycles);
+    get<QRadioButton>("jahr_zyklen").click();
+    EXPECT_TRUE(field("von").text().isEmpty());
+    EXPECT_TRUE(field("bis").text().isEmpty());
 }
 
 TEST_F(PrintSettingsDialog, MonthFieldsStayAfterTheBirthMonthAndInOrder) {
