@@ -5,6 +5,7 @@
 
 #include "core/CommandTable.h"
 #include "core/Commands.h"
+#include "platform/qt/QtText.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -17,6 +18,8 @@
 namespace core::ui {
 namespace {
 
+using platform::qt::ToQString;
+
 const QStringList& analysisCommands() {
     static const QStringList names = {
         "Hauptanalyse1", "persnlichesJahr1", "persnlicherMonat1", "GuteoderschlechteTageVar11",
@@ -28,8 +31,6 @@ const QStringList& analysisCommands() {
     return names;
 }
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-
 } // namespace
 
 void TF_Main::buildMenus() {
@@ -40,12 +41,12 @@ void TF_Main::buildMenus() {
         const MenuEntry& e = table[i];
         const bool opensSubmenu = i + 1 < table.size() && table[i + 1].level > e.level;
         if (e.level == 0) {
-            top = menuBar()->addMenu(text(e.caption));
-            top->setObjectName(text(e.name));
-            top->menuAction()->setObjectName(text(e.name));
-            top->menuAction()->setStatusTip(text(e.hint));
+            top = menuBar()->addMenu(ToQString(e.caption));
+            top->setObjectName(ToQString(e.name));
+            top->menuAction()->setObjectName(ToQString(e.name));
+            top->menuAction()->setStatusTip(ToQString(e.hint));
             top->menuAction()->setProperty("helpContext", e.helpContext);
-            commands_[text(e.name)] = top->menuAction();
+            commands_[ToQString(e.name)] = top->menuAction();
             sub = nullptr;
             if (e.name == "Datei1")
                 fileMenu_ = top;
@@ -57,33 +58,33 @@ void TF_Main::buildMenus() {
             continue;
         }
         if (opensSubmenu || e.name == "Einzeltests1") {
-            sub = top->addMenu(text(e.caption));
-            sub->setObjectName(text(e.name));
-            sub->menuAction()->setObjectName(text(e.name));
-            sub->menuAction()->setStatusTip(text(e.hint));
+            sub = top->addMenu(ToQString(e.caption));
+            sub->setObjectName(ToQString(e.name));
+            sub->menuAction()->setObjectName(ToQString(e.name));
+            sub->menuAction()->setStatusTip(ToQString(e.hint));
             sub->menuAction()->setProperty("helpContext", e.helpContext);
-            commands_[text(e.name)] = sub->menuAction();
+            commands_[ToQString(e.name)] = sub->menuAction();
             if (e.name == "Einzeltests1")
                 for (const SingleTest& t : SingleTests()) {
-                    QAction* a = sub->addAction(text(t.caption));
-                    a->setObjectName(text(t.name));
-                    a->setStatusTip(text(t.testName));
+                    QAction* a = sub->addAction(ToQString(t.caption));
+                    a->setObjectName(ToQString(t.name));
+                    a->setStatusTip(ToQString(t.testName));
                     a->setProperty("helpContext", e.helpContext);
-                    commands_[text(t.name)] = a;
+                    commands_[ToQString(t.name)] = a;
                 }
             continue;
         }
         if (e.level == 1)
             sub = nullptr;
-        QAction* a = parentMenu->addAction(text(e.caption));
-        a->setObjectName(text(e.name));
-        a->setStatusTip(text(e.hint));
+        QAction* a = parentMenu->addAction(ToQString(e.caption));
+        a->setObjectName(ToQString(e.name));
+        a->setStatusTip(ToQString(e.hint));
         a->setProperty("helpContext", e.helpContext);
         if (!e.shortcut.empty())
-            a->setShortcut(QKeySequence(text(e.shortcut)));
+            a->setShortcut(QKeySequence(ToQString(e.shortcut)));
         a->setCheckable(e.checkable);
         a->setChecked(e.checkable);
-        commands_[text(e.name)] = a;
+        commands_[ToQString(e.name)] = a;
     }
     // The window list of the "&Fenster" menu.
     QMenu* windows = menuBar()->findChild<QMenu*>("Fenster1");
@@ -131,18 +132,18 @@ void TF_Main::buildToolbar() {
     toolbar_->setMovable(false);
     toolbar_->setIconSize(QSize(24, 24));
     for (const ToolbarEntry& e : MainToolbar()) {
-        const QString hint = text(e.hint);
-        QAction* a = toolbar_->addAction(QIcon(":/icons/" + text(e.icon) + ".svg"),
+        const QString hint = ToQString(e.hint);
+        QAction* a = toolbar_->addAction(QIcon(":/icons/" + ToQString(e.icon) + ".svg"),
                                          hint.section('|', 0, 0));
-        a->setObjectName(text(e.name));
+        a->setObjectName(ToQString(e.name));
         a->setToolTip(hint.section('|', 0, 0));
         a->setStatusTip(hint.section('|', 1));
         a->setCheckable(e.checkable);
-        toolbar_->widgetForAction(a)->setObjectName(text(e.name));
-        commands_[text(e.name)] = a;
+        toolbar_->widgetForAction(a)->setObjectName(ToQString(e.name));
+        commands_[ToQString(e.name)] = a;
         if (!e.command.empty())
             connect(a, &QAction::triggered, this,
-                    [this, target = text(e.command)] { command(target)->trigger(); });
+                    [this, target = ToQString(e.command)] { command(target)->trigger(); });
         if (e.name == "Speed_Drucken" || e.name == "Speed_Text" || e.name == "Speed_Beenden" ||
             e.name == "Speed_Sound")
             toolbar_->insertSeparator(a);
@@ -179,8 +180,8 @@ bool TF_Main::analysisAvailable(const QString& name) const {
         return true;
     // A toolbar button is available when the menu command it runs is.
     for (const ToolbarEntry& e : MainToolbar())
-        if (text(e.name) == name && !e.command.empty())
-            return registeredAnalyses_.contains(text(e.command));
+        if (ToQString(e.name) == name && !e.command.empty())
+            return registeredAnalyses_.contains(ToQString(e.command));
     return false;
 }
 
@@ -211,7 +212,7 @@ void TF_Main::RefreshCommands() {
         command(name)->setEnabled(usable && analysisAvailable(name));
     }
     for (const SingleTest& t : SingleTests())
-        command(text(t.name))->setEnabled(analysisAvailable(text(t.name)));
+        command(ToQString(t.name))->setEnabled(analysisAvailable(ToQString(t.name)));
 
     const Settings& s = state_.settings;
     const auto hint = [this](const char* name, const std::string& h) {

@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtCanvas.h"
 #include "widgets/RichTextView.h"
+#include "platform/qt/QtText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,6 +19,8 @@
 
 namespace numerology::ui {
 namespace {
+
+using platform::qt::ToQString;
 
 struct NumberRow {
     const char* objectName;
@@ -56,10 +59,6 @@ private:
     const core::Settings& settings_;
 };
 
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 
 } // namespace
 
@@ -80,10 +79,10 @@ TF_Hauptanalyse::TF_Hauptanalyse(core::ui::AnalysisHost& host, QWidget* parent)
         numerology_->SetPerson(person);
         for (int i = 0; i < MainNumberCount; ++i)
             fields_[static_cast<std::size_t>(i)]->setText(
-                " " + text(numerology_->DisplayText(MainNumberAt(i))));
-        name_->setText("für " + text(person.FullName()));
+                " " + ToQString(numerology_->DisplayText(MainNumberAt(i))));
+        name_->setText("für " + ToQString(person.FullName()));
         datum_->setText(
-            text(datetime::formatDate(person.BirthDateTime(), settings.dateSeparator)));
+            ToQString(datetime::formatDate(person.BirthDateTime(), settings.dateSeparator)));
         placeNameAndDate();
         zeigeTexte();
     }

@@ -1,4 +1,5 @@
 #include "QtCanvas.h"
+#include "QtText.h"
 
 #include "platform/Errors.h"
 
@@ -12,10 +13,6 @@
 
 namespace platform::qt {
 namespace {
-
-QString qstr(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QColor qcolor(const Color& c) {
     return QColor(c.r, c.g, c.b);
@@ -70,7 +67,7 @@ QtCanvas::~QtCanvas() {
 }
 
 QFont QtCanvas::toQFont(const Font& font) {
-    QFont q(qstr(font.name));
+    QFont q(ToQString(font.name));
     q.setPointSize(std::max(1, font.points));
     q.setBold(font.bold);
     q.setItalic(font.italic);
@@ -110,7 +107,7 @@ void QtCanvas::setFont(const Font& font) {
 
 int QtCanvas::textWidth(const std::string& text) const {
     return static_cast<int>(
-        std::ceil(QFontMetricsF(qfont_, device_).horizontalAdvance(qstr(text))));
+        std::ceil(QFontMetricsF(qfont_, device_).horizontalAdvance(ToQString(text))));
 }
 
 int QtCanvas::textHeight(const std::string&) const {
@@ -122,7 +119,7 @@ void QtCanvas::text(int x, int y, const std::string& text, const Color& color) {
     p.setFont(qfont_);
     p.setPen(qcolor(color));
     // The canvas places a text by its top-left corner; Qt by its baseline.
-    p.drawText(QPointF(x, y + QFontMetricsF(qfont_, device_).ascent()), qstr(text));
+    p.drawText(QPointF(x, y + QFontMetricsF(qfont_, device_).ascent()), ToQString(text));
 }
 
 void QtCanvas::usePen(const Pen& pen) {
@@ -180,7 +177,7 @@ void QtCanvas::ellipse(const Rect& r, const Pen& pen, const Brush& brush) {
 }
 
 bool QtCanvas::image(const Rect& target, const std::string& file) {
-    QImage picture(qstr(file));
+    QImage picture(ToQString(file));
     if (picture.isNull())
         return false;
     QPainter& p = painter();
@@ -190,7 +187,7 @@ bool QtCanvas::image(const Rect& target, const std::string& file) {
 }
 
 Point QtCanvas::imageSize(const std::string& file) const {
-    const QSize size = QImageReader(qstr(file)).size();
+    const QSize size = QImageReader(ToQString(file)).size();
     if (!size.isValid())
         return {0, 0};
     return {size.width(), size.height()};
