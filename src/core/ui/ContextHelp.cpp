@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTabWidget>
 
 namespace core::ui {
 namespace {
@@ -16,12 +17,22 @@ int contextProperty(const QObject* object) {
     return object ? object->property("helpContext").toInt() : 0;
 }
 
-// The context of the active analysis window inside a frame window, if it has one.
-int activeChildContext(const QWidget* window) {
-    const auto* mdi = window->findChild<QMdiArea*>();
-    if (!mdi || !mdi->activeSubWindow())
-        return 0;
-    return contextProperty(mdi->activeSubWindow()->widget());
+// Within a window, the part the user looks at may carry a more precise context than the
+// window itself: the active analysis window of a frame, the open page of a notebook.
+int visiblePartContext(const QWidget* window) {
+    for (const QMdiArea* mdi : window->findChildren<QMdiArea*>()) {
+        if (mdi->window() == window && mdi->activeSubWindow()) {
+            if (const int context = contextProperty(mdi->activeSubWindow()->widget()); context > 0)
+                return context;
+        }
+    }
+    for (const QTabWidget* notebook : window->findChildren<QTabWidget*>()) {
+        if (notebook->window() == window && notebook->isVisible()) {
+            if (const int context = contextProperty(notebook->currentWidget()); context > 0)
+                return context;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -42,7 +53,7 @@ int ContextHelp::ContextOf(QWidget* widget) {
     }
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         if (w->isWindow()) {
-            if (const int context = activeChildContext(w); context > 0)
+            if (const int context = visiblePartContext(w); context > 0)
                 return context;
         }
         if (const int context = contextProperty(w); context > 0)

@@ -25,8 +25,8 @@ public:
 
     // The help context that applies where `widget` is: the highlighted entry of an open
     // menu; else the nearest widget, from `widget` outwards through its windows, that
-    // carries a context; for a window with analysis windows inside, the active one's.
-    // 0 when nothing carries one.
+    // carries a context, where a window answers with the context of its active analysis
+    // window or of its open notebook page before its own. 0 when nothing carries one.
     static int ContextOf(QWidget* widget);
 
     // Opens the help window on the page of `context` (0: the contents). Opened from a
