@@ -11,6 +11,7 @@
 #include "biorhythm/ui/BioWindows.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "numerology/ui/NumerologyWindows.h"
+#include "persons/ui/TF_DatenNeu.h"
 #include "platform/DateTime.h"
 
 #include <QAction>
@@ -236,6 +237,30 @@ TEST(ContextHelp, F1InAModalDialogOpensItsPage) {
         h.main.command(row.command)->trigger();
         EXPECT_TRUE(checked) << row.command;
     }
+}
+
+// A dialog opened from a dialog ("Sortieren nach" from the person editor) has no page of its
+// own; F1 there explains the dialog it belongs to.
+TEST(ContextHelp, F1InADialogOfADialogOpensThePageOfItsOwner) {
+    HelpHarness h;
+    bool checked = false;
+    whenModalShown([&](QWidget* editor) {
+        whenModalShown([&](QWidget* sort) {
+            if (sort != editor) {
+                pressF1(sort->focusWidget() ? sort->focusWidget() : sort);
+                EXPECT_EQ(h.shownPage(), "5.html");
+                EXPECT_EQ(h.help()->parentWidget(), sort);
+                checked = true;
+            }
+            qobject_cast<QDialog*>(sort)->reject();
+        });
+        qobject_cast<persons::ui::TF_DatenNeu*>(editor)->PrimeEditor(
+            h.state.currentDatabase.get());
+        editor->findChild<QPushButton*>("Sort")->click();
+        qobject_cast<QDialog*>(editor)->reject();
+    });
+    h.main.command("Datenndern1")->trigger();
+    EXPECT_TRUE(checked);
 }
 
 TEST(ContextHelp, F1InThePrintSettingsOpensThePageOfTheOpenTab) {
