@@ -16,11 +16,11 @@ QString StartFolder(const std::string& databaseFile);
 
 struct FileRequest {
     QString title;
-    QString filter;          // "Datenfiles (*.kdf)"; several separated by ";;"
-    QString folder;          // where the dialog opens; empty: the home folder
-    QString preset;          // a name proposed; a full path opens its own folder
-    QString defaultSuffix;   // added to a name typed without extension
-    bool forSaving = false;  // a new or existing name rather than an existing file
+    QString filter;         // "Datenfiles (*.kdf)"; several separated by ";;"
+    QString folder;         // where the dialog opens; empty: the home folder
+    QString preset;         // a name proposed; a full path opens its own folder
+    QString defaultSuffix;  // added to a name typed without extension
+    bool forSaving = false; // a new or existing name rather than an existing file
     bool confirmOverwrite = true;
 };
 

@@ -52,8 +52,8 @@ TEST(FileDialog, StartsInTheFolderOfTheDatabaseElseInTheHomeFolder) {
         std::string database;
         QString expected;
     } cases[] = {
-        {dir.file("familie/familie.kdf"), folder},     // the file itself need not exist yet
-        {"", QDir::homePath()},                         // no database, or one without a name
+        {dir.file("familie/familie.kdf"), folder},         // the file itself need not exist yet
+        {"", QDir::homePath()},                            // no database, or one without a name
         {dir.file("fehlt/familie.kdf"), QDir::homePath()}, // its folder is gone
     };
     for (const Case& c : cases)
@@ -74,7 +74,7 @@ TEST(FileDialog, OpensInTheAskedFolderWithTheProposedName) {
         QString expectedName;
     } cases[] = {
         {folder, "", folder, ""},
-        {"", "", home, ""},                                       // never the working folder
+        {"", "", home, ""},                                        // never the working folder
         {QString::fromStdString(dir.file("fehlt")), "", home, ""}, // a folder that is gone
         {folder, "bericht.pdf", folder, "bericht.pdf"},
         {folder, other + "/freunde.grp", other, "freunde.grp"}, // a full path opens its folder

@@ -21,9 +21,8 @@ struct Opener {
 };
 
 const Opener Openers[] = {
-    {"Neu2", nullptr, false},          {"ffnen2", nullptr, false},
-    {"Importieren1", "Auswahl", true}, {"Gruppe1", "Laden", true},
-    {"Gruppe1", "Speichern", true},
+    {"Neu2", nullptr, false},   {"ffnen2", nullptr, false},     {"Importieren1", "Auswahl", true},
+    {"Gruppe1", "Laden", true}, {"Gruppe1", "Speichern", true},
 };
 
 std::string canonical(const QString& path) {
@@ -56,8 +55,7 @@ TEST(FileDialogs, OpenInTheHomeFolderWithoutADatabase) {
     MainWindowHarness h;
     for (const Opener& opener : Openers) {
         if (!opener.needsDatabase) {
-            EXPECT_EQ(folderOfFileDialog(h, opener), canonical(QDir::homePath()))
-                << opener.command;
+            EXPECT_EQ(folderOfFileDialog(h, opener), canonical(QDir::homePath())) << opener.command;
         }
     }
 }

@@ -1,7 +1,6 @@
 // The help: the help window on its pages, a page for every help context that a window or
 // dialog of the program carries, and F1 wherever the user is, modal dialogs included.
 
-#include "core/ui/ContextHelp.h"
 #include "core/ui/HelpWindow.h"
 
 #include "MainWindowHarness.h"
@@ -10,6 +9,7 @@
 #include "WindowShots.h"
 #include "biorhythm/ui/BioWindows.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
+#include "core/ui/ContextHelp.h"
 #include "numerology/ui/NumerologyWindows.h"
 #include "persons/ui/TF_DatenNeu.h"
 #include "platform/DateTime.h"
@@ -116,8 +116,9 @@ TEST(HelpWindow, ShowsTheProgramsOwnPages) {
     for (const auto& page : pages) {
         help.showContext(page.context);
         EXPECT_EQ(help.currentPage().toStdString(), std::to_string(page.context) + ".html");
-        EXPECT_TRUE(help.findChild<QTextBrowser*>("HelpText")->toPlainText().contains(
-            QString::fromUtf8(page.heading)))
+        EXPECT_TRUE(help.findChild<QTextBrowser*>("HelpText")
+                        ->toPlainText()
+                        .contains(QString::fromUtf8(page.heading)))
             << page.context;
         saveWindowShot(help, QString("HelpWindow%1").arg(page.context));
     }
@@ -147,12 +148,12 @@ TEST(HelpPages, EveryHelpContextOfAWindowOrDialogHasAPageInTheContents) {
         Opens opens;
         int context;
     } rows[] = {
-        {nullptr, Opens::Window, 223},        {"Datenndern1", Opens::Modal, 5},
-        {"Partner", Opens::Modal, 218},       {"Gruppe1", Opens::Modal, 7},
-        {"Importieren1", Opens::Modal, 9},    {"Darstellung1", Opens::Modal, 207},
-        {"DruckerSetup1", Opens::Modal, 8},   {"ber1", Opens::Modal, 222},
-        {"Inhalt1", Opens::Window, 216},      {"Hauptanalyse1", Opens::Child, 21},
-        {"Zyklen1", Opens::Child, 44},        {"Einzel1", Opens::Child, 46},
+        {nullptr, Opens::Window, 223},      {"Datenndern1", Opens::Modal, 5},
+        {"Partner", Opens::Modal, 218},     {"Gruppe1", Opens::Modal, 7},
+        {"Importieren1", Opens::Modal, 9},  {"Darstellung1", Opens::Modal, 207},
+        {"DruckerSetup1", Opens::Modal, 8}, {"ber1", Opens::Modal, 222},
+        {"Inhalt1", Opens::Window, 216},    {"Hauptanalyse1", Opens::Child, 21},
+        {"Zyklen1", Opens::Child, 44},      {"Einzel1", Opens::Child, 46},
         {"Partner2", Opens::Child, 47},
     };
     std::set<int> contexts;
@@ -208,10 +209,10 @@ TEST(ContextHelp, F1InAModalDialogOpensItsPage) {
         const char* focus; // the control with the keyboard focus; nullptr: as the dialog opens
         std::string page;
     } rows[] = {
-        {"Datenndern1", "Edit1", "5.html"},     {"Partner", "StringGrid1", "218.html"},
-        {"Gruppe1", "StringGrid1", "7.html"},   {"Importieren1", "Dateiname", "9.html"},
-        {"Darstellung1", nullptr, "207.html"},  {"Speed_Text", nullptr, "209.html"},
-        {"DruckerSetup1", nullptr, "10.html"},  {"ber1", nullptr, "222.html"},
+        {"Datenndern1", "Edit1", "5.html"},    {"Partner", "StringGrid1", "218.html"},
+        {"Gruppe1", "StringGrid1", "7.html"},  {"Importieren1", "Dateiname", "9.html"},
+        {"Darstellung1", nullptr, "207.html"}, {"Speed_Text", nullptr, "209.html"},
+        {"DruckerSetup1", nullptr, "10.html"}, {"ber1", nullptr, "222.html"},
     };
     for (const Row& row : rows) {
         bool checked = false;
@@ -254,8 +255,7 @@ TEST(ContextHelp, F1InADialogOfADialogOpensThePageOfItsOwner) {
             }
             qobject_cast<QDialog*>(sort)->reject();
         });
-        qobject_cast<persons::ui::TF_DatenNeu*>(editor)->PrimeEditor(
-            h.state.currentDatabase.get());
+        qobject_cast<persons::ui::TF_DatenNeu*>(editor)->PrimeEditor(h.state.currentDatabase.get());
         editor->findChild<QPushButton*>("Sort")->click();
         qobject_cast<QDialog*>(editor)->reject();
     });
@@ -265,10 +265,9 @@ TEST(ContextHelp, F1InADialogOfADialogOpensThePageOfItsOwner) {
 
 TEST(ContextHelp, F1InThePrintSettingsOpensThePageOfTheOpenTab) {
     HelpHarness h;
-    const std::map<int, std::string> pages = {{0, "14.html"}, {1, "10.html"}, {2, "19.html"},
-                                          {3, "11.html"}, {4, "12.html"}, {5, "13.html"},
-                                          {6, "15.html"}, {7, "16.html"}, {8, "17.html"},
-                                          {9, "18.html"}};
+    const std::map<int, std::string> pages = {
+        {0, "14.html"}, {1, "10.html"}, {2, "19.html"}, {3, "11.html"}, {4, "12.html"},
+        {5, "13.html"}, {6, "15.html"}, {7, "16.html"}, {8, "17.html"}, {9, "18.html"}};
     whenModalShown([&](QWidget* dialog) {
         auto* settings = qobject_cast<printing::ui::TF_DruckEinstellung*>(dialog);
         ASSERT_NE(settings, nullptr);

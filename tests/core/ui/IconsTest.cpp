@@ -1,8 +1,7 @@
-#include "core/ui/HelpWindow.h"
-#include "core/ui/TF_Main.h"
-
 #include "MainWindowHarness.h"
 #include "ModalHelper.h"
+#include "core/ui/HelpWindow.h"
+#include "core/ui/TF_Main.h"
 
 #include <QAction>
 #include <QApplication>
