@@ -1,12 +1,12 @@
 #include "TNumerologie.h"
 
 #include "core/AppState.h"
-#include "core/texts/TFileCrypt.h"
 
 namespace numerology {
 
 TNumerologie::TNumerologie(const core::AppState& app)
-    : app_(app), texts_(app.services.files, app.services.dialogs, std::string(texts::ProgramKey)) {}
+    : app_(app),
+      texts_(app.services.files, app.services.dialogs, app.settings.general.textschluessel) {}
 
 Method TNumerologie::method() const {
     return CalculationMethod(app_.settings.general);

@@ -7,7 +7,6 @@
 #include "core/printing/PrintJob.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/texts/Compose.h"
-#include "core/texts/TFileCrypt.h"
 #include "core/texts/TNumTexts.h"
 #include "core/ui/TF_Main.h"
 #include "platform/DateTime.h"
@@ -26,7 +25,7 @@ TF_Biojahr::TF_Biojahr(core::AppState& state, core::ui::TF_Main* main,
                        const persons::TPerson& person, QWidget* parent)
     : TSuperForm(parent), state_(state), main_(main), person_(person),
       texts_(std::make_unique<texts::TNumTexts>(state.services.files, state.services.dialogs,
-                                                std::string(texts::ProgramKey))) {
+                                                state.settings.general.textschluessel)) {
     setObjectName("TF_Biojahr");
     setProperty("helpContext", HelpContext);
     setWindowTitle("Biojahr");

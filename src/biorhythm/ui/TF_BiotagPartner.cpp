@@ -7,7 +7,6 @@
 #include "core/printing/PrintJob.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/texts/Compose.h"
-#include "core/texts/TFileCrypt.h"
 #include "core/texts/TNumTexts.h"
 #include "core/ui/TF_Main.h"
 #include "platform/DateTime.h"
@@ -42,7 +41,7 @@ QLabel* BoldLabel(QWidget* parent, const char* name, bool framed) {
 TF_BiotagPartner::TF_BiotagPartner(core::AppState& state, core::ui::TF_Main* main, QWidget* parent)
     : TSuperForm(parent), state_(state), main_(main),
       texts_(std::make_unique<texts::TNumTexts>(state.services.files, state.services.dialogs,
-                                                std::string(texts::ProgramKey))) {
+                                                state.settings.general.textschluessel)) {
     setObjectName("TF_BiotagPartner");
     setProperty("helpContext", HelpContext);
     setWindowTitle("Biojahr Partneranalyse");
