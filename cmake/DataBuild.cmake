@@ -1,7 +1,8 @@
 # Builds the program's dat/ folder from data/: every file gets the same relative path below
 # ${KD_PROGRAM_DIR}/dat. kdcrypt decides per file whether it is enciphered (text sources)
 # or copied. One command per file, so that a build redoes only the files that changed
-# (or all of them when kdcrypt itself changed).
+# (or all of them when kdcrypt itself changed). Texts are enciphered with kdcrypt's default
+# key, the default of the setting [General] textschluessel.
 
 set(KD_DATA_SOURCE_DIR ${CMAKE_SOURCE_DIR}/data)
 set(KD_DATA_OUTPUT_DIR ${KD_PROGRAM_DIR}/dat)

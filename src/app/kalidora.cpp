@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     platform::qt::selectMediaBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName("KALIDORA 98");
+    // Every window and dialog inherits the icon of the application.
+    QApplication::setWindowIcon(core::ui::ProgramIcon());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::German), "qtbase", "_",

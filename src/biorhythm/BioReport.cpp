@@ -3,7 +3,6 @@
 #include "BioCalculator.h"
 #include "MonthChart.h"
 #include "core/printing/PrintJob.h"
-#include "core/texts/TFileCrypt.h"
 #include "core/texts/TNumTexts.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
@@ -126,7 +125,7 @@ void PrintBioChartReport(printing::PrintJob& job, platform::Services& services,
     int y = job.TopMargin();
     const bool introduction = settings.einstellungen.einleitung;
     if (introduction) {
-        texts::TNumTexts intro(services.files, services.dialogs, std::string(texts::ProgramKey));
+        texts::TNumTexts intro(services.files, services.dialogs, settings.general.textschluessel);
         for (int key = 1; key <= 5; ++key)
             intro.Add(folder.Module(IntroductionModules[key - 1]), key);
         for (int key = 1; key <= 5; ++key)

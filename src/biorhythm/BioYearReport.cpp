@@ -1,7 +1,6 @@
 #include "BioYearReport.h"
 
 #include "core/printing/PrintJob.h"
-#include "core/texts/TFileCrypt.h"
 #include "core/texts/TNumTexts.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
@@ -178,7 +177,7 @@ void PrintBioYearReport(printing::PrintJob& job, platform::Services& services,
                         const persons::TPerson& person, const printing::BiotageRange& range,
                         double date, const BioTextFolder& folder) {
     TitleSpacing spacing(job);
-    texts::TNumTexts texts(services.files, services.dialogs, std::string(texts::ProgramKey));
+    texts::TNumTexts texts(services.files, services.dialogs, job.Settings().general.textschluessel);
     job.BeginDocument();
     if (job.Settings().einstellungen.titelblatt) {
         job.PrintTitlePage("Biojahr-Analyse", Extent(range), BioPicture, person);
@@ -223,7 +222,7 @@ void PrintBioDayPartnerReport(printing::PrintJob& job, platform::Services& servi
     const bool personFirst = person.Sex() == persons::SexFemale;
     const persons::TPerson& first = personFirst ? person : partner;
     const persons::TPerson& second = personFirst ? partner : person;
-    texts::TNumTexts texts(services.files, services.dialogs, std::string(texts::ProgramKey));
+    texts::TNumTexts texts(services.files, services.dialogs, job.Settings().general.textschluessel);
     job.BeginDocument();
     if (job.Settings().einstellungen.titelblatt) {
         int y = 0;

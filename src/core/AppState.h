@@ -34,6 +34,10 @@ struct AppState {
     std::string textFormTag() const { return TextFormTag(settings); }
     // A database is in use when it is modified, has a file name or holds a person.
     bool databaseInUse() const { return currentDatabase && currentDatabase->InUse(); }
+    // The file of the open database; empty when none is open or it has no name yet.
+    std::string databaseFileName() const {
+        return currentDatabase ? currentDatabase->FileName() : std::string();
+    }
 };
 
 // "Vorname Nachname, TT.MM.JJJJ" of a person, or `nobody` when there is none.

@@ -58,6 +58,7 @@ template <typename S, typename V> void forEachKey(S& s, bool withPosition, V&& v
     visit(General, "introspielen", g.introspielen);
     visit(General, "lebenszahl", g.lebenszahl);
     visit(General, "gesundheitszahl", g.gesundheitszahl);
+    visit(General, "textschluessel", g.textschluessel);
     visit(Einstellungen, "bild", e.bild);
     visit(Einstellungen, "bildname", e.bildname);
     visit(Numerologie, "lebenszahl_legende", n.lebenszahl_legende);
@@ -125,6 +126,10 @@ Settings ReadSettings(const platform::IniFile& ini, const WindowDefaults& window
     forEachKey(s, normalState, Reader{ini});
     s.general.debug = ini.readBool(General, "debug", false);
     s.drucker.fontname = cp1252::truncate(s.drucker.fontname, 32);
+    // Only 16 characters make the key; an empty key would read every text as noise.
+    s.general.textschluessel = cp1252::truncate(s.general.textschluessel, 16);
+    if (s.general.textschluessel.empty())
+        s.general.textschluessel = DefaultTextKey;
     return s;
 }
 

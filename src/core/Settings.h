@@ -12,6 +12,9 @@ class IniFile;
 
 namespace core {
 
+// The key string of the program's own data files: the default of [General] textschluessel.
+inline constexpr const char* DefaultTextKey = "9586";
+
 struct GeneralSettings {
     int windowstate = 0; // 0 normal, 1 minimised, 2 maximised
     int left = 0;        // main window position and size; defaults from WindowDefaults
@@ -24,6 +27,9 @@ struct GeneralSettings {
     bool debug = false;  // read only, never written
     int lebenszahl = 1;  // calculation method: 1 European, 0 American
     int gesundheitszahl = 1; // health number from the day only (1) or the whole date (0)
+    // The key string of the enciphered text modules and question files (at most 16
+    // characters are used); the data the build makes is enciphered with the default.
+    std::string textschluessel = DefaultTextKey;
 };
 
 struct EinstellungenSettings {

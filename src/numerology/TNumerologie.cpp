@@ -2,13 +2,12 @@
 
 #include "core/Settings.h"
 #include "platform/Services.h"
-#include "core/texts/TFileCrypt.h"
 
 namespace numerology {
 
 TNumerologie::TNumerologie(const core::Settings& settings, platform::Services& services)
     : settings_(settings), services_(services),
-      texts_(services.files, services.dialogs, std::string(texts::ProgramKey)) {}
+      texts_(services.files, services.dialogs, settings.general.textschluessel) {}
 
 Method TNumerologie::method() const {
     return CalculationMethod(settings_.general);

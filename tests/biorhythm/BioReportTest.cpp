@@ -5,10 +5,12 @@
 
 #include "Fakes.h"
 #include "RecordingCanvas.h"
+#include "TempDir.h"
 #include "biorhythm/BioYearReport.h"
 #include "core/printing/PrintJob.h"
 #include "core/texts/TFileCrypt.h"
 #include "core/texts/TNumTexts.h"
+#include "platform/Cp1252.h"
 #include "platform/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,29 @@ TEST_F(Report, TitlePageAndIntroductionComeFirst) {
     EXPECT_TRUE(services.dialogs.shown.empty()) << "every introduction module exists";
 }
 
+TEST(ReportTexts, AreReadWithTheKeyOfThePrintSettings) {
+    TempDir dir;
+    fakes::Services services{dir.path().string()};
+    core::Settings settings;
+    settings.einstellungen.titelblatt = false;
+    settings.einstellungen.memoalignment = false; // each line in one piece
+    settings.general.textschluessel = "Anders";
+    const auto folder = biorhythm::BioTextFolder::Of(services.files.programDir(), "/sie");
+    for (const char* name : {"lbio.txt", "lbio1.txt", "lbio2.txt", "lbio3.txt", "lbio4.txt"})
+        dir.write(
+            "dat/bio/sie/" + std::string(name),
+            texts::EncipherBytes(cp1252::fromUtf8("Einführung " + std::string(name)), "Anders"));
+    RecordingCanvas canvas;
+    printing::PrintJob job(canvas, settings, services);
+    printing::TageRange range;
+    range.months = {{6, 2024}, {6, 2024}};
+    biorhythm::PrintBioChartReport(job, services, BornOn(1985, 3, 14), range, biorhythm::AllCurves,
+                                   folder);
+    EXPECT_NE(canvas.FindText("Einführung lbio.txt"), nullptr);
+    EXPECT_NE(canvas.FindText("Einführung lbio4.txt"), nullptr);
+    EXPECT_TRUE(services.dialogs.shown.empty());
+}
+
 TEST_F(Report, ValueTableShowsWeekdaysBoldZerosAndOnlyTheChosenCurves) {
     const persons::TPerson person = BornOn(2024, 2, 20);
     printing::PrintJob job(canvas, settings, services);
@@ -162,7 +187,7 @@ TEST_F(Report, ValueTableShowsWeekdaysBoldZerosAndOnlyTheChosenCurves) {
 TEST_F(Report, MonthGridNumbersCellsAndCollectsTexts) {
     printing::PrintJob job(canvas, settings, services);
     job.BeginDocument();
-    texts::TNumTexts texts(services.files, services.dialogs, std::string(texts::ProgramKey));
+    texts::TNumTexts texts(services.files, services.dialogs, settings.general.textschluessel);
     int y = 100, n = 1;
     biorhythm::PrintMonthGrid(job, y, n, texts, 1, 2024, WithBioDayOn(106, 2024, 1, 1), folder);
     EXPECT_EQ(y, 100 + 4 * 120 + 3 * 30);
@@ -179,7 +204,7 @@ TEST_F(Report, MonthGridNumbersCellsAndCollectsTexts) {
 TEST_F(Report, CollectedTextsPrintEveryKeyWithProgressAndRestoreTheSpacing) {
     printing::PrintJob job(canvas, settings, services);
     job.BeginDocument();
-    texts::TNumTexts texts(services.files, services.dialogs, std::string(texts::ProgramKey));
+    texts::TNumTexts texts(services.files, services.dialogs, settings.general.textschluessel);
     int n = 1;
     for (const char* name : {"1.txt", "2_11.txt", "12_15.txt"})
         texts.Add(folder.DayModule(name), n++);

@@ -45,6 +45,7 @@ TEST_F(SettingsFile, WithoutAFileEverySettingHasItsDefault) {
     EXPECT_TRUE(s.general.first);
     EXPECT_FALSE(s.general.immer);
     EXPECT_EQ(s.general.lebenszahl, 1);
+    EXPECT_EQ(s.general.textschluessel, "9586") << "the files made so far stay readable";
     EXPECT_TRUE(s.einstellungen.kurven);
     EXPECT_FALSE(s.einstellungen.muster);
     EXPECT_EQ(s.drucker.left, 100);
@@ -76,6 +77,7 @@ TEST_F(SettingsFile, WritesEveryKeyInTheProgramsOrder) {
         "Drucker absatzabstand", "Drucker titelabstand", "General windowstate", "General left",
         "General top", "General width", "General height", "General first", "General immer",
         "General introspielen", "General lebenszahl", "General gesundheitszahl",
+        "General textschluessel",
         "Numerologie lebenszahl_legende", "Numerologie lebenszahl_zahlenschwingung",
         "Numerologie lebenszahl_astrologisch", "Numerologie lebenszahl_tarot",
         "Numerologie seelenzahl_legende", "Numerologie seelenzahl_zahlenschwingung",
@@ -146,4 +148,29 @@ TEST_F(SettingsFile, MalformedValuesFallBackToTheirDefaults) {
     EXPECT_EQ(s.drucker.left, 100);
     EXPECT_EQ(s.drucker.fontname, std::string(32, 'F'));
     EXPECT_TRUE(s.general.debug);
+}
+
+TEST_F(SettingsFile, TheTextKeyIsReadBackAndAlwaysUsable) {
+    const struct {
+        std::string written, read;
+    } cases[] = {
+        {"Anders", "Anders"},
+        {"Schlüssel", "Schlüssel"},
+        // Only 16 characters make a key.
+        {"12345678901234567890", "1234567890123456"},
+        // An empty key would read every text as noise.
+        {"", "9586"},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        s.general.textschluessel = c.written;
+        {
+            platform::IniFile ini(files, path);
+            WriteSettings(ini, s);
+            ini.flush();
+        }
+        platform::IniFile ini(files, path);
+        EXPECT_EQ(ini.readString("General", "textschluessel", "?"), c.written);
+        EXPECT_EQ(ReadSettings(ini, window).general.textschluessel, c.read) << c.written;
+    }
 }

@@ -1,5 +1,7 @@
 #include "Fakes.h"
+#include "TempDir.h"
 #include "core/AppState.h"
+#include "core/texts/TFileCrypt.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
 
@@ -361,4 +363,21 @@ TEST_F(Numerologie, BuffersBelongToTheObject) {
     num.PieceBuffer() = "Teil";
     EXPECT_EQ(num.TextBuffer(), "Bericht");
     EXPECT_EQ(num.PieceBuffer(), "Teil");
+}
+
+TEST(NumerologieTexts, AreReadWithTheKeyOfTheSettings) {
+    TempDir dir;
+    fakes::Services services{dir.path().string()};
+    core::AppState app{services};
+    app.settings.general.textschluessel = "Anders";
+    dir.write("dat/lebensau/sie/laz7.txt",
+              texts::EncipherBytes("\\t1Die Sieben\r\nSuchend und still.\r\n", "Anders"));
+    TNumerologie num{app.settings, app.services};
+    num.SetPerson(person("Anna", "Müller", 29, 11, 1965));
+    ASSERT_EQ(num.LebenszahlReduziert(), 7u);
+    const texts::TextModule* text = num.Texts().Get(keys::Lebenszahl);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Title, "Die Sieben");
+    EXPECT_EQ(text->Body, "Suchend und still.\r\n");
+    EXPECT_TRUE(services.dialogs.shown.empty());
 }

@@ -19,6 +19,18 @@ inline void whenModalShown(std::function<void(QWidget*)> handle, int attempts = 
     });
 }
 
+// Like whenModalShown, but waits for a modal dialog of class T, for example the file dialog
+// that a dialog opens while it is itself shown.
+template <typename T>
+void whenModalOfClassShown(std::function<void(T*)> handle, int attempts = 200) {
+    QTimer::singleShot(10, [handle = std::move(handle), attempts]() mutable {
+        if (T* modal = qobject_cast<T*>(QApplication::activeModalWidget()))
+            handle(modal);
+        else if (attempts > 0)
+            whenModalOfClassShown<T>(std::move(handle), attempts - 1);
+    });
+}
+
 // Closes the next modal dialog with reject().
 inline void rejectWhenShown() {
     whenModalShown([](QWidget* w) {

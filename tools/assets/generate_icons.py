@@ -107,11 +107,11 @@ def rect(x, y, w, h, fill, stroke=OUTLINE, rx=0, width=1):
             f'fill="{fill}" stroke="{stroke}" stroke-width="{fmt(width)}"/>')
 
 
-def svg(title, *parts):
+def svg(title, *parts, size=24):
     body = "\n  ".join(parts)
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="24" height="24" '
-            'viewBox="0 0 24 24">\n'
+            f'<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="{size}" '
+            f'height="{size}" viewBox="0 0 {size} {size}">\n'
             f'  <title>{title}</title>\n  {body}\n</svg>\n')
 
 
@@ -325,6 +325,32 @@ def icon_exit():
                line("M13 12 H21 M18 9 L21 12 L18 15", "#d4454f", 2))
 
 
+def program_icon():
+    """The program's own icon for title bars and the desktop, on a 48 x 48 grid: a night
+    blue tile with the gold ring of the nine digits (numerology) around three biorhythm
+    waves, the motifs of the intro picture."""
+    import math
+    night = "#1d2b4f"
+    cx = cy = 24
+    ring_r = 16
+    dots = []
+    for k in range(9):
+        angle = -math.pi / 2 + k * 2 * math.pi / 9
+        dots.append(circle(cx + ring_r * math.cos(angle), cy + ring_r * math.sin(angle),
+                           2.1, GOLD, GOLD_DARK, 0.8))
+    return svg("KALIDORA 98",
+               rect(2.5, 2.5, 43, 43, night, "#0f1830", 9, 1),
+               circle(cx, cy, ring_r, "none", GOLD_DARK, 1.6),
+               *dots,
+               line(sine_path(12, 36, 24, 6.5, 1.0, 0.0), "#f0707a", 2.2),
+               line(sine_path(12, 36, 24, 6.5, 0.75, 1.6), "#62cf8a", 2.2),
+               line(sine_path(12, 36, 24, 6.5, 0.6, 3.4), "#8fb4f2", 2.2),
+               size=48)
+
+
+# The program icon lives beside the toolbar icons in the same resource list.
+PROGRAM_ICON = "kalidora"
+
 ICONS = {
     "open": icon_open,
     "person": icon_person,
@@ -348,7 +374,7 @@ ICONS = {
 
 
 def write_qrc(folder):
-    entries = "\n".join(f"        <file>{name}.svg</file>" for name in ICONS)
+    entries = "\n".join(f"        <file>{name}.svg</file>" for name in [*ICONS, PROGRAM_ICON])
     text = ("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n    <qresource prefix=\"/icons\">\n"
             f"{entries}\n    </qresource>\n</RCC>\n")
     with open(os.path.join(folder, "icons.qrc"), "w", encoding="utf-8") as f:
@@ -361,8 +387,10 @@ def main():
     for name, make in ICONS.items():
         with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
             f.write(make())
+    with open(os.path.join(folder, PROGRAM_ICON + ".svg"), "w", encoding="utf-8") as f:
+        f.write(program_icon())
     write_qrc(folder)
-    print(f"{len(ICONS)} icons and icons.qrc written to {folder}")
+    print(f"{len(ICONS)} icons, the program icon and icons.qrc written to {folder}")
 
 
 if __name__ == "__main__":

@@ -6,11 +6,20 @@
 
 namespace cli {
 
+namespace {
+
+bool isOption(const std::string& arg) {
+    return arg.rfind("--", 0) == 0;
+}
+
+} // namespace
+
 Arguments::Arguments(const std::vector<std::string>& args, std::size_t first,
-                     std::size_t positional, const std::vector<std::string>& allowed) {
+                     std::size_t positional, const std::vector<OptionSpec>& allowed,
+                     std::size_t morePositional) {
     std::size_t i = first;
-    for (; i < args.size() && positional_.size() < positional; ++i) {
-        if (args[i].rfind("--", 0) == 0)
+    for (; i < args.size() && positional_.size() < positional + morePositional; ++i) {
+        if (isOption(args[i]))
             break;
         positional_.push_back(args[i]);
     }
@@ -18,16 +27,30 @@ Arguments::Arguments(const std::vector<std::string>& args, std::size_t first,
         throw UsageError("Zu wenige Angaben. Aufruf: kalidora-cli --hilfe");
     for (; i < args.size(); ++i) {
         const std::string& name = args[i];
-        if (name.rfind("--", 0) != 0)
+        if (!isOption(name))
             throw UsageError("Unerwartete Angabe: " + name);
         std::string key = name.substr(2);
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+        const auto spec = std::find_if(allowed.begin(), allowed.end(),
+                                       [&](const OptionSpec& o) { return o.name == key; });
+        if (spec == allowed.end())
             throw UsageError("Unbekannte Option: " + name);
-        if (i + 1 >= args.size())
-            throw UsageError("Zur Option " + name + " fehlt der Wert.");
         if (options_.count(key))
             throw UsageError("Die Option " + name + " ist doppelt angegeben.");
-        options_[key] = args[++i];
+        std::string value;
+        switch (spec->value) {
+        case OptionValue::Required:
+            if (i + 1 >= args.size())
+                throw UsageError("Zur Option " + name + " fehlt der Wert.");
+            value = args[++i];
+            break;
+        case OptionValue::Optional:
+            if (i + 1 < args.size() && !isOption(args[i + 1]))
+                value = args[++i];
+            break;
+        case OptionValue::None:
+            break;
+        }
+        options_[key] = value;
     }
 }
 

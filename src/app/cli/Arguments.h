@@ -1,5 +1,6 @@
 #pragma once
-// Parsing of command-line options ("--name value") for the tool's commands.
+// Parsing of command-line options ("--name value", "--flag", "--name [value]") for the
+// tool's commands.
 
 #include <map>
 #include <optional>
@@ -15,15 +16,39 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What follows an option's name.
+enum class OptionValue {
+    Required, // "--geburt 01.02.1970"
+    None,     // a flag: "--buchstaben"
+    Optional, // "--texte" or "--texte du": the next argument when it is not an option
+};
+
+// An option a command allows; a plain name is one with a required value.
+struct OptionSpec {
+    OptionSpec(const char* n) : name(n) {}
+    OptionSpec(std::string n, OptionValue v = OptionValue::Required)
+        : name(std::move(n)), value(v) {}
+    std::string name; // without the leading "--"
+    OptionValue value = OptionValue::Required;
+};
+
 class Arguments {
 public:
-    // `positional` plain arguments are expected first; then options from `allowed`.
+    // As `morePositional`: any number of further plain arguments.
+    static constexpr std::size_t AnyMore = static_cast<std::size_t>(-1) / 2;
+
+    // Plain arguments are expected first, at least `positional` of them and at most
+    // `positional + morePositional`; then options from `allowed`.
     Arguments(const std::vector<std::string>& args, std::size_t first, std::size_t positional,
-              const std::vector<std::string>& allowed);
+              const std::vector<OptionSpec>& allowed, std::size_t morePositional = 0);
 
     const std::string& positional(std::size_t index) const { return positional_.at(index); }
+    const std::vector<std::string>& positionals() const { return positional_; }
+    // The value of an option; an empty string for a given flag or an option given without
+    // its optional value.
     std::optional<std::string> option(const std::string& name) const;
     std::string required(const std::string& name) const;
+    bool has(const std::string& name) const { return options_.count(name) != 0; }
 
 private:
     std::vector<std::string> positional_;

@@ -10,7 +10,6 @@
 #include "persons/TDatenbank.h"
 #include "core/Settings.h"
 #include "platform/DateTime.h"
-#include "platform/IniFile.h"
 
 #include <charconv>
 
@@ -114,8 +113,7 @@ int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args) {
 
     // The printout follows the user's settings (margins, font, text form, title page)
     // from the settings file beside the program, or the defaults without one.
-    const platform::IniFile ini(ctx.files, ctx.files.programDir() + core::SettingsFileName);
-    const core::Settings settings = core::ReadSettings(ini, {});
+    const core::Settings& settings = ctx.settings();
     const biorhythm::BioTextFolder folder =
         biorhythm::BioTextFolder::Of(ctx.files.programDir(), core::TextFormTag(settings));
     const int pages = PrintToPdf(output, [&](platform::Canvas& canvas) {

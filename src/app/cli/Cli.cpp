@@ -24,7 +24,21 @@ const char* const kUsage =
     "      sortiert die Datenbank und speichert sie\n"
     "  zahlen --vorname V --nachname N --geburt TT.MM.JJJJ\n"
     "         [--methode europaeisch|amerikanisch] [--gesundheit tag|datum]\n"
-    "      die acht Hauptzahlen der Numerologie\n"
+    "         [--jahr JJJJ] [--tag TT.MM.JJJJ] [--partner-geburt TT.MM.JJJJ]\n"
+    "         [--buchstaben] [--texte [sie|du]]\n"
+    "      die acht Hauptzahlen der Numerologie; danach, in dieser Reihenfolge:\n"
+    "      --jahr: PersoenlichesJahr und die zwölf PersoenlicheMonate des Jahres\n"
+    "      --tag: Tageszahl des Datums\n"
+    "      --partner-geburt: Partnerpaar (Ziffer der Person _ Ziffer des Partners)\n"
+    "      --buchstaben: Buchstaben (Anzahl von A bis Z) und ErsterVokal (- wenn keiner)\n"
+    "      --texte: je Textmodul der Hauptanalyse Schlüssel<TAB>Pfad im Programmordner;\n"
+    "               ohne Wert die Textform der Einstellungsdatei (sonst sie)\n"
+    "  modul DATEI\n"
+    "      ein verschlüsseltes Textmodul: titel, ebene, nummer (- wenn es fehlt),\n"
+    "      eine Leerzeile, dann der Text\n"
+    "  verfassen DATEI …\n"
+    "      setzt Textmodule wie die Auswertungsfenster zusammen (Überschriften zwischen\n"
+    "      den Zeichen 2 und 21 für fett und unterstrichen)\n"
     "  bio --geburt TT.MM.JJJJ [--zeit hh:mm] --datum TT.MM.JJJJ\n"
     "      Biorhythmuswerte, Biotag und Biotagtexte eines Tages\n"
     "  harmonie --geburt-a TT.MM.JJJJ --geburt-b TT.MM.JJJJ\n"
@@ -32,7 +46,11 @@ const char* const kUsage =
     "  pdf biorhythmus --db DATEI.kdf --kurzzeichen KZZ --von MM.JJJJ --bis MM.JJJJ\n"
     "         --ausgabe DATEI.pdf\n"
     "      druckt die Biorhythmus-Auswertung (Kurven und Wertetabelle je Monat) der\n"
-    "      Person mit dem Kurzzeichen in eine PDF-Datei\n";
+    "      Person mit dem Kurzzeichen in eine PDF-Datei\n"
+    "\n"
+    "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
+    "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
+    "Schlüssel, mit dem die Texte des Programms gebaut sind.\n";
 
 struct CommandEntry {
     const char* name;
@@ -47,6 +65,8 @@ const std::vector<CommandEntry>& commands() {
         {"db import", DbImport},
         {"db sort", DbSort},
         {"zahlen", Zahlen},
+        {"modul", Modul},
+        {"verfassen", Verfassen},
         {"bio", Bio},
         {"harmonie", Harmonie},
         {"pdf biorhythmus", PdfBiorhythmus},

@@ -21,6 +21,8 @@ public:
 
     void printInformation(std::ostream& out) const;
     void printWarnings(std::ostream& err) const;
+    // An error or warning box was shown (or a question asked).
+    bool anyWarnings() const { return !warnings_.empty(); }
 
 private:
     std::vector<std::string> information_;

@@ -4,11 +4,13 @@
 
 #include "ConsoleServices.h"
 
+#include "core/Settings.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Progress.h"
 #include "platform/Services.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,6 +27,13 @@ struct Context {
     CollectingDialogs dialogs;
     platform::SilentProgress progress;
     platform::Services services{dialogs, progress, clock, files};
+
+    // The settings file beside the program ("KALIDORA.INI"), read on first use; the
+    // defaults without one. The tool never writes it.
+    const core::Settings& settings();
+
+private:
+    std::optional<core::Settings> settings_;
 };
 
 // A command: the whole argument list (the command's own words first), returns the exit
@@ -45,5 +54,10 @@ int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args);
 
 // The numerology command (NumerologyCommands.cpp).
 int Zahlen(Context& ctx, const std::vector<std::string>& args);
+
+// The commands of the text modules (TextCommands.cpp): one module read, and modules
+// composed as the report view shows them.
+int Modul(Context& ctx, const std::vector<std::string>& args);
+int Verfassen(Context& ctx, const std::vector<std::string>& args);
 
 } // namespace cli

@@ -1,4 +1,6 @@
-// The numerology command: the eight main numbers of a name and a birth date.
+// The numerology command: the eight main numbers of a name and a birth date, and on
+// request the personal year and months, the day number, the partner pair, the letter
+// counts and the text modules of the main analysis.
 
 #include "Arguments.h"
 #include "Context.h"
@@ -6,6 +8,8 @@
 #include "numerology/TNumerologie.h"
 #include "platform/Cp1252.h"
 #include "platform/DateTime.h"
+
+#include <cstdint>
 
 namespace cli {
 namespace {
@@ -39,18 +43,64 @@ int healthOption(const Arguments& a) {
                      " (erwartet tag oder datum)");
 }
 
+// A year "JJJJ".
+int yearOption(const std::string& text) {
+    const bool fourDigits =
+        text.size() == 4 && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!fourDigits || text[0] == '0')
+        throw UsageError("Ungültiges Jahr: " + text + " (erwartet JJJJ)");
+    return std::stoi(text);
+}
+
+// The text form of --texte: "sie" or "du", or without a value the one of the settings file.
+bool formalTextsOption(const std::string& text, const core::Settings& settings) {
+    if (text.empty())
+        return settings.einstellungen.textform;
+    if (text == "sie")
+        return true;
+    if (text == "du")
+        return false;
+    throw UsageError("Unbekannte Textform: " + text + " (erwartet sie oder du)");
+}
+
+// "n n n …": values separated by single blanks.
+template <typename Values, typename Text> std::string joined(const Values& values, Text text) {
+    std::string line;
+    for (const auto& v : values) {
+        if (!line.empty())
+            line += ' ';
+        line += text(v);
+    }
+    return line;
+}
+
 } // namespace
 
 int Zahlen(Context& ctx, const std::vector<std::string>& args) {
-    Arguments a(args, 1, 0, {"vorname", "nachname", "geburt", "methode", "gesundheit"});
+    Arguments a(args, 1, 0,
+                {"vorname", "nachname", "geburt", "methode", "gesundheit", "jahr", "tag",
+                 "partner-geburt", OptionSpec("buchstaben", OptionValue::None),
+                 OptionSpec("texte", OptionValue::Optional)});
+    const int currentYear = datetime::dateOf(ctx.clock.now()).year;
     const std::string first = nameOption(a, "vorname", "Vorname");
     const std::string last = nameOption(a, "nachname", "Nachname");
-    const double birth =
-        DateOption(a, "geburt", "Geburtsdatum", datetime::dateOf(ctx.clock.now()).year);
-
+    const double birth = DateOption(a, "geburt", "Geburtsdatum", currentYear);
     core::AppState app(ctx.services);
+    app.settings = ctx.settings();
     app.settings.general.lebenszahl = methodOption(a);
     app.settings.general.gesundheitszahl = healthOption(a);
+    // Every option is checked before anything is printed.
+    const auto year = a.option("jahr");
+    const int analysedYear = year ? yearOption(*year) : 0;
+    const bool withDay = a.has("tag");
+    const double day = withDay ? DateOption(a, "tag", "Datum", currentYear) : 0;
+    const bool withPartner = a.has("partner-geburt");
+    const double partnerBirth =
+        withPartner ? DateOption(a, "partner-geburt", "Geburtsdatum des Partners", currentYear) : 0;
+    const auto textForm = a.option("texte");
+    if (textForm)
+        app.settings.einstellungen.textform = formalTextsOption(*textForm, app.settings);
+
     numerology::TNumerologie numbers(app.settings, app.services);
     numbers.SetPerson(persons::TPerson(first, last, birth, "", persons::SexUnknown));
 
@@ -67,6 +117,46 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args) {
     };
     for (const auto& [label, kind] : lines)
         ctx.out << label << ": " << numbers.DisplayText(kind) << '\n';
+
+    const datetime::Date born = datetime::dateOf(birth);
+    if (year) {
+        numbers.PersonalYear(born.day, born.month, analysedYear);
+        ctx.out << "PersoenlichesJahr: " << numbers.PersonalYearText() << '\n';
+        const int months[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        ctx.out << "PersoenlicheMonate: " << joined(months, [&](int month) {
+            numbers.PersonalMonth(born.month, month);
+            return numbers.PersonalMonthText();
+        }) << '\n';
+    }
+    if (withDay) {
+        const datetime::Date d = datetime::dateOf(day);
+        ctx.out << "Tageszahl: " << numbers.DayNumber(d.day, d.month, d.year) << '\n';
+    }
+    if (withPartner) {
+        numbers.SetPartner(persons::TPerson("", "", partnerBirth, "", persons::SexUnknown));
+        const numerology::PartnerDigits pair = numbers.PartnerPair();
+        ctx.out << "Partnerpaar: " << pair.person << '_' << pair.partner << '\n';
+    }
+    if (a.has("buchstaben")) {
+        ctx.out << "Buchstaben: " << joined(numbers.LetterFrequencies(), [](std::uint8_t count) {
+            return std::to_string(count);
+        }) << '\n';
+        const std::string vowel = numbers.FirstVowel();
+        ctx.out << "ErsterVokal: " << (vowel.empty() ? "-" : vowel) << '\n';
+    }
+    if (textForm) {
+        // The texts the eight numbers registered, as the main analysis composes them.
+        const std::string programDir = ctx.files.programDir();
+        for (int key = numerology::keys::LebenszahlLegend; key <= numerology::keys::Gesundheitszahl;
+             ++key) {
+            const std::string* path = numbers.Texts().FileName(key);
+            if (!path)
+                continue;
+            const bool inProgramDir = path->rfind(programDir, 0) == 0;
+            ctx.out << key << '\t' << (inProgramDir ? path->substr(programDir.size()) : *path)
+                    << '\n';
+        }
+    }
     return 0;
 }
 

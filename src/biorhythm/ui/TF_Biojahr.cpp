@@ -6,7 +6,6 @@
 #include "core/printing/PrintJob.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/texts/Compose.h"
-#include "core/texts/TFileCrypt.h"
 #include "core/texts/TNumTexts.h"
 #include "core/ui/AnalysisHost.h"
 #include "core/ui/FormParts.h"
@@ -26,7 +25,7 @@ TF_Biojahr::TF_Biojahr(core::ui::AnalysisHost& host, const persons::TPerson& per
                        QWidget* parent)
     : TSuperForm(parent), host_(host), person_(person),
       texts_(std::make_unique<texts::TNumTexts>(host.Services().files, host.Services().dialogs,
-                                                std::string(texts::ProgramKey))) {
+                                                host.CurrentSettings().general.textschluessel)) {
     const core::Settings& settings = host_.CurrentSettings();
     setObjectName("TF_Biojahr");
     setProperty("helpContext", HelpContext);

@@ -6,7 +6,6 @@
 #include "core/printing/PrintJob.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/texts/Compose.h"
-#include "core/texts/TFileCrypt.h"
 #include "core/texts/TNumTexts.h"
 #include "core/ui/AnalysisHost.h"
 #include "core/ui/FormParts.h"
@@ -42,7 +41,7 @@ QLabel* BoldLabel(QWidget* parent, const char* name, bool framed) {
 TF_BiotagPartner::TF_BiotagPartner(core::ui::AnalysisHost& host, QWidget* parent)
     : TSuperForm(parent), host_(host),
       texts_(std::make_unique<texts::TNumTexts>(host.Services().files, host.Services().dialogs,
-                                                std::string(texts::ProgramKey))) {
+                                                host.CurrentSettings().general.textschluessel)) {
     setObjectName("TF_BiotagPartner");
     setProperty("helpContext", HelpContext);
     setWindowTitle("Biojahr Partneranalyse");

@@ -19,15 +19,9 @@ std::string EncipherBytes(std::string_view plain, std::string_view keyString) {
 
 std::string DecipherBytes(std::string_view cipherText, std::string_view keyString) {
     const IdeaCipher cipher(KeyFromString(keyString));
-    std::string out;
-    out.reserve(cipherText.size() + 8);
-    for (std::size_t at = 0; at < cipherText.size(); at += 8) {
-        const std::size_t count = std::min<std::size_t>(8, cipherText.size() - at);
-        std::uint8_t block[8]{};
-        std::memcpy(block, cipherText.data() + at, count);
-        cipher.DecipherBytes(block);
-        out.append(reinterpret_cast<const char*>(block), count);
-    }
+    std::string out(cipherText.substr(0, WholeBlockLength(cipherText)));
+    for (std::size_t at = 0; at < out.size(); at += CipherBlockSize)
+        cipher.DecipherBytes(reinterpret_cast<std::uint8_t*>(out.data() + at));
     return out;
 }
 
@@ -41,9 +35,14 @@ void TFileCrypt::Open(const std::string& fileName, OpenMode mode) {
     bytesInBlock_ = 0;
     lastBlock_ = false;
     endOfFile_ = false;
+    damaged_ = false;
     std::memset(plainBlock_, 0, sizeof plainBlock_);
-    if (mode == Read)
+    if (mode == Read) {
         data_ = files_.readAll(fileName);
+        const std::size_t whole = WholeBlockLength(data_);
+        damaged_ = whole != data_.size();
+        data_.resize(whole);
+    }
     open_ = true;
 }
 

@@ -16,15 +16,22 @@ class Files;
 
 namespace texts {
 
-// The key string of all of the program's enciphered files. Callers hand it (or a key from
-// the settings) to the readers; nothing below uses it on its own.
-inline constexpr std::string_view ProgramKey = "9586";
+// The key string comes from the caller, who takes it from the settings
+// ([General] textschluessel); nothing here has a key of its own.
+
+inline constexpr std::size_t CipherBlockSize = 8;
+
+// The bytes of `cipher` that form whole blocks. An enciphered file always ends with a
+// whole block; a shorter tail means the file is damaged, and deciphering it would only
+// give noise.
+inline std::size_t WholeBlockLength(std::string_view cipher) {
+    return cipher.size() / CipherBlockSize * CipherBlockSize;
+}
 
 // Enciphers `plain` after padding it with zero bytes to a multiple of 8 bytes.
 std::string EncipherBytes(std::string_view plain, std::string_view keyString);
-// Deciphers `cipher` block by block. A shorter last block is filled up with zero bytes
-// before it is deciphered and yields as many bytes as it had. The zero padding of the
-// plain text stays in the result.
+// Deciphers the whole blocks of `cipher`, each on its own; a shorter tail (a damaged
+// file) is left out. The zero padding of the plain text stays in the result.
 std::string DecipherBytes(std::string_view cipher, std::string_view keyString);
 
 class TFileCrypt {
@@ -38,8 +45,11 @@ public:
 
     // Opens `fileName` and makes the key from Key; the block position and the flags start
     // afresh. Reading takes the whole file at once; a missing or unreadable file throws
-    // platform::EFOpenError. Writing collects everything until Close.
+    // platform::EFOpenError. A file whose length is not a multiple of 8 is read up to its
+    // last whole block and counts as Damaged. Writing collects everything until Close.
     void Open(const std::string& fileName, OpenMode mode);
+    // The file read last had a shorter tail that was left out.
+    bool Damaged() const { return damaged_; }
 
     // The next plain character. After the last block the reader delivers one character 0
     // and sets Eof; a loop that reads while !Eof() therefore sees the zero padding of the
@@ -66,6 +76,7 @@ private:
     std::size_t blockPosition_ = 0; // characters not yet delivered, or bytes collected
     bool lastBlock_ = false;
     bool endOfFile_ = false;
+    bool damaged_ = false;
     std::size_t bytesInBlock_ = 0;
 };
 

@@ -18,8 +18,8 @@ namespace texts {
 
 class TNumTexts {
 public:
-    // `key` is the key string of the module files (ProgramKey unless a setting says
-    // otherwise); `files` and `dialogs` must outlive the collection.
+    // `key` is the key string of the module files ([General] textschluessel);
+    // `files` and `dialogs` must outlive the collection.
     TNumTexts(platform::Files& files, platform::Dialogs& dialogs, std::string key);
 
     // Compose and print module titles.

@@ -84,6 +84,10 @@ std::string FinishTitle(std::string title) {
     return cp1252::toUtf8(title);
 }
 
+void ReportReadError(const std::string& fileName, platform::Dialogs& dialogs) {
+    dialogs.show(platform::Box::Error, "Fehler beim Lesen der Datei " + fileName);
+}
+
 } // namespace
 
 int NumberFromFileName(std::string_view fileName) {
@@ -119,6 +123,7 @@ void ReadTextModule(const std::string& fileName, TextModule& module, platform::F
         file.Key = std::string(key);
         file.Open(*path, TFileCrypt::Read);
         ParsedModule parsed = ParseModule(file, fileName);
+        const bool damaged = file.Damaged();
         file.Close();
 
         std::string body = UpToFirstZero(std::move(parsed.body));
@@ -131,8 +136,11 @@ void ReadTextModule(const std::string& fileName, TextModule& module, platform::F
         module.Number = parsed.number;
         if (parsed.hasTitle)
             module.Title = FinishTitle(std::move(parsed.title));
+        // What the whole blocks held is kept; the user learns that the rest is missing.
+        if (damaged)
+            ReportReadError(fileName, dialogs);
     } catch (const platform::Error&) {
-        dialogs.show(platform::Box::Error, "Fehler beim Lesen der Datei " + fileName);
+        ReportReadError(fileName, dialogs);
     }
 }
 

@@ -47,8 +47,9 @@ int NumberFromFileName(std::string_view fileName);
 // to case when the exact name is missing) with the key string `key` into `module`. A
 // missing or unreadable file, or a title escape without a level digit, shows "Fehler
 // beim Lesen der Datei " and the file name in an error box and leaves the module empty
-// and without title. Either way the module counts as loaded afterwards. The caption is
-// left as it is.
+// and without title. A damaged file (its length not a multiple of 8) shows the same
+// message and keeps what its whole blocks held. Either way the module counts as loaded
+// afterwards. The caption is left as it is.
 void ReadTextModule(const std::string& fileName, TextModule& module, platform::Files& files,
                     platform::Dialogs& dialogs, std::string_view key);
 

@@ -12,6 +12,8 @@ HelpWindow::HelpWindow(const std::string& programDir, QWidget* parent)
     : QDialog(parent), helpDir_(QString::fromStdString(programDir) + "dat/help/") {
     setObjectName("HelpWindow");
     setWindowTitle("KALIDORA 98 – Hilfe");
+    // F1 in the help window explains the help window.
+    setProperty("helpContext", 216);
     setModal(false);
     resize(640, 520);
     browser_ = new QTextBrowser(this);

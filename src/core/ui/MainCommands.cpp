@@ -3,7 +3,7 @@
 
 #include "TF_AboutBox.h"
 #include "TF_Main.h"
-#include "HelpWindow.h"
+#include "ContextHelp.h"
 #include "MdiBackground.h"
 #include "TF_Einstellung.h"
 
@@ -12,6 +12,7 @@
 #include "persons/ui/TF_Gruppe.h"
 #include "persons/ui/TF_Import.h"
 #include "platform/Errors.h"
+#include "widgets/FileDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,19 +44,12 @@ void TF_Main::connectCommands() {
     on("Alleschliessen1", [this] { CloseAllChildren(); });
     on("Toolbar1", [this](bool checked) { toolbar_->setVisible(checked); });
     on("Statusbar1", [this](bool checked) { statusLine_->parentWidget()->setVisible(checked); });
-    on("Inhalt1", [this] { showHelp(0); });
+    on("Inhalt1", [this] { contextHelp_->Show(0); });
     on("DruckerSetup1", [this] { printerSetup(); });
     on("Drucken1", [this] { printActiveWindow(); });
     on("Darstellung1", [this] { showSettings(TF_Einstellung::MultimediaPage); });
     on("Speed_Text", [this] { showSettings(TF_Einstellung::TextformPage); });
     on("ber1", [this] { showAbout(); });
-    auto* contextHelp = new QAction(this);
-    contextHelp->setShortcut(QKeySequence::HelpContents);
-    addAction(contextHelp);
-    connect(contextHelp, &QAction::triggered, this, [this] {
-        QWidget* active = mdi_->activeSubWindow() ? mdi_->activeSubWindow()->widget() : this;
-        showHelp(active->property("helpContext").toInt());
-    });
 }
 
 void TF_Main::RegisterAnalysis(const QString& commandName, std::function<void()> open) {
@@ -223,7 +217,7 @@ void TF_Main::importPersons() {
                                      "Es können keine Daten importiert werden.");
         return;
     }
-    persons::ui::TF_Import dialog(this);
+    persons::ui::TF_Import dialog(this, widgets::StartFolder(state_.databaseFileName()));
     if (dialog.exec() != QDialog::Accepted)
         return;
     state_.services.progress.busy(true);
@@ -303,12 +297,6 @@ void TF_Main::showSettings(int page) {
         background_->reload();
     // The first step of OK is taken over even when a later one keeps the dialog open.
     RefreshCommands();
-}
-
-void TF_Main::showHelp(int context) {
-    if (!helpWindow_)
-        helpWindow_ = new HelpWindow(state_.programDir(), this);
-    helpWindow_->showContext(context);
 }
 
 persons::ui::TF_DatenNeu* TF_Main::editor() {

@@ -83,6 +83,7 @@ void TF_Main::PrintWindow(TSuperForm& form) {
             QPrintPreviewDialog preview(&dialog.printer(), this);
             preview.setObjectName("Vorschau");
             preview.setWindowTitle("Vorschau");
+            preview.setProperty("helpContext", 8);
             connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* printer) {
                 printOn(*printer, *window, dialog.ranges(), state_);
             });

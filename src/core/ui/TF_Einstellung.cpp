@@ -1,5 +1,6 @@
 #include "TF_Einstellung.h"
 
+#include "widgets/FileDialog.h"
 #include "widgets/TabRows.h"
 
 #include "core/BackgroundLayout.h"
@@ -8,7 +9,6 @@
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -492,13 +492,12 @@ void TF_Einstellung::immerOrIntroClick() {
 }
 
 QString TF_Einstellung::defaultChooseFile(const FileRequest& request) {
-    QFileDialog dialog(this, "Öffnen", request.folder, request.filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (!request.preset.isEmpty())
-        dialog.selectFile(request.preset);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    widgets::FileRequest question;
+    question.title = "Öffnen";
+    question.filter = request.filter;
+    question.folder = request.folder;
+    question.preset = request.preset;
+    return widgets::AskFileName(this, question);
 }
 
 void TF_Einstellung::SoundAuswahlClick() {

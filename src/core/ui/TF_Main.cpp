@@ -1,18 +1,19 @@
 #include "TF_Main.h"
 
+#include "ContextHelp.h"
 #include "MdiBackground.h"
 #include "TSuperForm.h"
 
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/qt/QtProgress.h"
+#include "widgets/FileDialog.h"
 #include "widgets/SegmentedGauge.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,6 +28,11 @@ static void initIconResources() { Q_INIT_RESOURCE(icons); }
 namespace core::ui {
 
 void registerIcons() { initIconResources(); }
+
+QIcon ProgramIcon() {
+    registerIcons();
+    return QIcon(":/icons/kalidora.svg");
+}
 
 namespace {
 
@@ -45,17 +51,6 @@ QLabel* panel(QWidget* parent, const char* name, const char* hint) {
     return label;
 }
 
-QString realFileDialog(QWidget* parent, const QString& title, const QString& filter,
-                       const QString& preset, bool forSaving) {
-    QFileDialog dialog(parent, title, preset, filter);
-    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The program checks existing names itself where it must refuse them.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
-}
 
 } // namespace
 
@@ -66,13 +61,22 @@ TF_Main::TF_Main(AppState& state, platform::qt::QtProgress& progress, QWidget* p
     setObjectName("TF_Main");
     setWindowTitle("KALIDORA 98");
     setProperty("helpContext", 223);
+    contextHelp_ = new ContextHelp(state_.programDir(), this);
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("MdiArea");
     mdi_->setContextMenuPolicy(Qt::CustomContextMenu);
     setCentralWidget(mdi_);
     chooseFile_ = [this](const QString& title, const QString& filter, const QString& preset,
                          bool forSaving) {
-        return realFileDialog(this, title, filter, preset, forSaving);
+        widgets::FileRequest request;
+        request.title = title;
+        request.filter = filter;
+        request.folder = widgets::StartFolder(state_.databaseFileName());
+        request.preset = preset;
+        request.forSaving = forSaving;
+        // The program checks existing names itself where it must refuse them.
+        request.confirmOverwrite = false;
+        return widgets::AskFileName(this, request);
     };
     buildMenus();
     buildToolbar();

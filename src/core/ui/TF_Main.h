@@ -9,6 +9,7 @@
 #include "core/Sound.h"
 #include "platform/qt/QtAudioPlayer.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
@@ -30,7 +31,7 @@ class TF_DruckEinstellung;
 class TF_Drucken;
 } // namespace printing::ui
 namespace core::ui {
-class HelpWindow;
+class ContextHelp;
 class MdiBackground;
 class TF_Einstellung;
 } // namespace core::ui
@@ -43,6 +44,9 @@ namespace core::ui {
 
 // The toolbar icons live in this static library, so they are registered explicitly.
 void registerIcons();
+// The program's icon; set on the application, every window and dialog shows it in its
+// title bar.
+QIcon ProgramIcon();
 
 class TF_Main : public QMainWindow,
                 public MainServices,
@@ -108,6 +112,7 @@ public:
     QMdiArea* mdiArea() const { return mdi_; }
     QAction* command(const QString& name) const;
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    ContextHelp& contextHelp() const { return *contextHelp_; }
     // How long the first activation waits (with the intro window shown) before it goes on;
     // negative: the program's own wait.
     void setStartupWait(int milliseconds) { startupWaitMs_ = milliseconds; }
@@ -148,7 +153,6 @@ private:
     void showSettings(int page);
     void printerSetup();
     void printActiveWindow();
-    void showHelp(int context);
     void arrangeIcons();
     // Saves a modified database after asking "Alte Datenbank speichern?"; false when the
     // user cancelled (only offered with `withCancel`).
@@ -185,7 +189,8 @@ private:
     FileChooser chooseFile_;
     persons::ui::TF_DatenNeu* editor_ = nullptr;
     persons::ui::TF_Auswahl* partnerDialog_ = nullptr;
-    HelpWindow* helpWindow_ = nullptr;
+    // F1 in every window and dialog of the program.
+    ContextHelp* contextHelp_ = nullptr;
     QPointer<QWidget> introWindow_;
     qint64 startedAtMs_ = 0;
     int startupWaitMs_ = -1;

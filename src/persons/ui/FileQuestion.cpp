@@ -1,37 +1,39 @@
 #include "FileQuestion.h"
 
-#include <QFileDialog>
+#include "widgets/FileDialog.h"
+
 #include <QPointer>
+#include <QWidget>
 
 namespace persons::ui {
 namespace {
 
-FileQuestion fileQuestion(QWidget* parent, const QString& defaultSuffix,
-                          QFileDialog::AcceptMode mode) {
+FileQuestion fileQuestion(QWidget* parent, const QString& folder, const QString& defaultSuffix,
+                          bool forSaving) {
     QPointer<QWidget> owner(parent);
-    return [owner, defaultSuffix, mode](const QString& title, const QString& filter,
-                                        const QString& preset) {
-        // A preset file name opens its folder with the name selected.
-        QFileDialog dialog(owner, title, preset, filter);
-        dialog.setAcceptMode(mode);
-        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                           : QFileDialog::AnyFile);
-        if (!defaultSuffix.isEmpty())
-            dialog.setDefaultSuffix(defaultSuffix);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().first();
+    return [owner, folder, defaultSuffix, forSaving](const QString& title, const QString& filter,
+                                                     const QString& preset) {
+        widgets::FileRequest request;
+        request.title = title;
+        request.filter = filter;
+        request.folder = folder;
+        request.preset = preset;
+        request.defaultSuffix = defaultSuffix;
+        request.forSaving = forSaving;
+        return widgets::AskFileName(owner, request);
     };
 }
 
 } // namespace
 
-FileQuestion OpenFileQuestion(QWidget* parent, const QString& defaultSuffix) {
-    return fileQuestion(parent, defaultSuffix, QFileDialog::AcceptOpen);
+FileQuestion OpenFileQuestion(QWidget* parent, const QString& folder,
+                              const QString& defaultSuffix) {
+    return fileQuestion(parent, folder, defaultSuffix, false);
 }
 
-FileQuestion SaveFileQuestion(QWidget* parent, const QString& defaultSuffix) {
-    return fileQuestion(parent, defaultSuffix, QFileDialog::AcceptSave);
+FileQuestion SaveFileQuestion(QWidget* parent, const QString& folder,
+                              const QString& defaultSuffix) {
+    return fileQuestion(parent, folder, defaultSuffix, true);
 }
 
 } // namespace persons::ui

@@ -14,10 +14,13 @@ namespace persons::ui {
 using FileQuestion =
     std::function<QString(const QString& title, const QString& filter, const QString& preset)>;
 
-// The desktop's dialog for choosing an existing file. A name typed without extension gets
-// `defaultSuffix` when that is given.
-FileQuestion OpenFileQuestion(QWidget* parent, const QString& defaultSuffix = {});
+// The desktop's dialog for choosing an existing file, opened in `folder` unless the preset
+// names a file elsewhere. A name typed without extension gets `defaultSuffix` when that is
+// given.
+FileQuestion OpenFileQuestion(QWidget* parent, const QString& folder,
+                              const QString& defaultSuffix = {});
 // The desktop's dialog for a file to save; it asks before overwriting a file.
-FileQuestion SaveFileQuestion(QWidget* parent, const QString& defaultSuffix = {});
+FileQuestion SaveFileQuestion(QWidget* parent, const QString& folder,
+                              const QString& defaultSuffix = {});
 
 } // namespace persons::ui

@@ -16,6 +16,7 @@ TF_Auswahl::TF_Auswahl(core::AppState& state, platform::Dialogs& dialogs, QWidge
     : QDialog(parent), state_(state), dialogs_(dialogs) {
     setObjectName("TF_Auswahl");
     setWindowTitle("Partner Auswahl");
+    setProperty("helpContext", HelpContext);
     grid_ = new PersonGrid({{PersonColumn::FirstName, "Vorname", 100},
                             {PersonColumn::LastName, "Name", 120},
                             {PersonColumn::BirthDate, "Geburtsdatum", 100}},

@@ -158,6 +158,7 @@ TF_DatenNeu::TF_DatenNeu(core::AppState& state, core::MainServices& main,
     : QDialog(parent), state_(state), main_(main), dialogs_(dialogs) {
     setObjectName("TF_DatenNeu");
     setWindowTitle("Datenbank ändern");
+    setProperty("helpContext", HelpContext);
     setModal(true);
     buildControls();
     connectControls();

@@ -25,6 +25,8 @@ namespace persons::ui {
 class TF_DatenNeu : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int HelpContext = 5;
+
     TF_DatenNeu(core::AppState& state, core::MainServices& main, platform::Dialogs& dialogs,
                 QWidget* parent = nullptr);
     ~TF_DatenNeu() override;

@@ -2,6 +2,7 @@
 
 #include "PersonGrid.h"
 #include "platform/Errors.h"
+#include "widgets/FileDialog.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -37,9 +38,11 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
 
 TF_Gruppe::TF_Gruppe(core::AppState& state, platform::Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), state_(state), dialogs_(dialogs),
-      askOpenFile_(OpenFileQuestion(this, "grp")), askSaveFile_(SaveFileQuestion(this, "grp")) {
+      askOpenFile_(OpenFileQuestion(this, widgets::StartFolder(state.databaseFileName()), "grp")),
+      askSaveFile_(SaveFileQuestion(this, widgets::StartFolder(state.databaseFileName()), "grp")) {
     setObjectName("TF_Gruppe");
     setWindowTitle("Gruppenauswahl");
+    setProperty("helpContext", HelpContext);
 
     availableLabel_ = new QLabel("Verfügbare Personen:", this);
     availableLabel_->setObjectName("Verfuegbar");

@@ -19,9 +19,11 @@ const QStringList FormatLines = {
 
 } // namespace
 
-TF_Import::TF_Import(QWidget* parent) : QDialog(parent), askOpenFile_(OpenFileQuestion(this)) {
+TF_Import::TF_Import(QWidget* parent, const QString& startFolder)
+    : QDialog(parent), askOpenFile_(OpenFileQuestion(this, startFolder)) {
     setObjectName("TF_Import");
     setWindowTitle("Daten importieren");
+    setProperty("helpContext", HelpContext);
 
     format_ = new QPlainTextEdit(this);
     format_->setObjectName("Format");

@@ -18,7 +18,8 @@ class TF_Import : public QDialog {
 public:
     static constexpr int HelpContext = 9;
 
-    explicit TF_Import(QWidget* parent = nullptr);
+    // The file dialog of "Auswahl..." opens in `startFolder` (the home folder when empty).
+    explicit TF_Import(QWidget* parent = nullptr, const QString& startFolder = {});
 
     // The text of the file-name field.
     QString fileName() const;

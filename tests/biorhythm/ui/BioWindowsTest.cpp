@@ -83,7 +83,8 @@ protected:
 
     // The report of the given bio-year modules as the windows compose it.
     std::string Composed(const std::vector<std::string>& names) {
-        texts::TNumTexts texts(services.files, services.dialogs, std::string(texts::ProgramKey));
+        texts::TNumTexts texts(services.files, services.dialogs,
+                               state.settings.general.textschluessel);
         const auto folder = biorhythm::BioTextFolder::Of(state.programDir(), state.textFormTag());
         for (std::size_t i = 0; i < names.size(); ++i)
             texts.Add(folder.DayModule(names[i]), static_cast<int>(i) + 1);

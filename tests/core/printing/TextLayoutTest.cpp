@@ -1,6 +1,7 @@
 #include "Fakes.h"
 #include "RecordingCanvas.h"
 #include "TempDir.h"
+#include "TestKey.h"
 #include "core/printing/PrintJob.h"
 #include "core/texts/TFileCrypt.h"
 #include "core/texts/TNumTexts.h"
@@ -43,7 +44,7 @@ struct TextLayout : ::testing::Test {
     RecordingCanvas canvas;
     core::Settings settings;
     FakeFigure figure;
-    texts::TNumTexts texts{services.files, services.dialogs, std::string(texts::ProgramKey)};
+    texts::TNumTexts texts{services.files, services.dialogs, std::string(kdtest::FixtureKey)};
 
     TextLayout() { settings.drucker.top = 251; }
 
@@ -51,8 +52,9 @@ struct TextLayout : ::testing::Test {
         return PrintJob(canvas, settings, services, withFigure);
     }
     void Register(int key, const std::string& name, const std::string& plain) {
-        texts.Add(dir.write(name, texts::EncipherBytes(cp1252::fromUtf8(plain), texts::ProgramKey)),
-                  key);
+        texts.Add(
+            dir.write(name, texts::EncipherBytes(cp1252::fromUtf8(plain), kdtest::FixtureKey)),
+            key);
     }
     const RecordingCanvas::Call& TextCall(const std::string& text) {
         const auto* call = canvas.FindText(text);

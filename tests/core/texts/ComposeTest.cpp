@@ -2,6 +2,7 @@
 
 #include "Fakes.h"
 #include "TempDir.h"
+#include "TestKey.h"
 #include "core/texts/TFileCrypt.h"
 #include "core/texts/TNumTexts.h"
 #include "platform/Cp1252.h"
@@ -17,10 +18,10 @@ struct Compose : ::testing::Test {
     TempDir dir;
     fakes::Files files{dir.path().string()};
     fakes::Dialogs dialogs;
-    TNumTexts texts{files, dialogs, std::string(ProgramKey)};
+    TNumTexts texts{files, dialogs, std::string(kdtest::FixtureKey)};
 
     void Register(int key, const std::string& name, const std::string& plain) {
-        texts.Add(dir.write(name, EncipherBytes(cp1252::fromUtf8(plain), ProgramKey)), key);
+        texts.Add(dir.write(name, EncipherBytes(cp1252::fromUtf8(plain), kdtest::FixtureKey)), key);
     }
 };
 

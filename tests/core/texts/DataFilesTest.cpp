@@ -2,6 +2,8 @@
 
 #include "core/texts/TFileCrypt.h"
 
+#include "TestKey.h"
+
 #include <gtest/gtest.h>
 
 using namespace texts;
@@ -48,19 +50,19 @@ TEST(DataFiles, EncodedSourcesDecodeToTheSource) {
     for (const std::string source :
          {"\\t1\\vDie Lebenszahl 7\nErster Absatz mit Ü.\nZweiter „Absatz“.\n", "x", "12345678",
           "ohne Zeilenende", ""}) {
-        const std::string enciphered = EncodeSourceText(source, "x.txt", ProgramKey);
+        const std::string enciphered = EncodeSourceText(source, "x.txt", kdtest::FixtureKey);
         EXPECT_EQ(enciphered.size() % 8, 0u);
-        EXPECT_EQ(DecipherBytes(enciphered, ProgramKey).substr(0, source.size()),
+        EXPECT_EQ(DecipherBytes(enciphered, kdtest::FixtureKey).substr(0, source.size()),
                   SourceTextToPlain(source, "x.txt").substr(0, source.size()));
-        EXPECT_EQ(DecodeToSourceText(enciphered, ProgramKey), source);
+        EXPECT_EQ(DecodeToSourceText(enciphered, kdtest::FixtureKey), source);
     }
     EXPECT_EQ(CanonicalSourceText("\xEF\xBB\xBF"
                                   "a\r\nb\rc\n"),
               "a\nb\rc\n");
     EXPECT_EQ(DecodeToSourceText(EncodeSourceText("\xEF\xBB\xBF"
                                                   "a\r\nb\n",
-                                                  "x", ProgramKey),
-                                 ProgramKey),
+                                                  "x", kdtest::FixtureKey),
+                                 kdtest::FixtureKey),
               "a\nb\n");
 }
 
@@ -75,9 +77,9 @@ TEST(DataFiles, TheRuleTableChoosesWhatIsEnciphered) {
 
 TEST(DataFiles, BuildingEnciphersTextsAndCopiesTheRest) {
     const std::string text = "\\t1Titel\nText\n";
-    EXPECT_EQ(BuildDataFile("bio/sie/a.txt", text, "a", ProgramKey),
-              EncodeSourceText(text, "a", ProgramKey));
+    EXPECT_EQ(BuildDataFile("bio/sie/a.txt", text, "a", kdtest::FixtureKey),
+              EncodeSourceText(text, "a", kdtest::FixtureKey));
     const std::string binary("BM\0\x01\xFF\r\n", 7);
-    EXPECT_EQ(BuildDataFile("title.bmp", binary, "title.bmp", ProgramKey), binary);
-    EXPECT_THROW(BuildDataFile("bio/sie/a.txt", "→", "a", ProgramKey), SourceTextError);
+    EXPECT_EQ(BuildDataFile("title.bmp", binary, "title.bmp", kdtest::FixtureKey), binary);
+    EXPECT_THROW(BuildDataFile("bio/sie/a.txt", "→", "a", kdtest::FixtureKey), SourceTextError);
 }

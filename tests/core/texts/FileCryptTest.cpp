@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "TempDir.h"
+#include "TestKey.h"
 #include "core/texts/TFileCrypt.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ struct FileCrypt : ::testing::Test {
     // All characters a reader delivers while Eof is false.
     std::string ReadAll(const std::string& path) {
         TFileCrypt file(files);
-        file.Key = std::string(ProgramKey);
+        file.Key = std::string(kdtest::FixtureKey);
         file.Open(path, TFileCrypt::Read);
         std::string delivered;
         while (!file.Eof())
@@ -30,10 +31,10 @@ struct FileCrypt : ::testing::Test {
 TEST_F(FileCrypt, SixteenBytesDeliverSixteenCharactersAndThenOneZero) {
     const std::string plain = "Sechzehn Zeichen";
     ASSERT_EQ(plain.size(), 16u);
-    const std::string path = dir.write("m.txt", EncipherBytes(plain, ProgramKey));
+    const std::string path = dir.write("m.txt", EncipherBytes(plain, kdtest::FixtureKey));
 
     TFileCrypt file(files);
-    file.Key = std::string(ProgramKey);
+    file.Key = std::string(kdtest::FixtureKey);
     file.Open(path, TFileCrypt::Read);
     for (char expected : plain) {
         ASSERT_FALSE(file.Eof());
@@ -48,7 +49,7 @@ TEST_F(FileCrypt, SixteenBytesDeliverSixteenCharactersAndThenOneZero) {
 }
 
 TEST_F(FileCrypt, ThePaddingOfTheLastBlockIsDeliveredAsZeros) {
-    const std::string path = dir.write("m.txt", EncipherBytes("Hallo", ProgramKey));
+    const std::string path = dir.write("m.txt", EncipherBytes("Hallo", kdtest::FixtureKey));
     EXPECT_EQ(ReadAll(path), std::string("Hallo\0\0\0\0", 9));
 }
 
@@ -61,14 +62,14 @@ TEST_F(FileCrypt, WrittenFilesArePaddedBlocksThatReadBack) {
     for (const std::string plain : {"", "1234567", "12345678", "Text mit \xE4 und\r\nZeilen"}) {
         const std::string path = dir.file("w.txt");
         TFileCrypt file(files);
-        file.Key = std::string(ProgramKey);
+        file.Key = std::string(kdtest::FixtureKey);
         file.Open(path, TFileCrypt::Write);
         for (char c : plain)
             file.WriteChar(c);
         file.Close();
 
         const std::string written = TempDir::read(path);
-        EXPECT_EQ(written, EncipherBytes(plain, ProgramKey));
+        EXPECT_EQ(written, EncipherBytes(plain, kdtest::FixtureKey));
         EXPECT_EQ(written.size() % 8, 0u);
         std::string expected = plain;
         expected.resize(written.size(), '\0');
@@ -91,7 +92,7 @@ TEST_F(FileCrypt, TheKeyStringChoosesTheCipher) {
 
 TEST_F(FileCrypt, OpeningAMissingFileThrows) {
     TFileCrypt file(files);
-    file.Key = std::string(ProgramKey);
+    file.Key = std::string(kdtest::FixtureKey);
     EXPECT_THROW(file.Open(dir.file("fehlt.txt"), TFileCrypt::Read), platform::EFOpenError);
 }
 
@@ -99,9 +100,28 @@ TEST_F(FileCrypt, AFailedWriteLeavesTheOldFile) {
     const std::string path = dir.write("w.txt", "alt");
     files.failWrites = true;
     TFileCrypt file(files);
-    file.Key = std::string(ProgramKey);
+    file.Key = std::string(kdtest::FixtureKey);
     file.Open(path, TFileCrypt::Write);
     file.WriteChar('x');
     EXPECT_THROW(file.Close(), platform::EFWriteError);
     EXPECT_EQ(TempDir::read(path), "alt");
+}
+
+TEST_F(FileCrypt, ADamagedFileIsReadUpToItsLastWholeBlock) {
+    const std::string whole = EncipherBytes("Sechzehn Zeichen und mehr", kdtest::FixtureKey);
+    for (std::size_t cut : {1u, 3u, 7u}) {
+        // Two whole blocks and the start of a third that was cut off.
+        const std::string path = dir.write("m.txt", whole.substr(0, 16 + cut));
+        EXPECT_EQ(ReadAll(path), std::string("Sechzehn Zeichen\0", 17)) << cut;
+        EXPECT_EQ(DecipherBytes(whole.substr(0, 16 + cut), kdtest::FixtureKey), "Sechzehn Zeichen");
+
+        TFileCrypt file(files);
+        file.Key = kdtest::FixtureKey;
+        file.Open(path, TFileCrypt::Read);
+        EXPECT_TRUE(file.Damaged());
+        file.Open(dir.write("ok.txt", whole), TFileCrypt::Read);
+        EXPECT_FALSE(file.Damaged()) << "each opening judges its own file";
+    }
+    // Shorter than one block: nothing but the final 0.
+    EXPECT_EQ(ReadAll(dir.write("m.txt", whole.substr(0, 5))), std::string(1, '\0'));
 }

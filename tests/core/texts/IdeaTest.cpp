@@ -2,6 +2,8 @@
 
 #include "core/texts/TFileCrypt.h"
 
+#include "TestKey.h"
+
 #include <gtest/gtest.h>
 #include <random>
 
@@ -59,7 +61,7 @@ TEST(Idea, DecipheringUndoesEncipheringForAnyKeyAndBlock) {
 
 TEST(Idea, EqualBlocksEncipherEquallyWithoutChaining) {
     const std::string plain(16, 'x');
-    const std::string enciphered = EncipherBytes(plain, ProgramKey);
+    const std::string enciphered = EncipherBytes(plain, kdtest::FixtureKey);
     ASSERT_EQ(enciphered.size(), 16u);
     EXPECT_EQ(enciphered.substr(0, 8), enciphered.substr(8, 8));
     EXPECT_NE(enciphered.substr(0, 8), plain.substr(0, 8));
@@ -69,10 +71,10 @@ TEST(Idea, WholeBuffersArePaddedWithZerosToFullBlocks) {
     const std::string plain = "Kalidora";
     for (std::size_t length : {0u, 1u, 7u, 8u, 9u, 20u}) {
         const std::string text = (plain + plain + plain).substr(0, length);
-        const std::string enciphered = EncipherBytes(text, ProgramKey);
+        const std::string enciphered = EncipherBytes(text, kdtest::FixtureKey);
         EXPECT_EQ(enciphered.size(), (length + 7) / 8 * 8);
         std::string padded = text;
         padded.resize(enciphered.size(), '\0');
-        EXPECT_EQ(DecipherBytes(enciphered, ProgramKey), padded);
+        EXPECT_EQ(DecipherBytes(enciphered, kdtest::FixtureKey), padded);
     }
 }

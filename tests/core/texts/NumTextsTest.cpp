@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "TempDir.h"
+#include "TestKey.h"
 #include "core/texts/TFileCrypt.h"
 #include "core/texts/TNumTexts.h"
 
@@ -13,11 +14,11 @@ struct NumTexts : ::testing::Test {
     TempDir dir;
     fakes::Files files{dir.path().string()};
     fakes::Dialogs dialogs;
-    TNumTexts texts{files, dialogs, std::string(ProgramKey)};
+    TNumTexts texts{files, dialogs, std::string(kdtest::FixtureKey)};
 
     std::string WriteModule(const std::string& name, const std::string& title,
                             const std::string& body) {
-        return dir.write(name, EncipherBytes("\\t1" + title + "\r\n" + body, ProgramKey));
+        return dir.write(name, EncipherBytes("\\t1" + title + "\r\n" + body, kdtest::FixtureKey));
     }
 };
 
@@ -100,6 +101,26 @@ TEST_F(NumTexts, AMissingFileIsReportedOncePerRegistration) {
     texts.Get(5);
     EXPECT_EQ(dialogs.texts().size(), 2u);
     EXPECT_EQ(dialogs.texts().back(), "Fehler beim Lesen der Datei " + missingToo);
+}
+
+TEST_F(NumTexts, ADamagedFileKeepsItsWholeBlocksAndIsReportedOncePerRegistration) {
+    // "\t1Titel\r\n" and the first six characters of the body fill two blocks; the cut
+    // third block must not reach the text as noise.
+    std::string bytes = EncipherBytes("\\t1Titel\r\nText ohne Ende", kdtest::FixtureKey);
+    bytes.resize(16 + 5);
+    const std::string damaged = dir.write("kaputt.txt", bytes);
+    texts.Add(damaged, 2);
+    const TextModule* module = texts.Get(2);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->Title, "Titel");
+    EXPECT_EQ(module->Body, "Text o");
+    texts.Get(2);
+    texts.Add(damaged, 2);
+    texts.Get(2);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Fehler beim Lesen der Datei " + damaged});
+    texts.Unload(2);
+    texts.Get(2);
+    EXPECT_EQ(dialogs.texts().size(), 2u) << "read again, reported again";
 }
 
 TEST_F(NumTexts, FindKeyFindsTheFirstEntryWithExactlyThatName) {

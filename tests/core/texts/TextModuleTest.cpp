@@ -2,6 +2,7 @@
 
 #include "Fakes.h"
 #include "TempDir.h"
+#include "TestKey.h"
 #include "core/texts/TFileCrypt.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,11 @@ struct ReadingModules : ::testing::Test {
 
     // Writes a module file whose plain text is `plain` (Windows-1252 bytes).
     std::string WriteModule(const std::string& name, const std::string& plain) {
-        return dir.write(name, EncipherBytes(plain, ProgramKey));
+        return dir.write(name, EncipherBytes(plain, kdtest::FixtureKey));
     }
     TextModule Read(const std::string& path) {
         TextModule module;
-        ReadTextModule(path, module, files, dialogs, ProgramKey);
+        ReadTextModule(path, module, files, dialogs, kdtest::FixtureKey);
         return module;
     }
 };
@@ -120,7 +121,7 @@ TEST_F(ReadingModules, FailuresAreReportedAndLeaveAnEmptyModule) {
         dialogs.shown.clear();
         TextModule m;
         m.Caption = "Bleibt";
-        ReadTextModule(path, m, files, dialogs, ProgramKey);
+        ReadTextModule(path, m, files, dialogs, kdtest::FixtureKey);
         EXPECT_TRUE(m.Loaded) << path;
         EXPECT_FALSE(m.HasTitle) << path;
         EXPECT_EQ(m.Body, "") << path;

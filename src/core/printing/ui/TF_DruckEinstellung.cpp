@@ -5,11 +5,10 @@
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
 #include "widgets/DateEdit.h"
+#include "widgets/FileDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -368,7 +367,9 @@ bool TF_DruckEinstellung::prepareOutputFile() {
     if (!printsToPdf())
         return true;
     const QString proposed =
-        lastPdfFile_.isEmpty() ? QDir::homePath() + "/KALIDORA.pdf" : lastPdfFile_;
+        lastPdfFile_.isEmpty()
+            ? widgets::StartFolder(state_.databaseFileName()) + "/KALIDORA.pdf"
+            : lastPdfFile_;
     QString chosen = chooseOutputFile(proposed);
     if (chosen.isEmpty())
         return false;
@@ -380,8 +381,13 @@ bool TF_DruckEinstellung::prepareOutputFile() {
 }
 
 QString TF_DruckEinstellung::defaultChooseOutputFile(const QString& proposed) {
-    return QFileDialog::getSaveFileName(this, "In PDF-Datei drucken", proposed,
-                                        "PDF-Dateien (*.pdf)");
+    widgets::FileRequest request;
+    request.title = "In PDF-Datei drucken";
+    request.filter = "PDF-Dateien (*.pdf)";
+    request.preset = proposed;
+    request.defaultSuffix = "pdf";
+    request.forSaving = true;
+    return widgets::AskFileName(this, request);
 }
 
 } // namespace printing::ui

@@ -2,6 +2,7 @@
 
 #include "Fakes.h"
 #include "TempDir.h"
+#include "TestKey.h"
 #include "core/printing/PrintJob.h"
 #include "core/texts/TFileCrypt.h"
 #include "core/texts/TNumTexts.h"
@@ -83,9 +84,9 @@ TEST(QtCanvas, PrintsATwoPageReportIntoAPdfFile) {
     std::string body;
     for (const char* p : Paragraphs)
         body += std::string(p) + "\r\n";
-    texts::TNumTexts texts(services.files, services.dialogs, std::string(texts::ProgramKey));
+    texts::TNumTexts texts(services.files, services.dialogs, std::string(kdtest::FixtureKey));
     auto write = [&](const std::string& name, const std::string& plain) {
-        return dir.write(name, texts::EncipherBytes(cp1252::fromUtf8(plain), texts::ProgramKey));
+        return dir.write(name, texts::EncipherBytes(cp1252::fromUtf8(plain), kdtest::FixtureKey));
     };
     texts.Add(write("zahl7.txt", "\\t1Die Lebenszahl 7\r\n\\v" + body), 1);
     texts.Add(write("seele.txt", "\\t0Die Seelenzahl\r\n" + body + body), 2);

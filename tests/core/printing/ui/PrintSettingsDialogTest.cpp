@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -397,7 +398,8 @@ TEST_F(PrintSettingsDialog, PrintingIntoAPdfFileAsksForItsName) {
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(choice, Choice::Cancel);
     ASSERT_EQ(fileQuestions.size(), 1u);
-    EXPECT_TRUE(fileQuestions[0].endsWith(".pdf"));
+    // Without a database the first proposal lies in the home folder.
+    EXPECT_EQ(fileQuestions[0], QDir::homePath() + "/KALIDORA.pdf");
 
     // A name without extension gets ".pdf"; the next question proposes it.
     fileAnswer = QString::fromStdString(dir.file("auswertung"));
@@ -626,4 +628,15 @@ TEST_F(PrintSettingsDialog, PsychologyPreviewShowsThePictureOfTheChosenParts) {
     EXPECT_TRUE(preview.pixmap().isNull()); // pre110.bmp does not exist: an empty frame
     get<QCheckBox>("psycho_texte").click();
     EXPECT_FALSE(preview.pixmap().isNull());
+}
+
+TEST_F(PrintSettingsDialog, APdfFileIsFirstProposedBesideTheDatabase) {
+    const std::string database = dir.write("familie/familie.kdf", "");
+    state.currentDatabase = std::make_unique<persons::TDatenbank>(state.services);
+    state.currentDatabase->SetFileName(database);
+    QComboBox& drucker = combo("drucker_auswahl");
+    drucker.setCurrentIndex(drucker.count() - 1);
+    runWith([&] { get<QPushButton>("OKBtn").click(); });
+    ASSERT_EQ(fileQuestions.size(), 1u);
+    EXPECT_EQ(fileQuestions[0], QString::fromStdString(dir.file("familie/KALIDORA.pdf")));
 }

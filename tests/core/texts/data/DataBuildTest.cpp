@@ -4,6 +4,7 @@
 
 #include "Fakes.h"
 #include "TempDir.h"
+#include "core/Settings.h"
 #include "core/texts/DataFiles.h"
 #include "core/texts/TFileCrypt.h"
 #include "core/texts/TextModule.h"
@@ -56,7 +57,7 @@ TEST(DataBuild, EveryDataFileIsBuiltFaithfully) {
             ++texts;
             const std::string enciphered = TempDir::read(built.string());
             if (enciphered.size() % 8 != 0 ||
-                DecodeToSourceText(enciphered, ProgramKey) != CanonicalSourceText(source))
+                DecodeToSourceText(enciphered, core::DefaultTextKey) != CanonicalSourceText(source))
                 faults.push_back("entschlüsselt nicht zur Quelle: " + relative);
         } else {
             ++copies;
@@ -84,7 +85,7 @@ TEST(DataBuild, EveryBuiltTextReadsWithoutErrors) {
         if (!entry.is_regular_file() || ActionForDataFile(relative) != DataFileAction::Encipher)
             continue;
         TextModule module;
-        ReadTextModule(entry.path().string(), module, files, dialogs, ProgramKey);
+        ReadTextModule(entry.path().string(), module, files, dialogs, core::DefaultTextKey);
         ++read;
     }
     EXPECT_GT(read, 0);
@@ -93,7 +94,7 @@ TEST(DataBuild, EveryBuiltTextReadsWithoutErrors) {
     if (fs::exists(SourceDir / "bio/sie/lbio.txt")) {
         TextModule module;
         ReadTextModule((BuiltDir / "bio/sie/lbio.txt").string(), module, files, dialogs,
-                       ProgramKey);
+                       core::DefaultTextKey);
         EXPECT_TRUE(module.HasTitle);
         EXPECT_FALSE(module.Body.empty());
     }
@@ -107,7 +108,7 @@ TEST(KdCryptTool, EncodesDecodesAndBuilds) {
 
     ToolResult encoded = RunKdCrypt("encode '" + source + "' '" + dir.file("m.enc") + "'", dir);
     EXPECT_EQ(encoded.exitCode, 0) << encoded.output;
-    EXPECT_EQ(TempDir::read(dir.file("m.enc")), EncodeSourceText(text, "m", ProgramKey));
+    EXPECT_EQ(TempDir::read(dir.file("m.enc")), EncodeSourceText(text, "m", core::DefaultTextKey));
 
     ToolResult decoded = RunKdCrypt("decode '" + dir.file("m.enc") + "'", dir);
     EXPECT_EQ(decoded.exitCode, 0);
@@ -116,7 +117,7 @@ TEST(KdCryptTool, EncodesDecodesAndBuilds) {
     ToolResult built = RunKdCrypt("build '" + dir.file("src") + "' '" + dir.file("out") + "'", dir);
     EXPECT_EQ(built.exitCode, 0) << built.output;
     EXPECT_EQ(TempDir::read(dir.file("out/bio/sie/m.txt")),
-              EncodeSourceText(text, "m", ProgramKey));
+              EncodeSourceText(text, "m", core::DefaultTextKey));
     EXPECT_EQ(TempDir::read(dir.file("out/title.bmp")), std::string("BM\0\x01", 4));
 }
 
