@@ -134,14 +134,13 @@ TEST_F(DatabaseFile, ADamagedFileIsRefusedAndNothingChanges) {
     };
     // A birth that is no date of the years 1 to 9999 (a day beyond the range of int
     // turned into dates like 20.06.-5877711).
-    for (double birth : {std::numeric_limits<double>::quiet_NaN(),
-                         std::numeric_limits<double>::infinity(),
-                         -std::numeric_limits<double>::infinity(), -2147483649.5,
-                         2958466.0 /* 01.01.10000 */})
-        cases.push_back({"geburt" + std::to_string(cases.size()) + ".kdf",
-                         kdf::header() + kdf::count(2) + good +
-                             kdf::person("Max", "Fehl", birth, "MFE", 1),
-                         "Person 2 hat kein gültiges Geburtsdatum"});
+    for (double birth :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity(), -2147483649.5, 2958466.0 /* 01.01.10000 */})
+        cases.push_back(
+            {"geburt" + std::to_string(cases.size()) + ".kdf",
+             kdf::header() + kdf::count(2) + good + kdf::person("Max", "Fehl", birth, "MFE", 1),
+             "Person 2 hat kein gültiges Geburtsdatum"});
     // The database keeps what it held before the failed load.
     dir.write("vorher.kdf", kdf::header() + kdf::count(1) + kdf::person("Vor", "Her", 1.0, "VHE", 1));
     load("vorher.kdf");

@@ -43,10 +43,10 @@ TEST(DateTime, SupportsTheDaysOfTheYears1To9999Only) {
     const double late = encodeTime(23, 59);
     for (double v : {first, first - late, last, last + late, 0.0, -1.25})
         EXPECT_TRUE(isSupportedValue(v)) << v;
-    for (double v : {first - 1.0, first - 1.5, last + 1.0, 1e300, -1e300,
-                     std::numeric_limits<double>::quiet_NaN(),
-                     std::numeric_limits<double>::infinity(),
-                     -std::numeric_limits<double>::infinity()})
+    for (double v :
+         {first - 1.0, first - 1.5, last + 1.0, 1e300, -1e300,
+          std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()})
         EXPECT_FALSE(isSupportedValue(v)) << v;
     EXPECT_EQ(formatDateTimeRounded(first - late), "01.01.0001 23:59");
     EXPECT_EQ(formatDateTimeRounded(last + late), "31.12.9999 23:59");
