@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "PrintMargins.h"
 #include "platform/Cp1252.h"
 #include "platform/IniFile.h"
 
@@ -130,6 +131,16 @@ Settings ReadSettings(const platform::IniFile& ini, const WindowDefaults& window
     s.general.textschluessel = cp1252::truncate(s.general.textschluessel, 16);
     if (s.general.textschluessel.empty())
         s.general.textschluessel = DefaultTextKey;
+    // Margins edited by hand are kept to the page: none negative, and room for the text
+    // left between them on an A4 sheet. A page-wide margin would leave the text no width
+    // at all, and a huge number would overflow once turned into printer dots.
+    DruckerSettings& d = s.drucker;
+    const Margins kept =
+        FitMarginsToPage({d.left, d.right, d.top, d.bottom}, A4Width, A4Height, MinTextExtent);
+    d.left = kept.left;
+    d.right = kept.right;
+    d.top = kept.top;
+    d.bottom = kept.bottom;
     return s;
 }
 

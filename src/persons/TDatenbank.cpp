@@ -18,7 +18,8 @@ const char* const kSignTaken = "Kurzzeichen bereits in Datenbank vorhanden!";
 class RecordReader {
 public:
     explicit RecordReader(std::string_view data) : data_(data) {}
-    bool has(std::size_t n) const { return data_.size() - pos_ >= n; }
+    bool has(std::size_t n) const { return remaining() >= n; }
+    std::size_t remaining() const { return data_.size() - pos_; }
     std::uint8_t byte() { return static_cast<std::uint8_t>(data_[pos_++]); }
     std::string_view bytes(std::size_t n) {
         std::string_view v = data_.substr(pos_, n);
@@ -239,6 +240,8 @@ void TDatenbank::Load() {
         if (!in.has(8 + TPerson::ShortSignLength + 1))
             throw truncated();
         const double birth = in.float64();
+        if (!datetime::isSupportedValue(birth))
+            throw damaged("Person " + std::to_string(i) + " hat kein gültiges Geburtsdatum");
         std::string sign = decodeField(in.bytes(TPerson::ShortSignLength));
         const std::uint8_t sex = in.byte();
         order.push_back(&storage.emplace_back(decodeField(names[0]), decodeField(names[1]),
@@ -246,6 +249,12 @@ void TDatenbank::Load() {
                                               TPerson::StoredValues));
         services_.progress.setProgress(static_cast<double>(i) / count);
     }
+    // More data than the count promises: a count too low or a file mended by hand. Read
+    // silently, the rest would be lost at the next save.
+    if (const std::size_t rest = in.remaining(); rest > 0)
+        throw damaged("die Datei ist um " + std::to_string(rest) +
+                      (rest == 1 ? " Byte" : " Bytes") + " länger, als die Personenzahl " +
+                      std::to_string(count) + " erwarten lässt");
 
     storage_ = std::move(storage);
     order_ = std::move(order);

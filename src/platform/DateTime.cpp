@@ -87,6 +87,13 @@ int dayNumber(int year, int month, int day) {
 
 Date dateFromDayNumber(int n) { return civilFromDays(n + kEpochFrom1970); }
 
+bool isSupportedValue(double value) {
+    // The day is the value truncated toward zero, so the first day reaches down to one
+    // day below its number (its time of day counts away from zero).
+    return std::isfinite(value) && value > dayNumber(1, 1, 1) - 1.0 &&
+           value < dayNumber(9999, 12, 31) + 1.0;
+}
+
 int dayOf(double value) { return static_cast<int>(std::trunc(value)); }
 
 double timeOfDayOf(double value) { return std::fabs(value - std::trunc(value)); }

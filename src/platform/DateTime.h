@@ -40,6 +40,10 @@ bool isValidDate(int year, int month, int day);
 int dayNumber(int year, int month, int day);
 Date dateFromDayNumber(int dayNumber);
 
+// Whether a stored value is a date-time the program handles: a finite number whose day
+// lies between 01.01.0001 and 31.12.9999 (the years of isValidDate).
+bool isSupportedValue(double value);
+
 // The whole day of a stored value: its truncation toward zero.
 int dayOf(double value);
 // The time of day of a stored value, as a fraction of a day in [0, 1).

@@ -6,6 +6,7 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace persons;
 
@@ -108,11 +109,11 @@ TEST_F(DatabaseFile, RefusesMissingAndForeignFiles) {
 TEST_F(DatabaseFile, ADamagedFileIsRefusedAndNothingChanges) {
     const std::string good = kdf::person("Anna", "Meier", 1.5, "AME", 2);
     struct Case {
-        const char* name;
+        std::string name;
         std::string bytes;
-        const char* detail;
+        std::string detail;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"kurz.kdf", kdf::header() + kdf::count(3) + good + good.substr(0, 10),
          "die Datei endet in Person 2 von 3"},
         {"name.kdf", kdf::header() + kdf::count(2) + good + "\x21" + std::string(33, 'x') + good,
@@ -122,7 +123,24 @@ TEST_F(DatabaseFile, ADamagedFileIsRefusedAndNothingChanges) {
         {"gross.kdf", kdf::header() + kdf::count(16001) + good,
          "die Personenzahl 16001 ist ungültig (erlaubt sind 0 bis 16000)"},
         {"ohnezahl.kdf", kdf::header() + "\x01", "die Datei endet vor der Personenzahl"},
+        // More records than the count says, or anything after the last record, would be
+        // lost at the next save.
+        {"zuwenig.kdf", kdf::header() + kdf::count(1) + good + good,
+         "die Datei ist um 23 Bytes länger, als die Personenzahl 1 erwarten lässt"},
+        {"null.kdf", kdf::header() + kdf::count(0) + good,
+         "die Datei ist um 23 Bytes länger, als die Personenzahl 0 erwarten lässt"},
+        {"anhang.kdf", kdf::header() + kdf::count(1) + good + std::string(1, '\0'),
+         "die Datei ist um 1 Byte länger, als die Personenzahl 1 erwarten lässt"},
     };
+    // A birth that is no date of the years 1 to 9999 (a day beyond the range of int
+    // turned into dates like 20.06.-5877711).
+    for (double birth :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity(), -2147483649.5, 2958466.0 /* 01.01.10000 */})
+        cases.push_back(
+            {"geburt" + std::to_string(cases.size()) + ".kdf",
+             kdf::header() + kdf::count(2) + good + kdf::person("Max", "Fehl", birth, "MFE", 1),
+             "Person 2 hat kein gültiges Geburtsdatum"});
     // The database keeps what it held before the failed load.
     dir.write("vorher.kdf", kdf::header() + kdf::count(1) + kdf::person("Vor", "Her", 1.0, "VHE", 1));
     load("vorher.kdf");

@@ -1,6 +1,7 @@
 #include "platform/DateTime.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace datetime;
 
@@ -35,6 +36,20 @@ TEST(DateTime, TheDayIsTheTruncationTowardZero) {
     EXPECT_DOUBLE_EQ(timeOfDayOf(-1.25), 0.25);
     EXPECT_EQ(dayOf(0.75), 0);
     EXPECT_EQ(dayOf(-54910.5), -54910);
+}
+
+TEST(DateTime, SupportsTheDaysOfTheYears1To9999Only) {
+    const double first = dayNumber(1, 1, 1), last = dayNumber(9999, 12, 31);
+    const double late = encodeTime(23, 59);
+    for (double v : {first, first - late, last, last + late, 0.0, -1.25})
+        EXPECT_TRUE(isSupportedValue(v)) << v;
+    for (double v :
+         {first - 1.0, first - 1.5, last + 1.0, 1e300, -1e300,
+          std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()})
+        EXPECT_FALSE(isSupportedValue(v)) << v;
+    EXPECT_EQ(formatDateTimeRounded(first - late), "01.01.0001 23:59");
+    EXPECT_EQ(formatDateTimeRounded(last + late), "31.12.9999 23:59");
 }
 
 TEST(DateTime, FormatsWithTheTimeRoundedToTheMinute) {

@@ -80,11 +80,15 @@ void BreakParagraph(const platform::Canvas& canvas, std::string_view paragraph, 
     std::size_t w = 0;
     while (w < words.size()) {
         if (!fits(lineBegin, words[w].end)) {
-            // A word wider than a whole line: as much of it as fits.
+            // A word wider than a whole line: as much of it as fits, at least one
+            // character. When that takes the word's last piece (on a line too narrow for
+            // even one character), the next line starts with the next word.
             std::string_view rest = paragraph.substr(lineBegin, words[w].end - lineBegin);
             const std::size_t cut = lineBegin + FittingPrefix(canvas, rest, width);
             lines.push_back({std::string(paragraph.substr(lineBegin, cut - lineBegin)), false});
             lineBegin = cut;
+            if (cut == words[w].end && ++w < words.size())
+                lineBegin = words[w].begin;
             continue;
         }
         std::size_t last = w;

@@ -24,8 +24,9 @@ using LaidOutParagraph = std::vector<LaidOutLine>;
 // Splits `text` into paragraphs at each line end (CR LF, LF or a lone CR; a line end at the
 // very end closes the last paragraph and opens no new one) and each paragraph into lines
 // not wider than `width` in the current font. Lines break at blanks, which are dropped at
-// the break; a word wider than a whole line is broken between characters. An empty
-// paragraph is one empty line. The view's style marks (characters 2 and 21) are left out.
+// the break; a word wider than a whole line is broken between characters, and every line
+// holds at least one character, even when `width` holds none. An empty paragraph is one
+// empty line. The view's style marks (characters 2 and 21) are left out.
 std::vector<LaidOutParagraph> LayOutText(const platform::Canvas& canvas, std::string_view text,
                                          int width);
 

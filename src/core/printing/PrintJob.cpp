@@ -5,6 +5,7 @@
 #include "persons/TPerson.h"
 #include "platform/DateTime.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace printing {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr const char* ProgramName = "KALIDORA 98";
 constexpr const char* RegisteredSign = "®";
-constexpr int MarginUnitsPerInch = 251;
 
 const char* const WeekdayNames[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
                                     "Donnerstag", "Freitag", "Samstag"};
@@ -38,17 +38,30 @@ int PrintJob::Dots(int inch300) const {
     return inch300 * Resolution() / 300;
 }
 
+core::Margins PrintJob::MarginsInDots() const {
+    const core::DruckerSettings& d = settings_.drucker;
+    const int dpi = Resolution();
+    const int width = canvas_.pageWidth();
+    const int height = canvas_.pageHeight();
+    const core::Margins dots{
+        core::MarginDots(d.left, dpi, width), core::MarginDots(d.right, dpi, width),
+        core::MarginDots(d.top, dpi, height), core::MarginDots(d.bottom, dpi, height)};
+    // However the settings came about, the text keeps a column of its own on this page.
+    return core::FitMarginsToPage(dots, width, height,
+                                  core::MarginDots(core::MinTextExtent, dpi, width));
+}
+
 int PrintJob::LeftMargin() const {
-    return settings_.drucker.left * Resolution() / MarginUnitsPerInch;
+    return MarginsInDots().left;
 }
 int PrintJob::RightMargin() const {
-    return settings_.drucker.right * Resolution() / MarginUnitsPerInch;
+    return MarginsInDots().right;
 }
 int PrintJob::TopMargin() const {
-    return settings_.drucker.top * Resolution() / MarginUnitsPerInch;
+    return MarginsInDots().top;
 }
 int PrintJob::BottomMargin() const {
-    return settings_.drucker.bottom * Resolution() / MarginUnitsPerInch;
+    return MarginsInDots().bottom;
 }
 int PrintJob::BottomEdge() const {
     return canvas_.pageHeight() - BottomMargin();
@@ -149,8 +162,10 @@ void PrintJob::PrintCentred(int y, const std::string& text) {
 }
 
 void PrintJob::PrintTitleBlock(int& y, const std::string& title) {
-    // 300 here, not 251: the title block sits a little higher than the margin says.
-    y = settings_.drucker.top * Resolution() / 300;
+    // 300 here, not 251: the title block sits a little higher than the margin says (and
+    // never lower than the top margin the page allows).
+    const long long top = std::max(0, settings_.drucker.top);
+    y = static_cast<int>(std::min<long long>(top * Resolution() / 300, TopMargin()));
     platform::Font font = PrintFont();
     font.points = 30;
     canvas_.setFont(font);

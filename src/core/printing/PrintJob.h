@@ -9,6 +9,7 @@
 // height of "Tg" in the font current at that moment.
 
 #include "NumberFigure.h"
+#include "core/PrintMargins.h"
 #include "core/Settings.h"
 #include "platform/Canvas.h"
 #include "platform/Services.h"
@@ -110,7 +111,8 @@ public:
     int Resolution() const;
     // Dots for a length in 1/300 inch.
     int Dots(int inch300) const;
-    // The margins in dots.
+    // The margins in dots, kept to the page: they leave at least core::MinTextExtent
+    // between them for the text, whatever the settings say.
     int LeftMargin() const;
     int RightMargin() const;
     int TopMargin() const;
@@ -130,6 +132,7 @@ public:
     const core::Settings& Settings() const { return settings_; }
 
 private:
+    core::Margins MarginsInDots() const;
     void WrapText(const std::string& text, int x, int rightIndent, int& y, bool keepFont);
     void PrintCentred(int y, const std::string& text);
     void DrawFigure(int number, platform::Point topLeft, int side) const;

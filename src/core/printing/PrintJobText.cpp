@@ -59,7 +59,8 @@ void PrintJob::PrintPartnerFigures(int left, int& y) {
     const int side = 4 * th;
     canvas_.setFont(PrintFont());
     // The second figure and name stand a little right of the end of the first name.
-    const int secondX = left + canvas_.textWidth(Partners.A) + 50 * Resolution() / 251;
+    const int secondX =
+        left + canvas_.textWidth(Partners.A) + 50 * Resolution() / core::MarginUnitsPerInch;
     DrawFigure(PrintPartnerNumber1, {left, y}, side);
     DrawFigure(PrintPartnerNumber2, {secondX, y}, side);
     y += side;

@@ -401,6 +401,9 @@ void TF_DatenNeu::MakeCurrent(const TPerson& person) {
 void TF_DatenNeu::HinzufuegenClick() {
     if (!database_ || !NamesGiven())
         return;
+    // No person is stored without a short sign: an empty field gets the proposal that
+    // entering it would have made, and the user sees it in the new grid row.
+    MaskEdit1Enter();
     auto person = FieldPerson(true);
     if (!person)
         return;

@@ -57,6 +57,7 @@ private:
     void SortClick();
     void SuchenClick();
     void WeiterClick();
+    // Fills an empty short-sign field with a proposal: on entering it and before adding.
     void MaskEdit1Enter();
     void MaskEdit2Exit();
     // Enter in a field moves on; returns whether the key was used.

@@ -49,6 +49,9 @@ TEST(LineLayout, BreaksParagraphsAtBlanksWithinTheWidth) {
         {"umlauts count as one character each", "äöü äöü", 7, {{"äöü äöü"}}},
         {"the view's style marks are left out", "\x02Titel\x02 \x15und\x15", 9, {{"Titel und"}}},
         {"leading blanks indent the first line only", "  eins zwei", 7, {{"  eins", "zwei"}}},
+        // Margins wider than the page leave no width at all: still one character a line.
+        {"a width that holds no character takes one", "ab c", 0, {{"a", "b", "c"}}},
+        {"a negative width takes one character as well", "ab cd", -3, {{"a", "b", "c", "d"}}},
     };
     canvas.setFont({"Arial", 10});
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "persons/TPerson.h"
 #include "platform/DateTime.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 using fakes::RecordingCanvas;
@@ -57,6 +58,35 @@ TEST_F(PrintFrame, MarginsAndPositionsFollowTheResolution) {
         EXPECT_EQ(job.BottomMargin(), c.bottom) << c.dpi;
         EXPECT_EQ(job.BottomEdge(), 11 * c.dpi - c.bottom) << c.dpi;
         EXPECT_EQ(job.Dots(80), c.dots80) << c.dpi;
+    }
+}
+
+TEST_F(PrintFrame, MarginsBeyondThePageLeaveTwoInchesForTheText) {
+    struct Case {
+        const char* what;
+        int left, right, top, bottom; // as a settings file may hold them
+        int leftDots, rightDots, topDots, bottomDots;
+    };
+    // The page is 2400 × 3400 dots at 300 dpi; two inches are 600 dots.
+    const Case cases[] = {
+        {"margins wider than the page", 2500, 0, 0, 5000, 1800, 0, 0, 2800},
+        {"the largest numbers", INT_MAX, INT_MAX, INT_MAX, INT_MAX, 900, 900, 1400, 1400},
+        {"negative numbers", -100, INT_MIN, -1, -250, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        settings.drucker.left = c.left;
+        settings.drucker.right = c.right;
+        settings.drucker.top = c.top;
+        settings.drucker.bottom = c.bottom;
+        PrintJob job = Job();
+        EXPECT_EQ(job.LeftMargin(), c.leftDots) << c.what;
+        EXPECT_EQ(job.RightMargin(), c.rightDots) << c.what;
+        EXPECT_EQ(job.TopMargin(), c.topDots) << c.what;
+        EXPECT_EQ(job.BottomMargin(), c.bottomDots) << c.what;
+        // The title block starts no lower than the top margin.
+        int y = -1;
+        job.PrintTitleBlock(y, "Titel");
+        EXPECT_EQ(y, c.topDots + canvas.HeightOf(30) * 3 / 2) << c.what;
     }
 }
 

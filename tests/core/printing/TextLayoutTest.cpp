@@ -7,6 +7,7 @@
 #include "core/texts/TNumTexts.h"
 #include "platform/Cp1252.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 using fakes::RecordingCanvas;
@@ -405,4 +406,45 @@ TEST_F(TextLayout, AnUnknownKeyPrintsNothing) {
     job.PrintTextModule(0, y, 99, texts);
     EXPECT_EQ(y, 1234);
     EXPECT_EQ(canvas.Count(Op::Text), 0);
+}
+
+TEST_F(TextLayout, MarginsWiderThanThePageStillLeaveTheTextAColumn) {
+    settings.einstellungen.memoalignment = false;
+    const std::string text = "Donaudampfschifffahrtsgesellschaftskapitän fährt heute nach Wien";
+    struct Case {
+        const char* what;
+        int left, right; // as a settings file may hold them
+        int column;      // where the lines start
+    };
+    // Two inches (600 dots, 28 characters) stay on the 2400 dots wide page.
+    const Case cases[] = {
+        {"a margin wider than the page", 2500, 0, 1800},
+        {"the largest numbers", INT_MAX, INT_MAX, 900},
+    };
+    for (const Case& c : cases) {
+        canvas.Clear();
+        settings.drucker.left = c.left;
+        settings.drucker.right = c.right;
+        PrintJob job = Job();
+        int y = Top;
+        job.PrintWrappedText(text, 0, 0, y);
+        std::vector<std::string> lines;
+        for (const auto& t : BodyTexts()) {
+            EXPECT_EQ(t.x, c.column) << c.what;
+            EXPECT_EQ(t.y, Top + static_cast<int>(lines.size()) * Line) << c.what;
+            lines.push_back(t.text);
+        }
+        EXPECT_EQ(lines, (std::vector<std::string>{"Donaudampfschifffahrtsgesell",
+                                                   "schaftskapitän fährt heute", "nach Wien"}))
+            << c.what;
+    }
+    // An indent wider than that column still prints every character, one to a line.
+    canvas.Clear();
+    PrintJob job = Job();
+    int y = Top;
+    job.PrintWrappedText("ab c", 0, 5000, y);
+    std::vector<std::string> lines;
+    for (const auto& t : BodyTexts())
+        lines.push_back(t.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c"}));
 }

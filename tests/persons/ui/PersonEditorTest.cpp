@@ -252,6 +252,33 @@ TEST_F(PersonEditor, AddRefusesATakenShortSignAndCharactersTheFileCannotHold) {
     EXPECT_EQ(edit("Edit1")->text(), "Eva");
 }
 
+TEST_F(PersonEditor, AddWithAnEmptyShortSignStoresTheProposedOne) {
+    addPersons(); // AME is taken
+    open();
+    struct Case {
+        const char* typedSign;
+        const char* first;
+        const char* last;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"", "Anna", "Meier", "MEA"},
+        {"   ", "Eva", "Roth", "ERO"},
+        {"___", "Otto", "Lang", "OLA"},
+    };
+    int rows = 3;
+    for (const Case& c : cases) {
+        // Straight from the name fields to the button: the short-sign field is never entered.
+        fill(c.first, c.last, birth1960(), "12:00", c.typedSign);
+        button("Hinzufuegen")->click();
+        ASSERT_EQ(grid()->model()->rowCount(), ++rows) << c.first;
+        EXPECT_EQ(row(rows - 1), QStringList({c.first, c.last, "31.12.1960", c.stored}));
+        EXPECT_EQ(reload()->Person(rows - 1).ShortSign(), c.stored) << c.first;
+    }
+    EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+    EXPECT_EQ(main.count("SaveDatabase"), 3);
+}
+
 TEST_F(PersonEditor, TheTimeFieldTakesDigitsAndTheSeparatorAndIsCompletedOnLeaving) {
     open();
     struct Case {

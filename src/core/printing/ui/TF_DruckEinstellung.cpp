@@ -1,6 +1,7 @@
 #include "TF_DruckEinstellung.h"
 
 #include "TF_RegisterWechsel.h"
+#include "core/printing/MarginCheck.h"
 #include "widgets/TabRows.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
@@ -236,6 +237,21 @@ std::optional<TF_DruckEinstellung::GeneralValues> TF_DruckEinstellung::readGener
                          numbers[4], numbers[5], numbers[6]};
 }
 
+bool TF_DruckEinstellung::marginsFitPage(const GeneralValues& values) {
+    const QRectF page = printer_->pageLayout().paintRect(QPageLayout::Inch);
+    const auto refusal = CheckMargins({values.left, values.right, values.top, values.bottom},
+                                      static_cast<int>(page.width() * core::MarginUnitsPerInch),
+                                      static_cast<int>(page.height() * core::MarginUnitsPerInch));
+    if (!refusal)
+        return true;
+    dialogs_.show(platform::Box::Warning, refusal->message);
+    RegisterChange(AllgemeinPage);
+    QLineEdit* field = margins_[refusal->field];
+    field->setFocus();
+    field->selectAll();
+    return false;
+}
+
 void TF_DruckEinstellung::takeOver(const GeneralValues& values) {
     core::DruckerSettings& d = state_.settings.drucker;
     core::EinstellungenSettings& e = state_.settings.einstellungen;
@@ -270,6 +286,8 @@ void TF_DruckEinstellung::OKBtnClick() {
         finish(Choice::Cancel);
         return;
     }
+    if (!marginsFitPage(*values))
+        return;
     // Without a file name nothing can be printed; the dialog stays open.
     if (!settingsOnly_ && !prepareOutputFile())
         return;
@@ -284,6 +302,8 @@ void TF_DruckEinstellung::VorschauClick() {
         finish(Choice::Cancel);
         return;
     }
+    if (!marginsFitPage(*values))
+        return;
     takeOver(*values);
     finish(Choice::Preview);
 }

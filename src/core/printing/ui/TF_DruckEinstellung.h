@@ -140,6 +140,9 @@ private:
     void showSelectablePages();
     void loadGeneralSettings();
     std::optional<GeneralValues> readGeneralValues() const;
+    // Refuses margins that leave the text too little room on the chosen printer's page:
+    // tells the user and puts the focus into the margin to correct.
+    bool marginsFitPage(const GeneralValues& values);
     void takeOver(const GeneralValues& values);
     void finish(Choice choice);
 

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -363,6 +365,68 @@ TEST_F(PrintSettingsDialog, AFieldThatIsNoWholeNumberCancelsThePrintout) {
     });
     EXPECT_EQ(choice, Choice::Cancel);
     EXPECT_EQ(fake.dialogs.shown.size(), 1u);
+}
+
+TEST_F(PrintSettingsDialog, MarginsThatLeaveTheTextTooLittleRoomAreRefused) {
+    // An A4 sheet without the printer's own margins: two margins together may be 131 wide
+    // or 203 high in the dialog's unit.
+    dialog->printer().setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* button;
+        const char* refused; // the start of the message
+    };
+    const Case cases[] = {
+        {"right", "174", "OKBtn",
+         "Die Ränder lassen zu wenig Platz für den Text.\r\nLinker und "
+         "rechter Rand zusammen dürfen auf dieser Seite höchstens 131 mm"},
+        {"top", "200", "Vorschau",
+         "Die Ränder lassen zu wenig Platz für den Text.\r\nOberer und "
+         "unterer Rand zusammen dürfen auf dieser Seite höchstens 203 mm"},
+        {"left", "-3", "OKBtn", "Ein Rand kann nicht kleiner als 0 mm sein."},
+    };
+    for (const Case& c : cases) {
+        fake.dialogs.shown.clear();
+        bool stillOpen = false;
+        QWidget* focused = nullptr;
+        int page = -1;
+        const Choice choice = runWith([&] {
+            dialog->RegisterChange(printing::OptionenPage);
+            field(c.field).setText(c.value);
+            get<QPushButton>(c.button).click();
+            stillOpen = dialog->isVisible();
+            focused = dialog->focusWidget();
+            page = dialog->currentPage();
+            get<QPushButton>("CancelBtn").click();
+        });
+        EXPECT_TRUE(stillOpen) << c.field;
+        EXPECT_EQ(choice, Choice::Cancel) << c.field;
+        ASSERT_EQ(fake.dialogs.shown.size(), 1u) << c.field;
+        EXPECT_EQ(fake.dialogs.shown[0].kind, platform::Box::Warning);
+        EXPECT_EQ(fake.dialogs.shown[0].text.rfind(c.refused, 0), 0u) << fake.dialogs.shown[0].text;
+        // The margin to correct is shown with the focus in it; nothing was taken over.
+        EXPECT_EQ(page, printing::AllgemeinPage) << c.field;
+        EXPECT_EQ(focused, &field(c.field)) << c.field;
+        EXPECT_EQ(state.settings.drucker.left, 100);
+        EXPECT_EQ(state.settings.drucker.top, 0);
+    }
+    EXPECT_TRUE(fileQuestions.empty());
+
+    // The most the message names is accepted.
+    fake.dialogs.shown.clear();
+    const Choice choice = runWith([&] {
+        field("left").setText("100");
+        field("right").setText("31");
+        field("top").setText("200");
+        field("bottom").setText("3");
+        get<QPushButton>("Vorschau").click();
+    });
+    EXPECT_EQ(choice, Choice::Preview);
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+    EXPECT_EQ(state.settings.drucker.left, 1195);
+    EXPECT_EQ(state.settings.drucker.right, 371);
 }
 
 TEST_F(PrintSettingsDialog, PreviewTakesTheValuesOverWithoutAskingForAFile) {
