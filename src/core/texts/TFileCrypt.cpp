@@ -17,17 +17,27 @@ std::string EncipherBytes(std::string_view plain, std::string_view keyString) {
     return out;
 }
 
-std::string DecipherBytes(std::string_view cipherText, std::string_view keyString) {
-    const IdeaCipher cipher(KeyFromString(keyString));
-    std::string out;
-    out.reserve(cipherText.size() + 8);
-    for (std::size_t at = 0; at < cipherText.size(); at += 8) {
-        const std::size_t count = std::min<std::size_t>(8, cipherText.size() - at);
+namespace {
+
+// Deciphers `cipherText` in place with `cipher`: the whole blocks together, a shorter last
+// block filled up with zero bytes and cut back to its length afterwards.
+void DecipherInPlace(std::string& cipherText, const IdeaCipher& cipher) {
+    const std::size_t whole = cipherText.size() / 8;
+    cipher.DecipherBlocks(reinterpret_cast<std::uint8_t*>(cipherText.data()), whole);
+    const std::size_t rest = cipherText.size() - 8 * whole;
+    if (rest != 0) {
         std::uint8_t block[8]{};
-        std::memcpy(block, cipherText.data() + at, count);
+        std::memcpy(block, cipherText.data() + 8 * whole, rest);
         cipher.DecipherBytes(block);
-        out.append(reinterpret_cast<const char*>(block), count);
+        std::memcpy(cipherText.data() + 8 * whole, block, rest);
     }
+}
+
+} // namespace
+
+std::string DecipherBytes(std::string_view cipherText, std::string_view keyString) {
+    std::string out(cipherText);
+    DecipherInPlace(out, IdeaCipher(KeyFromString(keyString)));
     return out;
 }
 
@@ -42,18 +52,21 @@ void TFileCrypt::Open(const std::string& fileName, OpenMode mode) {
     lastBlock_ = false;
     endOfFile_ = false;
     std::memset(plainBlock_, 0, sizeof plainBlock_);
-    if (mode == Read)
+    if (mode == Read) {
+        // Deciphered at once, which is faster than block by block; ReadChar then hands out
+        // the plain blocks.
         data_ = files_.readAll(fileName);
+        DecipherInPlace(data_, cipher_);
+    }
     open_ = true;
 }
 
-char TFileCrypt::ReadChar() {
-    if (blockPosition_ == 0 && !lastBlock_) {
+char TFileCrypt::ReadFromNextBlock() {
+    if (!lastBlock_) {
         const std::size_t count = std::min<std::size_t>(8, data_.size() - readOffset_);
         std::memset(plainBlock_, 0, sizeof plainBlock_);
         std::memcpy(plainBlock_, data_.data() + readOffset_, count);
         readOffset_ += count;
-        cipher_.DecipherBytes(plainBlock_);
         bytesInBlock_ = count;
         blockPosition_ = count;
         if (count < 8)
