@@ -155,6 +155,36 @@ TEST_F(MainAnalysisPdf, FollowsTheTitlePageSettingOfTheSettingsFile) {
                        "\nSeiten: " + std::to_string(withTitlePage - 1) + "\n");
 }
 
+// The program itself, as a script calls it: its folder is the build folder with dat/.
+TEST_F(MainAnalysisPdf, TheBuiltProgramWritesTheFileAndTellsItsPages) {
+    const auto runProgram = [](const QStringList& args, QString& output, QString& errors) {
+        QProcess program;
+        program.start(QString(KD_CLI_PROGRAM), args);
+        EXPECT_TRUE(program.waitForFinished(60000));
+        output = QString::fromUtf8(program.readAllStandardOutput());
+        errors = QString::fromUtf8(program.readAllStandardError());
+        return program.exitCode();
+    };
+    const QString pdf = QString::fromStdString(dir.file("programm.pdf"));
+    const QStringList common{
+        "pdf",           "hauptanalyse", "--db",      QString::fromStdString(db()),
+        "--kurzzeichen", "AMU",          "--ausgabe", pdf};
+    QString output, errors;
+    ASSERT_EQ(runProgram(common + QStringList{"--zahlen", "lebenszahl,machtzahl"}, output, errors),
+              0)
+        << errors.toStdString();
+    const int pages = PagesOf(pdf.toStdString());
+    // However the settings beside the program are, there is a page of report.
+    EXPECT_GE(pages, 1);
+    EXPECT_EQ(output, "Datei: " + pdf + "\nSeiten: " + QString::number(pages) + "\n");
+
+    fs::remove(pdf.toStdString());
+    EXPECT_EQ(runProgram(common + QStringList{"--zahlen", "lebenszahl,zahl"}, output, errors), 2);
+    EXPECT_TRUE(output.isEmpty());
+    EXPECT_TRUE(errors.contains("Unbekannte Zahl in --zahlen: \"zahl\"")) << errors.toStdString();
+    EXPECT_FALSE(fs::exists(pdf.toStdString()));
+}
+
 TEST_F(MainAnalysisPdf, RefusesBadInputWithExitCode2) {
     dir.write("kaputt.kdf", "keine Datenbank");
     struct Case {
