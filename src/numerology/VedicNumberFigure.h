@@ -6,8 +6,16 @@
 
 #include "core/printing/NumberFigure.h"
 
+#include <functional>
+
 namespace core {
 struct Settings;
+}
+namespace platform {
+struct Services;
+}
+namespace printing {
+class PrintJob;
 }
 
 namespace numerology {
@@ -25,5 +33,11 @@ public:
 private:
     const core::Settings& settings_;
 };
+
+// Lets `print` fill a print job on `canvas` that draws this figure beside numbered headings:
+// how every report is printed, from a window or from the command-line tool.
+void PrintWithVedicFigures(platform::Canvas& canvas, const core::Settings& settings,
+                           platform::Services& services,
+                           const std::function<void(printing::PrintJob&)>& print);
 
 } // namespace numerology

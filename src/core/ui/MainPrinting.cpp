@@ -25,9 +25,8 @@ namespace {
 void printOn(QPrinter& printer, TSuperForm& window, const printing::ReportRanges& ranges,
              AppState& state) {
     platform::qt::QtCanvas canvas(printer);
-    numerology::VedicNumberFigure figure(state.settings);
-    printing::PrintJob job(canvas, state.settings, state.services, &figure);
-    window.Print(job, ranges);
+    numerology::PrintWithVedicFigures(canvas, state.settings, state.services,
+                                      [&](printing::PrintJob& job) { window.Print(job, ranges); });
 }
 
 } // namespace

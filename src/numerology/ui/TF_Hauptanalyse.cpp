@@ -1,9 +1,9 @@
 #include "TF_Hauptanalyse.h"
 
-#include "MainAnalysisReport.h"
 #include "TF_Haupttext.h"
 #include "core/AppState.h"
 #include "core/ui/TF_Main.h"
+#include "numerology/MainAnalysisReport.h"
 #include "platform/DateTime.h"
 #include "platform/qt/QtCanvas.h"
 #include "widgets/RichTextView.h"
@@ -217,10 +217,9 @@ const std::string& TF_Hauptanalyse::ReportText() const {
 
 void TF_Hauptanalyse::zeigeTexte() {
     BusyCursor busy(state_.services.progress);
-    vedic_.SetForward(state_.settings.einstellungen.vedisch_vorwaerts);
-    vedic_.SetNumberFromText(NumberString());
-    paintBox_->update();
     numerology_->SetSectionSwitches(ticks());
+    SetMainAnalysisSquare(vedic_, *numerology_, state_.settings.einstellungen.vedisch_vorwaerts);
+    paintBox_->update();
     ComposeMainAnalysis(*numerology_, headingStyle());
     for (QWidget* w : QApplication::allWidgets())
         if (auto* texts = qobject_cast<TF_Haupttext*>(w))
