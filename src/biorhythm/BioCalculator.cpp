@@ -2,6 +2,7 @@
 
 #include "platform/DateTime.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -53,26 +54,39 @@ std::string withUnit(int count, const char* unit) {
 } // namespace
 
 double RoundHalfToEven(double value) {
-    const double lower = std::floor(value);
-    const double diff = value - lower;
-    if (diff < 0.5)
-        return lower;
-    if (diff > 0.5)
-        return lower + 1.0;
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+    // The processor rounds halves to even in its default rounding mode, which the program
+    // never changes; this is cheaper than comparing the fraction with a half, whose
+    // branches guess wrong for half of all curve values.
+    return std::nearbyint(value);
 }
 
 int DayCount(double date, double birth) {
     return datetime::dayOf(date) - datetime::dayOf(birth);
 }
 
-std::int16_t CycleValueAt(int curve, int dayCount) {
-    const int period = cycleOf(curve).period;
+namespace {
+
+// 2π / period of each cycle: the angle by which a cycle moves on in one day.
+constexpr std::array<double, CycleCount> DayAngles = [] {
+    std::array<double, CycleCount> angles{};
+    for (std::size_t i = 0; i < angles.size(); ++i)
+        angles[i] = 2.0 * std::numbers::pi / CurveTable[i].period;
+    return angles;
+}();
+
+// The value of the cycle at `index` (curve number - 1). The periods and angles are
+// constants, so evaluations that walk many days pay for little more than the sine.
+std::int16_t ValueOfCycle(std::size_t index, int dayCount) {
     // The remainder of truncating division keeps the sign of the day count, so the cycle
     // runs backwards before the birth date.
-    const int r = dayCount % period;
-    const double angle = r * (2.0 * std::numbers::pi / period);
-    return static_cast<std::int16_t>(RoundHalfToEven(std::sin(angle) * 100.0));
+    const int r = dayCount % CurveTable[index].period;
+    return static_cast<std::int16_t>(RoundHalfToEven(std::sin(r * DayAngles[index]) * 100.0));
+}
+
+} // namespace
+
+std::int16_t CycleValueAt(int curve, int dayCount) {
+    return ValueOfCycle(static_cast<std::size_t>(cycleOf(curve).number - 1), dayCount);
 }
 
 std::int16_t CurveValue(int curve, double date, const persons::TPerson& person) {
@@ -93,8 +107,8 @@ std::int16_t AverageValue(double date, const persons::TPerson& person) {
 std::array<std::int16_t, CurveCount> CurveValues(double date, const persons::TPerson& person) {
     const int n = DayCount(date, person.BirthDateTime());
     std::array<std::int16_t, CurveCount> v{};
-    for (int curve = 1; curve <= CycleCount; ++curve)
-        v[curve - 1] = CycleValueAt(curve, n);
+    for (std::size_t cycle = 0; cycle < CycleCount; ++cycle)
+        v[cycle] = ValueOfCycle(cycle, n);
     v[Durchschnitt - 1] = AverageOf(v[0], v[1], v[2], v[3]);
     return v;
 }

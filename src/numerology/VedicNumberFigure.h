@@ -26,4 +26,5 @@ private:
     const core::Settings& settings_;
 };
 
+
 } // namespace numerology

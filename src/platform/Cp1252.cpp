@@ -97,13 +97,17 @@ char32_t nextCodePoint(std::string_view s, std::size_t& pos) {
 std::string toUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (char c : bytes) {
-        auto b = static_cast<unsigned char>(c);
+    // ASCII stays as it is and is copied in runs; the other bytes become their code points.
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80)
-            out.push_back(c);
-        else
-            appendUtf8(out, byteToCodePoint(b));
+            continue;
+        out.append(bytes.data() + runStart, i - runStart);
+        appendUtf8(out, byteToCodePoint(b));
+        runStart = i + 1;
     }
+    out.append(bytes.data() + runStart, bytes.size() - runStart);
     return out;
 }
 

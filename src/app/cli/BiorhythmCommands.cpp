@@ -3,12 +3,10 @@
 
 #include "Arguments.h"
 #include "Context.h"
-#include "PdfOutput.h"
+#include "PdfReports.h"
 #include "biorhythm/BioCalculator.h"
 #include "biorhythm/BioReport.h"
 #include "core/printing/PrintJob.h"
-#include "persons/TDatenbank.h"
-#include "core/Settings.h"
 #include "platform/DateTime.h"
 
 #include <charconv>
@@ -98,31 +96,23 @@ int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args) {
     if (printing::IsBefore(range.months.to, range.months.from))
         throw UsageError("Der Monat --bis liegt vor dem Monat --von.");
 
-    persons::TDatenbank db(ctx.services);
-    db.SetFileName(dbPath);
-    db.Load();
-    const persons::TPerson* person = db.FindByShortSign(sign);
-    if (!person)
-        throw UsageError("Keine Person mit dem Kurzzeichen " + sign + " in " + dbPath);
-    const int birthYear = datetime::dateOf(person->BirthDateTime()).year;
+    const persons::TPerson person = PersonWithShortSign(ctx, dbPath, sign);
+    const int birthYear = datetime::dateOf(person.BirthDateTime()).year;
     if (range.months.from.year > birthYear + 200 || range.months.to.year > birthYear + 200)
         throw UsageError("Die Monate reichen höchstens bis 200 Jahre nach der Geburt.");
     range.months = printing::OrderMonths(
         range.months, printing::Edited::From,
-        printing::MonthYear{datetime::dateOf(person->BirthDateTime()).month, birthYear});
+        printing::MonthYear{datetime::dateOf(person.BirthDateTime()).month, birthYear});
 
     // The printout follows the user's settings (margins, font, text form, title page)
     // from the settings file beside the program, or the defaults without one.
     const core::Settings& settings = ctx.settings();
     const biorhythm::BioTextFolder folder =
         biorhythm::BioTextFolder::Of(ctx.files.programDir(), core::TextFormTag(settings));
-    const int pages = PrintToPdf(output, [&](platform::Canvas& canvas) {
-        printing::PrintJob job(canvas, settings, ctx.services);
-        biorhythm::PrintBioChartReport(job, ctx.services, *person, range, biorhythm::AllCurves,
+    PrintReportToPdf(ctx, output, settings, [&](printing::PrintJob& job) {
+        biorhythm::PrintBioChartReport(job, ctx.services, person, range, biorhythm::AllCurves,
                                        folder);
     });
-    ctx.out << "Datei: " << output << '\n';
-    ctx.out << "Seiten: " << pages << '\n';
     return 0;
 }
 

@@ -43,6 +43,11 @@ const char* const kUsage =
     "      Biorhythmuswerte, Biotag und Biotagtexte eines Tages\n"
     "  harmonie --geburt-a TT.MM.JJJJ --geburt-b TT.MM.JJJJ\n"
     "      Rhythmenharmonie zweier Geburtsdaten je Zyklus mit Textdatei, und ihr Mittel\n"
+    "  pdf hauptanalyse --db DATEI.kdf --kurzzeichen KZZ --ausgabe DATEI.pdf\n"
+    "         [--zahlen lebenszahl,seelenzahl,persoenlichkeitszahl,schicksalszahl,\n"
+    "                   machtzahl,berufszahl,farbmusikzahl,gesundheitszahl]\n"
+    "      druckt die numerologische Hauptanalyse der Person mit dem Kurzzeichen in\n"
+    "      eine PDF-Datei, wie das Fenster sie druckt (ohne --zahlen nur die Lebenszahl)\n"
     "  pdf biorhythmus --db DATEI.kdf --kurzzeichen KZZ --von MM.JJJJ --bis MM.JJJJ\n"
     "         --ausgabe DATEI.pdf\n"
     "      druckt die Biorhythmus-Auswertung (Kurven und Wertetabelle je Monat) der\n"
@@ -69,6 +74,7 @@ const std::vector<CommandEntry>& commands() {
         {"verfassen", Verfassen},
         {"bio", Bio},
         {"harmonie", Harmonie},
+        {"pdf hauptanalyse", PdfHauptanalyse},
         {"pdf biorhythmus", PdfBiorhythmus},
     };
     return table;

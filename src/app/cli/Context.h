@@ -52,6 +52,9 @@ int Harmonie(Context& ctx, const std::vector<std::string>& args);
 // The printed biorhythm report of a person over a range of months as a PDF file.
 int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args);
 
+// The printed main analysis of a person as a PDF file (NumerologyPdf.cpp).
+int PdfHauptanalyse(Context& ctx, const std::vector<std::string>& args);
+
 // The numerology command (NumerologyCommands.cpp).
 int Zahlen(Context& ctx, const std::vector<std::string>& args);
 

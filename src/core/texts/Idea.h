@@ -4,6 +4,7 @@
 // transformation. Each block is enciphered on its own.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -18,6 +19,11 @@ using IdeaBlock = std::array<std::uint16_t, 4>;
 // are not used.
 IdeaKey KeyFromString(std::string_view keyString);
 
+// The product modulo 65537 of the cipher, where the word 0 stands for 65536.
+std::uint16_t IdeaMul(std::uint16_t a, std::uint16_t b);
+// The inverse under IdeaMul; 0 (that is 65536, which is -1) and 1 are their own inverses.
+std::uint16_t IdeaMulInverse(std::uint16_t a);
+
 class IdeaCipher {
 public:
     explicit IdeaCipher(const IdeaKey& key);
@@ -28,6 +34,9 @@ public:
     // The same on 8 bytes in place; each 16-bit word is stored little-endian.
     void EncipherBytes(std::uint8_t* block) const;
     void DecipherBytes(std::uint8_t* block) const;
+    // `count` blocks of 8 bytes one after another, in place: the same as DecipherBytes on
+    // each, but several blocks at a time, which is faster.
+    void DecipherBlocks(std::uint8_t* bytes, std::size_t count) const;
 
     static constexpr int Rounds = 8;
     static constexpr int SubkeyCount = 6 * Rounds + 4;
@@ -35,6 +44,10 @@ public:
 private:
     using Subkeys = std::array<std::uint16_t, SubkeyCount>;
     static IdeaBlock Crypt(const IdeaBlock& block, const Subkeys& subkeys);
+    // Crypt on Lanes blocks of bytes in place, all at once where the processor has vector
+    // instructions (each 16-bit word of the eight blocks in one lane of a register).
+    static constexpr std::size_t Lanes = 8;
+    static void CryptLanes(std::uint8_t* bytes, const Subkeys& subkeys);
 
     Subkeys encipherKeys_{};
     Subkeys decipherKeys_{};

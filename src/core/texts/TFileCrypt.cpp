@@ -17,11 +17,19 @@ std::string EncipherBytes(std::string_view plain, std::string_view keyString) {
     return out;
 }
 
+namespace {
+
+// Deciphers the whole blocks of `cipherText` in place with `cipher`, all of them together.
+void DecipherInPlace(std::string& cipherText, const IdeaCipher& cipher) {
+    cipher.DecipherBlocks(reinterpret_cast<std::uint8_t*>(cipherText.data()),
+                          cipherText.size() / CipherBlockSize);
+}
+
+} // namespace
+
 std::string DecipherBytes(std::string_view cipherText, std::string_view keyString) {
-    const IdeaCipher cipher(KeyFromString(keyString));
     std::string out(cipherText.substr(0, WholeBlockLength(cipherText)));
-    for (std::size_t at = 0; at < out.size(); at += CipherBlockSize)
-        cipher.DecipherBytes(reinterpret_cast<std::uint8_t*>(out.data() + at));
+    DecipherInPlace(out, IdeaCipher(KeyFromString(keyString)));
     return out;
 }
 
@@ -38,21 +46,23 @@ void TFileCrypt::Open(const std::string& fileName, OpenMode mode) {
     damaged_ = false;
     std::memset(plainBlock_, 0, sizeof plainBlock_);
     if (mode == Read) {
+        // Deciphered at once, which is faster than block by block; ReadChar then hands out
+        // the plain blocks.
         data_ = files_.readAll(fileName);
         const std::size_t whole = WholeBlockLength(data_);
         damaged_ = whole != data_.size();
         data_.resize(whole);
+        DecipherInPlace(data_, cipher_);
     }
     open_ = true;
 }
 
-char TFileCrypt::ReadChar() {
-    if (blockPosition_ == 0 && !lastBlock_) {
+char TFileCrypt::ReadFromNextBlock() {
+    if (!lastBlock_) {
         const std::size_t count = std::min<std::size_t>(8, data_.size() - readOffset_);
         std::memset(plainBlock_, 0, sizeof plainBlock_);
         std::memcpy(plainBlock_, data_.data() + readOffset_, count);
         readOffset_ += count;
-        cipher_.DecipherBytes(plainBlock_);
         bytesInBlock_ = count;
         blockPosition_ = count;
         if (count < 8)

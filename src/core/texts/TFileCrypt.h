@@ -54,7 +54,11 @@ public:
     // The next plain character. After the last block the reader delivers one character 0
     // and sets Eof; a loop that reads while !Eof() therefore sees the zero padding of the
     // last block and then that final 0 as characters.
-    char ReadChar();
+    char ReadChar() {
+        if (blockPosition_ == 0)
+            return ReadFromNextBlock();
+        return static_cast<char>(plainBlock_[bytesInBlock_ - blockPosition_--]);
+    }
     bool Eof() const { return endOfFile_; }
 
     // Collects a character; every 8 collected are enciphered.
@@ -65,12 +69,15 @@ public:
     void Close();
 
 private:
+    // ReadChar once the current block is used up: the next block, or the end of the file.
+    char ReadFromNextBlock();
+
     platform::Files& files_;
     std::string fileName_;
     OpenMode mode_ = Read;
     bool open_ = false;
     IdeaCipher cipher_{IdeaKey{}};
-    std::string data_; // reading: the file; writing: the enciphered blocks so far
+    std::string data_; // reading: the deciphered file; writing: the enciphered blocks so far
     std::size_t readOffset_ = 0;
     std::uint8_t plainBlock_[8]{};
     std::size_t blockPosition_ = 0; // characters not yet delivered, or bytes collected

@@ -40,8 +40,32 @@ struct ParsedModule {
     int number = 0;
 };
 
+// Collects characters and appends them to a string in runs (Flush appends the rest), which
+// is much cheaper than appending them one by one.
+class CharCollector {
+public:
+    explicit CharCollector(std::string& target) : target_(target) {}
+    CharCollector(const CharCollector&) = delete;
+    CharCollector& operator=(const CharCollector&) = delete;
+    void Add(char c) {
+        if (count_ == sizeof buffer_)
+            Flush();
+        buffer_[count_++] = c;
+    }
+    void Flush() {
+        target_.append(buffer_, count_);
+        count_ = 0;
+    }
+
+private:
+    std::string& target_;
+    char buffer_[256];
+    std::size_t count_ = 0;
+};
+
 ParsedModule ParseModule(TFileCrypt& file, const std::string& fileName) {
     ParsedModule parsed;
+    CharCollector body(parsed.body);
     bool titleComplete = false;
     while (!file.Eof()) {
         char c = file.ReadChar();
@@ -61,7 +85,7 @@ ParsedModule ParseModule(TFileCrypt& file, const std::string& fileName) {
             continue;
         }
         if (!parsed.hasTitle || titleComplete) {
-            parsed.body.push_back(c);
+            body.Add(c);
         } else {
             // The whole title line is consumed here; what does not fit into the title
             // is cut off below rather than spilling into the body.
@@ -70,6 +94,7 @@ ParsedModule ParseModule(TFileCrypt& file, const std::string& fileName) {
                 titleComplete = true;
         }
     }
+    body.Flush();
     return parsed;
 }
 

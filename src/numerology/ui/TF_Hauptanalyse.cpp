@@ -1,14 +1,14 @@
 #include "TF_Hauptanalyse.h"
 
-#include "MainAnalysisReport.h"
 #include "TF_Haupttext.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
+#include "numerology/MainAnalysisReport.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
 #include "platform/qt/QtCanvas.h"
-#include "widgets/RichTextView.h"
 #include "platform/qt/QtText.h"
+#include "widgets/RichTextView.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -192,10 +192,9 @@ const std::string& TF_Hauptanalyse::ReportText() const {
 
 void TF_Hauptanalyse::zeigeTexte() {
     const platform::BusyCursor busy(host_.Services().progress);
-    vedic_.SetForward(host_.CurrentSettings().einstellungen.vedisch_vorwaerts);
-    vedic_.SetNumberFromText(NumberString());
-    paintBox_->update();
     numerology_->SetSectionSwitches(ticks());
+    SetMainAnalysisSquare(vedic_, *numerology_, host_.CurrentSettings().einstellungen.vedisch_vorwaerts);
+    paintBox_->update();
     ComposeMainAnalysis(*numerology_, headingStyle());
     for (QWidget* child : host_.Children())
         if (auto* texts = qobject_cast<TF_Haupttext*>(child))

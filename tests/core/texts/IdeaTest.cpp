@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 using namespace texts;
 
@@ -25,6 +26,50 @@ TEST(Idea, BytesAreLittleEndianWords) {
     cipher.DecipherBytes(block);
     const std::uint8_t plain[8] = {0, 0, 1, 0, 2, 0, 3, 0};
     EXPECT_TRUE(std::equal(block, block + 8, plain));
+}
+
+// The product and inverse modulo 65537 against their definition, with 0 for 65536.
+TEST(Idea, ArithmeticModulo65537MatchesItsDefinition) {
+    const auto value = [](std::uint32_t word) -> std::uint64_t { return word == 0 ? 65536 : word; };
+    const auto definition = [&](std::uint32_t a, std::uint32_t b) {
+        const std::uint64_t product = value(a) * value(b) % 65537;
+        return static_cast<std::uint16_t>(product == 65536 ? 0 : product);
+    };
+    std::mt19937 rng(3);
+    for (std::uint32_t a = 0; a <= 0xFFFF; ++a) {
+        // Zero, one, the largest word, and random partners.
+        for (std::uint32_t b : {0u, 1u, 2u, 0xFFFFu, 0x8000u, std::uint32_t(rng() & 0xFFFF),
+                                std::uint32_t(rng() & 0xFFFF)})
+            ASSERT_EQ(IdeaMul(static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)),
+                      definition(a, b))
+                << a << " * " << b;
+        const std::uint16_t inverse = IdeaMulInverse(static_cast<std::uint16_t>(a));
+        ASSERT_EQ(definition(a, inverse), 1) << a;
+    }
+}
+
+// Many blocks at once give what each block gives on its own, for runs of blocks that fill
+// the vector lanes and leave some over, with zero and all-ones words mixed in.
+TEST(Idea, DecipheringManyBlocksAtOnceEqualsBlockByBlock) {
+    std::mt19937 random(11);
+    const auto byte = [&]() -> std::uint8_t {
+        const unsigned r = random();
+        return r % 4 == 0 ? 0 : r % 9 == 0 ? 0xFF : static_cast<std::uint8_t>(r);
+    };
+    for (const IdeaKey& key : {KeyFromString(kdtest::FixtureKey), KeyFromString("Schlüssel"),
+                               IdeaKey{0, 0xFFFF, 1, 0, 0x8000, 2, 0xFFFE, 0}}) {
+        const IdeaCipher cipher(key);
+        for (std::size_t blocks : {0u, 1u, 7u, 8u, 9u, 16u, 301u}) {
+            std::vector<std::uint8_t> bytes(8 * blocks);
+            for (auto& b : bytes)
+                b = byte();
+            std::vector<std::uint8_t> oneByOne = bytes;
+            for (std::size_t i = 0; i < blocks; ++i)
+                cipher.DecipherBytes(oneByOne.data() + 8 * i);
+            cipher.DecipherBlocks(bytes.data(), blocks);
+            ASSERT_EQ(bytes, oneByOne) << blocks << " blocks";
+        }
+    }
 }
 
 TEST(Idea, KeyWordsComeFromCharacterPairsFirstCharacterHigh) {

@@ -92,6 +92,11 @@ std::string MainAnalysisNumberString(TNumerologie& numerology) {
     return result;
 }
 
+void SetMainAnalysisSquare(TVedisch& vedic, TNumerologie& numerology, bool forward) {
+    vedic.SetForward(forward);
+    vedic.SetNumberFromText(MainAnalysisNumberString(numerology));
+}
+
 void ComposeMainAnalysis(TNumerologie& numerology, texts::HeadingStyle style) {
     ComputeEverything(numerology);
     std::string& text = numerology.TextBuffer();

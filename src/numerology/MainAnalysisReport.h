@@ -1,8 +1,8 @@
 #pragma once
 // The main analysis report without any window: which numbers the user ticked as one
 // number string, the composed screen text of the ticked sections, and the printout with
-// its title page, heading and sections. Plain C++, so it can be checked on a recording
-// canvas.
+// its title page, heading and sections. The window and the command-line tool both print
+// through it, so their pages are the same.
 
 #include "core/texts/Compose.h"
 
@@ -24,6 +24,11 @@ class TVedisch;
 // without separators, in display order: "34/710/1" for Lebenszahl 34/7 and Seelenzahl
 // 10/1. Empty when nothing is ticked.
 std::string MainAnalysisNumberString(TNumerologie& numerology);
+
+// Gives `vedic` the number string of the ticked numbers, drawn forwards or backwards as
+// `forward` ([Einstellungen] vedisch_vorwaerts) says: the square of the window and of the
+// title page.
+void SetMainAnalysisSquare(TVedisch& vedic, TNumerologie& numerology, bool forward);
 
 // Computes all main numbers (which registers their texts) and composes the ticked
 // sections in report order into the calculator's TextBuffer.

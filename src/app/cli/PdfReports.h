@@ -1,0 +1,30 @@
+#pragma once
+// What the tool's PDF printouts share: the person of a database chosen by short sign, the
+// settings file beside the program, and the print job that writes the PDF file and tells
+// its name and number of pages.
+
+#include "Context.h"
+#include "core/Settings.h"
+#include "persons/TPerson.h"
+
+#include <functional>
+#include <string>
+
+namespace printing {
+class PrintJob;
+}
+
+namespace cli {
+
+// The person with the short sign `sign` in the database file `dbPath`. A database that
+// cannot be read throws its own error; a missing person throws UsageError.
+persons::TPerson PersonWithShortSign(Context& ctx, const std::string& dbPath,
+                                     const std::string& sign);
+
+// Lets `print` fill the A4 pages of the PDF file `output` through a print job as the
+// program's windows print (with the small Vedic square beside numbered headings), then
+// writes "Datei: <output>" and "Seiten: <n>".
+void PrintReportToPdf(Context& ctx, const std::string& output, const core::Settings& settings,
+                      const std::function<void(printing::PrintJob&)>& print);
+
+} // namespace cli
