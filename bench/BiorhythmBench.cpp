@@ -10,9 +10,9 @@
 
 namespace {
 
-const double Birth = datetime::encodeDate(1950, 6, 15) + 0.5;
-const int Days =
-    static_cast<int>(datetime::encodeDate(2050, 6, 15) - datetime::encodeDate(1950, 6, 15));
+const double Birth = platform::datetime::encodeDate(1950, 6, 15) + 0.5;
+const int Days = static_cast<int>(platform::datetime::encodeDate(2050, 6, 15) -
+                                  platform::datetime::encodeDate(1950, 6, 15));
 
 void FiveValuesPerDay(benchmark::State& state) {
     const persons::TPerson person("Anna", "Müller", Birth, "AMU", persons::SexFemale);

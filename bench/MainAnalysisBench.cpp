@@ -23,7 +23,7 @@ struct Environment {
     platform::LocalFiles files{KD_PROGRAM_DIR};
     platform::Services services{dialogs, progress, clock, files};
     core::AppState app{services};
-    persons::TPerson person{"Anna", "Müller", datetime::encodeDate(1965, 11, 29), "AMU",
+    persons::TPerson person{"Anna", "Müller", platform::datetime::encodeDate(1965, 11, 29), "AMU",
                             persons::SexFemale};
     std::array<bool, numerology::MainNumberCount> allTicked{};
 

@@ -37,7 +37,7 @@ std::string PlainModule(int number, std::mt19937& rng) {
         text += rng() % 3 == 0 ? ".\r\n" : ". ";
     }
     text += "Ende.\r\n";
-    return cp1252::fromUtf8(text);
+    return platform::cp1252::fromUtf8(text);
 }
 
 struct Environment {

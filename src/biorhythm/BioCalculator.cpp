@@ -61,7 +61,7 @@ double RoundHalfToEven(double value) {
 }
 
 int DayCount(double date, double birth) {
-    return datetime::dayOf(date) - datetime::dayOf(birth);
+    return platform::datetime::dayOf(date) - platform::datetime::dayOf(birth);
 }
 
 namespace {
@@ -161,7 +161,7 @@ std::string HarmonyTextFile(int curve, const persons::TPerson& a, const persons:
 }
 
 std::string BirthTimeOffsetText(double birth) {
-    const datetime::Time t = datetime::timeOf(birth);
+    const platform::datetime::Time t = platform::datetime::timeOf(birth);
     // Noon and later count forward from noon; earlier times count back to it, where a time
     // with minutes is short of the next full hour.
     if (t.hour >= 12)

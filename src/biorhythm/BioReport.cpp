@@ -43,7 +43,7 @@ bool Rising(int previous, int value, int next) {
 
 std::string WeekdayShort(double date) {
     static const char* const names[7] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
-    return names[datetime::dayOfWeek(date) - 1];
+    return names[platform::datetime::dayOfWeek(date) - 1];
 }
 
 void PrintValueTable(printing::PrintJob& job, int& y, const persons::TPerson& person, int month,
@@ -74,8 +74,8 @@ void PrintValueTable(printing::PrintJob& job, int& y, const persons::TPerson& pe
     canvas.setFont(regular);
     const int rowHeight = canvas.textHeight("0");
     const int zeroWidth = canvas.textWidth("0");
-    const int days = datetime::daysInMonth(year, month);
-    const int first = datetime::dayNumber(year, month, 1);
+    const int days = platform::datetime::daysInMonth(year, month);
+    const int first = platform::datetime::dayNumber(year, month, 1);
     for (int day = 1; day <= days; ++day) {
         const double date = first + day - 1;
         canvas.line({left, y}, {left + 6 * column, y}, platform::Pen{Black, day == 1 ? 3 : 1, {}});

@@ -77,8 +77,8 @@ const char* Extent(const printing::BiotageRange& range) {
 } // namespace
 
 double NotBeforeBirth(double date, const persons::TPerson& person) {
-    const int birth = datetime::dayOf(person.BirthDateTime());
-    return datetime::dayOf(date) < birth ? static_cast<double>(birth) : date;
+    const int birth = platform::datetime::dayOf(person.BirthDateTime());
+    return platform::datetime::dayOf(date) < birth ? static_cast<double>(birth) : date;
 }
 
 BioDayTexts DayTextsOf(double date, const persons::TPerson& person) {
@@ -87,8 +87,8 @@ BioDayTexts DayTextsOf(double date, const persons::TPerson& person) {
 
 std::vector<std::string> MonthTextFiles(const persons::TPerson& person, int month, int year) {
     std::vector<std::string> list;
-    const int first = datetime::dayNumber(year, month, 1);
-    for (int day = 0; day < datetime::daysInMonth(year, month); ++day)
+    const int first = platform::datetime::dayNumber(year, month, 1);
+    for (int day = 0; day < platform::datetime::daysInMonth(year, month); ++day)
         if (Lived(first + day, person))
             Collect(list, DayTextsOf(first + day, person));
     return list;
@@ -102,8 +102,8 @@ std::vector<std::string> PartnerMonthTextFiles(const persons::TPerson& first,
         BioDayTexts texts;
     };
     std::vector<Record> records;
-    const int start = datetime::dayNumber(year, month, 1);
-    for (int day = 0; day < datetime::daysInMonth(year, month); ++day)
+    const int start = platform::datetime::dayNumber(year, month, 1);
+    for (int day = 0; day < platform::datetime::daysInMonth(year, month); ++day)
         for (const persons::TPerson* p : {&first, &second})
             if (Lived(start + day, *p)) {
                 const int bioDay = BioDayAt(DayCount(start + day, p->BirthDateTime()));
@@ -126,8 +126,8 @@ void PrintMonthGrid(printing::PrintJob& job, int& y, int& n, texts::TNumTexts& t
     const int height = job.Dots(120);
     const int gap = job.Dots(30);
     const int left = job.LeftMargin();
-    const int days = datetime::daysInMonth(year, month);
-    const int first = datetime::dayNumber(year, month, 1);
+    const int days = platform::datetime::daysInMonth(year, month);
+    const int first = platform::datetime::dayNumber(year, month, 1);
     const platform::Pen frame{Black, 3, {}};
     const platform::Pen thin{Black, 1, {}};
     auto centredIn = [&](int from, int to, int top, const std::string& text) {
@@ -193,8 +193,8 @@ void PrintBioYearReport(printing::PrintJob& job, platform::Services& services,
             texts.Add(folder.DayModule(day.second), 2);
         job.PrintHeading(y, std::to_string(BioDayAt(DayCount(date, person.BirthDateTime()))) +
                                 ". Biotag am " +
-                                datetime::formatDate(date, job.Settings().dateSeparator) + " für " +
-                                person.FullName());
+                                platform::datetime::formatDate(date, job.Settings().dateSeparator) +
+                                " für " + person.FullName());
         y += job.Dots(100);
         services.progress.setProgress(0.8);
         job.PrintTextModule(0, y, 1, texts);
@@ -259,7 +259,7 @@ void PrintBioDayPartnerReport(printing::PrintJob& job, platform::Services& servi
     if (range.singleDay) {
         date = NotBeforeBirth(NotBeforeBirth(date, person), partner);
         job.PrintHeading(y, "Partner Biotage für " +
-                                datetime::formatDate(date, job.Settings().dateSeparator));
+                                platform::datetime::formatDate(date, job.Settings().dateSeparator));
         y += job.Dots(100);
         int key = 1;
         for (const persons::TPerson* p : {&first, &second}) {

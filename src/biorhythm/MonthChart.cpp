@@ -31,9 +31,9 @@ struct MonthValues {
 };
 
 MonthValues ValuesOfMonth(const persons::TPerson& person, int month, int year) {
-    const int days = datetime::daysInMonth(year, month);
+    const int days = platform::datetime::daysInMonth(year, month);
     MonthValues result;
-    const int first = datetime::dayNumber(year, month, 1);
+    const int first = platform::datetime::dayNumber(year, month, 1);
     for (int d = 0; d <= days; ++d) {
         const double date = first + d;
         result.lived.push_back(DayCount(date, person.BirthDateTime()) >= 0);
@@ -164,7 +164,7 @@ void MonthChart(platform::Canvas& canvas, int width, int height, const ChartStyl
         canvas.rectangle({0, y, width, y + height}, platform::Pen{style.face, 1, {}},
                          platform::Brush{style.face, platform::BrushStyle::Solid});
     }
-    const int days = datetime::daysInMonth(year, month);
+    const int days = platform::datetime::daysInMonth(year, month);
     const ChartGeometry g = MonthChartGeometry(canvas, width, height, style, days, y);
     DrawAxes(canvas, g);
     DrawDayTicks(canvas, g);

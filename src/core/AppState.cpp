@@ -7,7 +7,7 @@ std::string PersonPanelText(const persons::TPerson* person, const std::string& n
     if (!person)
         return nobody;
     return person->FullName() + ", " +
-           datetime::formatDate(person->BirthDateTime(), dateSeparator);
+           platform::datetime::formatDate(person->BirthDateTime(), dateSeparator);
 }
 
 } // namespace core

@@ -25,17 +25,17 @@ BackgroundPoint TitlePosition(int clientWidth, int clientHeight, int textWidth, 
 
 std::string PictureFieldText(const std::string& path, const std::string& programDir) {
     constexpr std::size_t MaxShown = 32;
-    const std::size_t length = cp1252::length(path);
+    const std::size_t length = platform::cp1252::length(path);
     if (length <= MaxShown)
         return path;
     // The program folder ends with its separator; the shown part starts with it.
-    std::size_t skip = cp1252::length(programDir);
+    std::size_t skip = platform::cp1252::length(programDir);
     skip = skip > 0 ? skip - 1 : 0;
     if (skip >= length)
         skip = length - 1;
     std::size_t pos = 0;
     for (std::size_t i = 0; i < skip; ++i)
-        cp1252::nextCodePoint(path, pos);
+        platform::cp1252::nextCodePoint(path, pos);
     return "..." + path.substr(pos);
 }
 

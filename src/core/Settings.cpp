@@ -126,9 +126,9 @@ Settings ReadSettings(const platform::IniFile& ini, const WindowDefaults& window
     const bool normalState = ini.readInteger(General, "windowstate", 0) == 0;
     forEachKey(s, normalState, Reader{ini});
     s.general.debug = ini.readBool(General, "debug", false);
-    s.drucker.fontname = cp1252::truncate(s.drucker.fontname, 32);
+    s.drucker.fontname = platform::cp1252::truncate(s.drucker.fontname, 32);
     // Only 16 characters make the key; an empty key would read every text as noise.
-    s.general.textschluessel = cp1252::truncate(s.general.textschluessel, 16);
+    s.general.textschluessel = platform::cp1252::truncate(s.general.textschluessel, 16);
     if (s.general.textschluessel.empty())
         s.general.textschluessel = DefaultTextKey;
     // Margins edited by hand are kept to the page: none negative, and room for the text

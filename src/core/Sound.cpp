@@ -36,8 +36,8 @@ std::string Sound::introFile() const {
 std::vector<std::string> Sound::backgroundSounds() const {
     std::vector<std::string> sounds = state_.services.files.list(soundFolder(), "*.wav");
     std::erase_if(sounds, [](const std::string& path) {
-        return cp1252::equalsIgnoreAsciiCase(std::filesystem::path(path).filename().string(),
-                                             "intro.wav");
+        return platform::cp1252::equalsIgnoreAsciiCase(
+            std::filesystem::path(path).filename().string(), "intro.wav");
     });
     return sounds;
 }

@@ -74,12 +74,12 @@ template <typename Change> std::string rewrite(std::string_view utf8, Change cha
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         const std::size_t start = pos;
-        const char32_t c = cp1252::nextCodePoint(utf8, pos);
+        const char32_t c = platform::cp1252::nextCodePoint(utf8, pos);
         const char32_t replaced = change(c);
         if (replaced == c)
             out.append(utf8.substr(start, pos - start));
         else
-            cp1252::appendUtf8(out, replaced);
+            platform::cp1252::appendUtf8(out, replaced);
     }
     return out;
 }
@@ -193,7 +193,7 @@ NumberPair DateNumber(int day, int month, int year, Method method) {
 }
 
 NumberPair DateNumber(double date, Method method) {
-    const datetime::Date d = datetime::dateOf(date);
+    const platform::datetime::Date d = platform::datetime::dateOf(date);
     return DateNumber(d.day, d.month, d.year, method);
 }
 
@@ -222,12 +222,12 @@ unsigned ProfessionNumber(std::string_view /*name*/, double date, Method method)
 }
 
 unsigned ColourMusicNumber(double date) {
-    const unsigned day = static_cast<unsigned>(datetime::dateOf(date).day);
+    const unsigned day = static_cast<unsigned>(platform::datetime::dateOf(date).day);
     return ClampCompound(CrossSum(CrossSum(day)));
 }
 
 unsigned HealthNumber(double date, HealthMethod health) {
-    const datetime::Date d = datetime::dateOf(date);
+    const platform::datetime::Date d = platform::datetime::dateOf(date);
     const unsigned day = static_cast<unsigned>(d.day);
     if (health == HealthMethod::NurTag)
         return CrossSum(CrossSum(day));

@@ -25,7 +25,7 @@ bool isDigit(char c) {
 TVedisch::TVedisch(const core::Settings& settings) : settings_(settings) {}
 
 void TVedisch::SetPerson(std::string_view nameText, double birth) {
-    nameText_ = cp1252::truncate(nameText, MaxNameTextLength);
+    nameText_ = platform::cp1252::truncate(nameText, MaxNameTextLength);
     date_ = birth;
     number_ = 0;
 }
@@ -36,7 +36,7 @@ void TVedisch::SetNumberFromText(std::string_view text) {
         return;
     }
     std::string digits;
-    if (cp1252::length(text) < DistinctDigitsFrom) {
+    if (platform::cp1252::length(text) < DistinctDigitsFrom) {
         std::copy_if(text.begin(), text.end(), std::back_inserter(digits), isDigit);
     } else {
         for (char d = '0'; d <= '9'; ++d)

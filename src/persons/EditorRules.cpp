@@ -37,7 +37,7 @@ std::string refusalFor(const TPerson& person, const DeleteGuard& guard) {
 }
 
 void checkStorableField(const std::string& value, const char* what) {
-    const std::string bad = cp1252::firstUnencodable(value);
+    const std::string bad = platform::cp1252::firstUnencodable(value);
     if (!bad.empty())
         throw platform::Error(std::string(what) + " enthält das Zeichen „" + bad +
                               "“, das in der Datenbank nicht gespeichert werden kann.");
@@ -45,22 +45,22 @@ void checkStorableField(const std::string& value, const char* what) {
 
 } // namespace
 
-EditorFields ClearedFields(double today, const datetime::Format& format) {
+EditorFields ClearedFields(double today, const platform::datetime::Format& format) {
     EditorFields fields;
-    fields.dateText = datetime::formatDate(today, format.dateSeparator);
-    fields.date = datetime::dayOf(today);
+    fields.dateText = platform::datetime::formatDate(today, format.dateSeparator);
+    fields.date = platform::datetime::dayOf(today);
     fields.timeText = std::string("12") + format.timeSeparator + "00";
     fields.male = true;
     return fields;
 }
 
-EditorFields FieldsOf(const TPerson& person, const datetime::Format& format) {
+EditorFields FieldsOf(const TPerson& person, const platform::datetime::Format& format) {
     EditorFields fields;
     fields.firstName = person.FirstName();
     fields.lastName = person.LastName();
-    fields.dateText = datetime::formatDate(person.BirthDateTime(), format.dateSeparator);
-    fields.date = datetime::dayOf(person.BirthDateTime());
-    fields.timeText = datetime::formatTime(person.BirthDateTime(), format.timeSeparator);
+    fields.dateText = platform::datetime::formatDate(person.BirthDateTime(), format.dateSeparator);
+    fields.date = platform::datetime::dayOf(person.BirthDateTime());
+    fields.timeText = platform::datetime::formatTime(person.BirthDateTime(), format.timeSeparator);
     fields.shortSign = person.ShortSign();
     fields.male = person.Sex() == SexMale;
     return fields;
@@ -68,7 +68,8 @@ EditorFields FieldsOf(const TPerson& person, const datetime::Format& format) {
 
 std::array<std::string, 4> GridRowTexts(const TPerson& person, char dateSeparator) {
     return {person.FirstName(), person.LastName(),
-            datetime::formatDate(person.BirthDateTime(), dateSeparator), person.ShortSign()};
+            platform::datetime::formatDate(person.BirthDateTime(), dateSeparator),
+            person.ShortSign()};
 }
 
 bool IsTimeFieldCharacter(char c, char timeSeparator) {
@@ -93,7 +94,8 @@ std::string NormalizeTimeText(std::string_view text, char timeSeparator) {
 }
 
 double ParseTimeText(std::string_view text, char timeSeparator) {
-    if (auto time = datetime::parseTime(NormalizeTimeText(text, timeSeparator), timeSeparator))
+    if (auto time =
+            platform::datetime::parseTime(NormalizeTimeText(text, timeSeparator), timeSeparator))
         return *time;
     throw platform::Error("„" + std::string(text) + "“ ist keine gültige Uhrzeit.");
 }
@@ -101,8 +103,8 @@ double ParseTimeText(std::string_view text, char timeSeparator) {
 TPerson PersonFromFields(const EditorFields& fields, char timeSeparator) {
     const double time = ParseTimeText(fields.timeText, timeSeparator);
     return TPerson(fields.firstName, fields.lastName,
-                   datetime::compose(datetime::dayOf(fields.date), time), fields.shortSign,
-                   fields.male ? SexMale : SexFemale);
+                   platform::datetime::compose(platform::datetime::dayOf(fields.date), time),
+                   fields.shortSign, fields.male ? SexMale : SexFemale);
 }
 
 void CheckStorable(const TPerson& person) {
@@ -125,7 +127,8 @@ bool WantsShortSignProposal(std::string_view shortSignText) {
 
 std::string ProposeShortSign(TDatenbank& database, std::string_view firstName,
                              std::string_view lastName) {
-    return cp1252::truncate(database.MakeShortSign(firstName, lastName), TPerson::ShortSignLength);
+    return platform::cp1252::truncate(database.MakeShortSign(firstName, lastName),
+                                      TPerson::ShortSignLength);
 }
 
 EditorEnabling ComputeEnabling(const EditorFields& fields, const EditorSituation& situation) {

@@ -29,9 +29,9 @@ struct EditorFields {
 };
 
 // Empty names and short sign, today's date, 12:00, male.
-EditorFields ClearedFields(double today, const datetime::Format& format);
+EditorFields ClearedFields(double today, const platform::datetime::Format& format);
 // The fields that show a stored person (time as "hh:mm").
-EditorFields FieldsOf(const TPerson& person, const datetime::Format& format);
+EditorFields FieldsOf(const TPerson& person, const platform::datetime::Format& format);
 
 // The grid row of a person: first name, last name, birth date, short sign.
 std::array<std::string, 4> GridRowTexts(const TPerson& person, char dateSeparator);

@@ -4,12 +4,12 @@
 
 namespace persons {
 
-ImportReader::ImportReader(std::string text, const datetime::Format& format,
+ImportReader::ImportReader(std::string text, const platform::datetime::Format& format,
                            const platform::Clock& clock)
     : text_(std::move(text)), format_(format), clock_(clock) {}
 
 char32_t ImportReader::read() {
-    last_ = cp1252::nextCodePoint(text_, pos_);
+    last_ = platform::cp1252::nextCodePoint(text_, pos_);
     return last_;
 }
 
@@ -20,7 +20,7 @@ bool ImportReader::readField(std::string& field, std::size_t maxChars) {
         if (atEnd())
             return false;
         if (kept < maxChars) {
-            cp1252::appendUtf8(field, last_);
+            platform::cp1252::appendUtf8(field, last_);
             ++kept;
         }
         read();
@@ -46,9 +46,10 @@ bool ImportReader::next(TPerson& person) {
     if (!readField(dateText, 64) || atEnd())
         return false;
 
-    const int currentYear = datetime::dateOf(clock_.now()).year;
-    auto date = datetime::parseDate(dateText, format_.dateSeparator, currentYear);
-    double birth = date ? datetime::compose(datetime::dayOf(*date), 0.5) : clock_.today();
+    const int currentYear = platform::datetime::dateOf(clock_.now()).year;
+    auto date = platform::datetime::parseDate(dateText, format_.dateSeparator, currentYear);
+    double birth =
+        date ? platform::datetime::compose(platform::datetime::dayOf(*date), 0.5) : clock_.today();
 
     const char32_t sex = read();
     person.SetFirstName(first);

@@ -14,7 +14,8 @@ namespace persons {
 class ImportReader {
 public:
     // `text` is the file's contents as UTF-8.
-    ImportReader(std::string text, const datetime::Format& format, const platform::Clock& clock);
+    ImportReader(std::string text, const platform::datetime::Format& format,
+                 const platform::Clock& clock);
 
     // Reads the next record into `person`. Returns false when the file holds no further
     // complete record (one that reaches its sex character).
@@ -30,7 +31,7 @@ private:
     std::string text_;
     std::size_t pos_ = 0;
     char32_t last_ = '\t';
-    datetime::Format format_;
+    platform::datetime::Format format_;
     const platform::Clock& clock_;
 };
 

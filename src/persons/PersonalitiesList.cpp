@@ -41,22 +41,23 @@ std::vector<TPerson> ReadPersonalitiesList(std::string_view text) {
         if (fields.size() != 5)
             throw fail("erwartet 5 durch ; getrennte Felder");
         for (int i = 0; i < 2; ++i)
-            if (fields[i].empty() || cp1252::length(fields[i]) > TPerson::MaxNameLength ||
-                !cp1252::canEncode(fields[i]))
+            if (fields[i].empty() || platform::cp1252::length(fields[i]) > TPerson::MaxNameLength ||
+                !platform::cp1252::canEncode(fields[i]))
                 throw fail("ungültiger Name \"" + std::string(fields[i]) + "\"");
-        auto date = datetime::parseDate(fields[2], '.', 2000);
+        auto date = platform::datetime::parseDate(fields[2], '.', 2000);
         if (!date || fields[2].size() != 10)
             throw fail("ungültiges Datum \"" + std::string(fields[2]) + "\"");
         double time = 0.5;
         if (!fields[3].empty()) {
-            auto parsed = datetime::parseTime(fields[3], ':');
+            auto parsed = platform::datetime::parseTime(fields[3], ':');
             if (!parsed)
                 throw fail("ungültige Zeit \"" + std::string(fields[3]) + "\"");
             time = *parsed;
         }
         if (fields[4] != "m" && fields[4] != "w")
             throw fail("Geschlecht muss m oder w sein");
-        result.emplace_back(fields[0], fields[1], datetime::compose(datetime::dayOf(*date), time),
+        result.emplace_back(fields[0], fields[1],
+                            platform::datetime::compose(platform::datetime::dayOf(*date), time),
                             "   ", fields[4] == "m" ? SexMale : SexFemale);
     }
     return result;

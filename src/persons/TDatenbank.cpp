@@ -48,7 +48,7 @@ private:
 std::string decodeField(std::string_view bytes) {
     for (char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80)
-            return cp1252::toUtf8(bytes);
+            return platform::cp1252::toUtf8(bytes);
     return std::string(bytes); // plain ASCII, the common case
 }
 
@@ -60,7 +60,7 @@ void appendFloat64(std::string& out, double v) {
 }
 
 void appendShortString(std::string& out, const std::string& utf8) {
-    std::string bytes = cp1252::fromUtf8(utf8);
+    std::string bytes = platform::cp1252::fromUtf8(utf8);
     out.push_back(static_cast<char>(bytes.size()));
     out += bytes;
 }
@@ -73,25 +73,25 @@ int ComparePersons(const TPerson& a, const TPerson& b, SortKey key) {
     int c = 0;
     switch (key) {
     case SortKey::LastName:
-        if ((c = cp1252::compare(a.LastName(), b.LastName())) != 0)
+        if ((c = platform::cp1252::compare(a.LastName(), b.LastName())) != 0)
             return c;
-        if ((c = cp1252::compare(a.FirstName(), b.FirstName())) != 0)
+        if ((c = platform::cp1252::compare(a.FirstName(), b.FirstName())) != 0)
             return c;
         return compareNumbers(a.BirthDateTime(), b.BirthDateTime());
     case SortKey::FirstName:
-        if ((c = cp1252::compare(a.FirstName(), b.FirstName())) != 0)
+        if ((c = platform::cp1252::compare(a.FirstName(), b.FirstName())) != 0)
             return c;
-        if ((c = cp1252::compare(a.LastName(), b.LastName())) != 0)
+        if ((c = platform::cp1252::compare(a.LastName(), b.LastName())) != 0)
             return c;
         return compareNumbers(a.BirthDateTime(), b.BirthDateTime());
     case SortKey::BirthDate:
         if ((c = compareNumbers(a.BirthDateTime(), b.BirthDateTime())) != 0)
             return c;
-        if ((c = cp1252::compare(a.LastName(), b.LastName())) != 0)
+        if ((c = platform::cp1252::compare(a.LastName(), b.LastName())) != 0)
             return c;
-        return cp1252::compare(a.FirstName(), b.FirstName());
+        return platform::cp1252::compare(a.FirstName(), b.FirstName());
     case SortKey::ShortSign:
-        return cp1252::compare(a.ShortSign(), b.ShortSign());
+        return platform::cp1252::compare(a.ShortSign(), b.ShortSign());
     }
     return 0;
 }
@@ -155,7 +155,7 @@ std::string EncodeDatabaseFile(const std::vector<TPerson*>& persons, bool locked
         appendShortString(out, p.FirstName());
         appendShortString(out, p.LastName());
         appendFloat64(out, p.BirthDateTime());
-        out += cp1252::fromUtf8(NormalizedShortSign(p.ShortSign()));
+        out += platform::cp1252::fromUtf8(NormalizedShortSign(p.ShortSign()));
         out.push_back(static_cast<char>(p.Sex()));
         if (progress) // after record i, counted from 0
             progress(static_cast<double>(i) / static_cast<double>(persons.size()));
@@ -240,7 +240,7 @@ void TDatenbank::Load() {
         if (!in.has(8 + TPerson::ShortSignLength + 1))
             throw truncated();
         const double birth = in.float64();
-        if (!datetime::isSupportedValue(birth))
+        if (!platform::datetime::isSupportedValue(birth))
             throw damaged("Person " + std::to_string(i) + " hat kein gültiges Geburtsdatum");
         std::string sign = decodeField(in.bytes(TPerson::ShortSignLength));
         const std::uint8_t sex = in.byte();
@@ -349,7 +349,7 @@ std::string TDatenbank::MakeShortSign(std::string_view firstName, std::string_vi
     const std::string last = lettersAndDigits(lastName);
     // A name too short for a position gives an X there.
     const auto at = [](const std::string& s, std::size_t i) {
-        return i < s.size() ? cp1252::asciiUpper(s[i]) : 'X';
+        return i < s.size() ? platform::cp1252::asciiUpper(s[i]) : 'X';
     };
     auto& clock = services_.clock;
     const auto randomChar = [&](const std::string& s) {
@@ -384,16 +384,18 @@ std::string TDatenbank::MakeShortSign(std::string_view firstName, std::string_vi
 
 bool TDatenbank::matches(const TPerson& p) const {
     const SearchPattern& s = searchPattern_;
-    if (!s.firstName.empty() && !cp1252::startsWithIgnoreAsciiCase(p.FirstName(), s.firstName))
+    if (!s.firstName.empty() &&
+        !platform::cp1252::startsWithIgnoreAsciiCase(p.FirstName(), s.firstName))
         return false;
-    if (!s.lastName.empty() && !cp1252::startsWithIgnoreAsciiCase(p.LastName(), s.lastName))
+    if (!s.lastName.empty() &&
+        !platform::cp1252::startsWithIgnoreAsciiCase(p.LastName(), s.lastName))
         return false;
     if (!s.shortSign.empty() && s.shortSign != "   " &&
-        !cp1252::startsWithIgnoreAsciiCase(p.ShortSign(), s.shortSign))
+        !platform::cp1252::startsWithIgnoreAsciiCase(p.ShortSign(), s.shortSign))
         return false;
-    const int patternDay = datetime::dayOf(s.birth);
-    if (patternDay != datetime::dayOf(services_.clock.now()) &&
-        datetime::dayOf(p.BirthDateTime()) != patternDay)
+    const int patternDay = platform::datetime::dayOf(s.birth);
+    if (patternDay != platform::datetime::dayOf(services_.clock.now()) &&
+        platform::datetime::dayOf(p.BirthDateTime()) != patternDay)
         return false;
     return true;
 }
@@ -418,7 +420,7 @@ int TDatenbank::SearchNext() {
     return lastFound_;
 }
 
-int TDatenbank::Import(const std::string& path, const datetime::Format& format) {
+int TDatenbank::Import(const std::string& path, const platform::datetime::Format& format) {
     if (path.empty())
         return 0;
     if (!services_.files.exists(path))
@@ -427,7 +429,7 @@ int TDatenbank::Import(const std::string& path, const datetime::Format& format) 
     {
         platform::ProgressScope scope(services_.progress, "Importiere Daten...");
         services_.progress.processEvents();
-        ImportReader reader(cp1252::decodeText(services_.files.readAll(path)), format,
+        ImportReader reader(platform::cp1252::decodeText(services_.files.readAll(path)), format,
                             services_.clock);
         TPerson person;
         while (reader.next(person)) {

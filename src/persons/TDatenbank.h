@@ -70,7 +70,7 @@ public:
     void Save();
     // Imports a tab-separated text file (Windows-1252 or UTF-8); returns the number of
     // persons imported and tells the user.
-    int Import(const std::string& path, const datetime::Format& format = {});
+    int Import(const std::string& path, const platform::datetime::Format& format = {});
 
     // Adds a copy of `person`; returns the stored person.
     TPerson& AddPerson(const TPerson& person);

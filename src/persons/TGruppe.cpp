@@ -20,7 +20,7 @@ void TGruppe::Delete(int index) {
 }
 
 void TGruppe::Save(const TDatenbank& database, platform::Files& files) const {
-    const std::string name = cp1252::fromUtf8(database.FileName()).substr(0, 255);
+    const std::string name = platform::cp1252::fromUtf8(database.FileName()).substr(0, 255);
     std::string out;
     out.push_back(static_cast<char>(name.size()));
     out += name;
@@ -28,7 +28,7 @@ void TGruppe::Save(const TDatenbank& database, platform::Files& files) const {
     out.push_back(static_cast<char>(count & 0xFF));
     out.push_back(static_cast<char>(count >> 8));
     for (const TPerson* p : members_)
-        out += cp1252::fromUtf8(NormalizedShortSign(p->ShortSign()));
+        out += platform::cp1252::fromUtf8(NormalizedShortSign(p->ShortSign()));
     files.writeAtomically(fileName_, out);
 }
 
@@ -42,7 +42,7 @@ void TGruppe::Load(TDatenbank& database, platform::Files& files, platform::Dialo
     const std::size_t nameLength = static_cast<unsigned char>(data[0]);
     if (data.size() < 1 + nameLength + 2)
         throw damaged();
-    const std::string storedName = cp1252::toUtf8(data.substr(1, nameLength));
+    const std::string storedName = platform::cp1252::toUtf8(data.substr(1, nameLength));
     if (storedName != database.FileName()) {
         dialogs.show(platform::Box::Warning, "Um diese Gruppe zu laden, muss die Datenbank\r\n" +
                                                  storedName + "\r\n" + " geladen sein!");
@@ -55,7 +55,7 @@ void TGruppe::Load(TDatenbank& database, platform::Files& files, platform::Dialo
     if (count < 0 || data.size() < pos + 3 * static_cast<std::size_t>(count))
         throw damaged();
     for (int i = 0; i < count; ++i, pos += 3) {
-        const std::string sign = cp1252::toUtf8(data.substr(pos, 3));
+        const std::string sign = platform::cp1252::toUtf8(data.substr(pos, 3));
         TPerson* person = database.FindByShortSign(sign);
         if (!person) {
             dialogs.show(platform::Box::Warning, "Gespeicherte Person mit Kurzzeichen " + sign +

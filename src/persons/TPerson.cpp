@@ -6,8 +6,8 @@
 namespace persons {
 
 std::string NormalizedShortSign(std::string_view sign) {
-    std::string s = cp1252::truncate(sign, TPerson::ShortSignLength);
-    for (std::size_t n = cp1252::length(s); n < TPerson::ShortSignLength; ++n)
+    std::string s = platform::cp1252::truncate(sign, TPerson::ShortSignLength);
+    for (std::size_t n = platform::cp1252::length(s); n < TPerson::ShortSignLength; ++n)
         s.push_back(' ');
     return s;
 }
@@ -21,28 +21,34 @@ TPerson::TPerson(std::string_view firstName, std::string_view lastName, double b
 }
 
 void TPerson::SetFirstName(std::string_view name) {
-    firstName_ = cp1252::truncate(name, MaxNameLength);
+    firstName_ = platform::cp1252::truncate(name, MaxNameLength);
 }
 
 void TPerson::SetLastName(std::string_view name) {
-    lastName_ = cp1252::truncate(name, MaxNameLength);
+    lastName_ = platform::cp1252::truncate(name, MaxNameLength);
 }
 
 void TPerson::SetShortSign(std::string_view sign) { shortSign_ = NormalizedShortSign(sign); }
 
 void TPerson::SetTimeOfDay(double timeOfDay) {
-    birth_ = datetime::compose(datetime::dayOf(birth_), timeOfDay);
+    birth_ = platform::datetime::compose(platform::datetime::dayOf(birth_), timeOfDay);
 }
 
 std::string TPerson::FullName() const { return firstName_ + " " + lastName_; }
 
 std::string TPerson::ShortName() const {
-    return cp1252::truncate(firstName_, 1) + ". " + lastName_;
+    return platform::cp1252::truncate(firstName_, 1) + ". " + lastName_;
 }
 
-int TPerson::Day() const { return datetime::dateOf(birth_).day; }
-int TPerson::Month() const { return datetime::dateOf(birth_).month; }
-int TPerson::Year() const { return datetime::dateOf(birth_).year; }
+int TPerson::Day() const {
+    return platform::datetime::dateOf(birth_).day;
+}
+int TPerson::Month() const {
+    return platform::datetime::dateOf(birth_).month;
+}
+int TPerson::Year() const {
+    return platform::datetime::dateOf(birth_).year;
+}
 
 bool TPerson::SameAs(const TPerson& other) const {
     return firstName_ == other.firstName_ && lastName_ == other.lastName_ &&
@@ -54,7 +60,7 @@ std::string TPerson::UnstorableCharacters() const {
     for (const std::string* field : {&firstName_, &lastName_, &shortSign_}) {
         std::string_view rest = *field;
         while (true) {
-            std::string c = cp1252::firstUnencodable(rest);
+            std::string c = platform::cp1252::firstUnencodable(rest);
             if (c.empty())
                 break;
             if (bad.find(c) == std::string::npos)

@@ -7,7 +7,9 @@
 
 namespace platform {
 
-double Clock::today() const { return datetime::compose(datetime::dayOf(now()), 0.0); }
+double Clock::today() const {
+    return platform::datetime::compose(platform::datetime::dayOf(now()), 0.0);
+}
 
 SystemClock::SystemClock() { randomize(); }
 
@@ -18,8 +20,9 @@ double SystemClock::now() const {
     std::tm local{};
     localtime_r(&t, &local);
     auto ms = duration_cast<milliseconds>(tp.time_since_epoch()).count() % 1000;
-    return datetime::encodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-           datetime::encodeTime(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms));
+    return platform::datetime::encodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+           platform::datetime::encodeTime(local.tm_hour, local.tm_min, local.tm_sec,
+                                          static_cast<int>(ms));
 }
 
 void SystemClock::randomize() {

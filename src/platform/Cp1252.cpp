@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace cp1252 {
+namespace platform::cp1252 {
 namespace {
 
 // Code points of the bytes 0x80..0x9F; the rest of the code page equals Latin-1.
@@ -232,4 +232,4 @@ bool startsWithIgnoreAsciiCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && equalsIgnoreAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
-} // namespace cp1252
+} // namespace platform::cp1252

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace cp1252 {
+namespace platform::cp1252 {
 
 // Windows-1252 bytes to UTF-8. The five bytes that the code page leaves undefined map to the
 // control characters of the same value, as the platform's own conversion does, so that
@@ -51,4 +51,4 @@ char asciiUpper(char c);
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
 bool startsWithIgnoreAsciiCase(std::string_view text, std::string_view prefix);
 
-} // namespace cp1252
+} // namespace platform::cp1252

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace datetime {
+namespace platform::datetime {
 namespace {
 
 // Days from 01.01.1970 of a proleptic Gregorian date (H. Hinnant's algorithm).
@@ -184,4 +184,4 @@ std::optional<double> parseTime(std::string_view text, char separator) {
     return encodeTime(*hour, *minute, *second);
 }
 
-} // namespace datetime
+} // namespace platform::datetime

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace datetime {
+namespace platform::datetime {
 
 struct Date {
     int year = 1899;
@@ -76,4 +76,4 @@ std::optional<double> parseDate(std::string_view text, char separator, int curre
 // Parses a time "h:mm" or "h:mm:ss" into a fraction of a day.
 std::optional<double> parseTime(std::string_view text, char separator);
 
-} // namespace datetime
+} // namespace platform::datetime

@@ -76,7 +76,8 @@ bool matchesWildcard(std::string_view name, std::string_view pattern) {
     std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
         if (p < pattern.size() &&
-            (pattern[p] == '?' || cp1252::asciiLower(pattern[p]) == cp1252::asciiLower(name[n]))) {
+            (pattern[p] == '?' ||
+             platform::cp1252::asciiLower(pattern[p]) == platform::cp1252::asciiLower(name[n]))) {
             ++n, ++p;
         } else if (p < pattern.size() && pattern[p] == '*') {
             starP = p++;
@@ -121,7 +122,7 @@ std::optional<std::string> LocalFiles::find(const std::string& path) const {
         std::string name = part.string();
         std::optional<fs::path> match;
         for (fs::directory_iterator it(found, ec), end; !ec && it != end; it.increment(ec)) {
-            if (cp1252::equalsIgnoreAsciiCase(it->path().filename().string(), name)) {
+            if (platform::cp1252::equalsIgnoreAsciiCase(it->path().filename().string(), name)) {
                 match = it->path();
                 break;
             }

@@ -30,7 +30,7 @@ std::string singleLine(std::string_view s) {
 IniFile::IniFile(Files& files, std::string path) : files_(files), path_(std::move(path)) {
     if (!files_.exists(path_))
         return;
-    std::string text = cp1252::decodeText(files_.readAll(path_));
+    std::string text = platform::cp1252::decodeText(files_.readAll(path_));
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -62,14 +62,15 @@ IniFile::IniFile(Files& files, std::string path) : files_(files), path_(std::mov
 
 std::optional<std::size_t> IniFile::findSection(std::string_view section) const {
     for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].isSection && cp1252::equalsIgnoreAsciiCase(lines_[i].section, section))
+        if (lines_[i].isSection &&
+            platform::cp1252::equalsIgnoreAsciiCase(lines_[i].section, section))
             return i;
     return std::nullopt;
 }
 
 std::optional<std::size_t> IniFile::findKey(std::size_t sectionLine, std::string_view key) const {
     for (std::size_t i = sectionLine + 1; i < lines_.size() && !lines_[i].isSection; ++i)
-        if (!lines_[i].key.empty() && cp1252::equalsIgnoreAsciiCase(lines_[i].key, key))
+        if (!lines_[i].key.empty() && platform::cp1252::equalsIgnoreAsciiCase(lines_[i].key, key))
             return i;
     return std::nullopt;
 }
@@ -186,7 +187,8 @@ std::string IniFile::text() const {
 
 void IniFile::flush() {
     std::string utf8 = text();
-    files_.writeAtomically(path_, cp1252::canEncode(utf8) ? cp1252::fromUtf8(utf8) : utf8);
+    files_.writeAtomically(
+        path_, platform::cp1252::canEncode(utf8) ? platform::cp1252::fromUtf8(utf8) : utf8);
     dirty_ = false;
 }
 

@@ -50,13 +50,13 @@ void DateEdit::setDateSeparator(char separator) {
 }
 
 QDate DateEdit::toQDate(double value) {
-    const datetime::Date d = datetime::dateOf(value);
+    const platform::datetime::Date d = platform::datetime::dateOf(value);
     const QDate date(d.year, d.month, d.day);
     return date < FirstDate ? FirstDate : (date > LastDate ? LastDate : date);
 }
 
 double DateEdit::fromQDate(const QDate& date) {
-    return datetime::encodeDate(date.year(), date.month(), date.day());
+    return platform::datetime::encodeDate(date.year(), date.month(), date.day());
 }
 
 double DateEdit::dateValue() const {

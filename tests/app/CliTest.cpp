@@ -103,7 +103,7 @@ TEST_F(Cli, AFailedSaveLeavesTheFileAndSaysNothingOfSuccess) {
 }
 
 TEST_F(Cli, ListsALockedDatabaseAndRoundsTimesToTheMinute) {
-    const double birth = datetime::encodeDate(1749, 8, 28);
+    const double birth = platform::datetime::encodeDate(1749, 8, 28);
     const std::string db =
         dir.write("personen.kdf", kdf::header("kdf980001", 1) + kdf::count(3) +
                                       kdf::person("Johann Wolfgang", "Goethe", birth - 0.5, "JWG", 1) +

@@ -23,7 +23,7 @@ struct TextModules : CliProgramFixture {
     // ends) in Windows-1252, enciphered with `key`.
     std::string Module(const std::string& name, const std::string& plain,
                        const std::string& key = kdtest::FixtureKey) const {
-        return work.write(name, texts::EncipherBytes(cp1252::fromUtf8(plain), key));
+        return work.write(name, texts::EncipherBytes(platform::cp1252::fromUtf8(plain), key));
     }
 };
 

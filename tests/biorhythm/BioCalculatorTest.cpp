@@ -16,8 +16,8 @@ using namespace biorhythm;
 namespace {
 
 double at(int year, int month, int day, int hour = 0, int minute = 0) {
-    return datetime::compose(datetime::dayNumber(year, month, day),
-                             datetime::encodeTime(hour, minute));
+    return platform::datetime::compose(platform::datetime::dayNumber(year, month, day),
+                                       platform::datetime::encodeTime(hour, minute));
 }
 
 persons::TPerson bornAt(double birth) {
@@ -29,7 +29,7 @@ const persons::TPerson eva = bornAt(birth1990);
 
 // The date `dayCount` days after Eva's birth date, at a time of day other than hers.
 double evaDay(int dayCount) {
-    return datetime::compose(datetime::dayOf(birth1990) + dayCount, 0.1);
+    return platform::datetime::compose(platform::datetime::dayOf(birth1990) + dayCount, 0.1);
 }
 
 const char* const warningText =
@@ -281,8 +281,8 @@ TEST(BioCalculator, HarmonyDependsOnTheWholeDaysBetweenTheBirthDates) {
         SCOPED_TRACE(c.daysApart);
         // The times of birth do not matter: A is born late in the day, B early.
         const persons::TPerson a = bornAt(at(1970, 3, 10, 23, 59));
-        const persons::TPerson b =
-            bornAt(datetime::compose(datetime::dayOf(a.BirthDateTime()) + c.daysApart, 0.01));
+        const persons::TPerson b = bornAt(platform::datetime::compose(
+            platform::datetime::dayOf(a.BirthDateTime()) + c.daysApart, 0.01));
         double sum = 0;
         for (int curve = 1; curve <= CycleCount; ++curve) {
             EXPECT_NEAR(CycleHarmony(curve, a, b), c.harmony[curve - 1], 1e-9) << curve;
@@ -350,11 +350,13 @@ TEST(BioCalculator, BirthTimeOffsetFromNoonInWords) {
         {at(1990, 6, 1, 14, 2), "+2 Stunden und 2 Minuten"},
         {at(1990, 6, 1, 23, 59), "+11 Stunden und 59 Minuten"},
         // Seconds are ignored.
-        {at(1990, 6, 1, 12, 1) + datetime::encodeTime(0, 0, 59), "+0 Stunde und 1 Minute"},
+        {at(1990, 6, 1, 12, 1) + platform::datetime::encodeTime(0, 0, 59),
+         "+0 Stunde und 1 Minute"},
         // Before 1900 the time is the fraction's absolute value: -1.25 is 06:00.
         {at(1899, 12, 29, 6, 0), "-6 Stunden und 0 Minute"},
         {at(1899, 12, 29, 19, 15), "+7 Stunden und 15 Minuten"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BirthTimeOffsetText(c.birth), c.text) << datetime::formatDateTimeRounded(c.birth);
+        EXPECT_EQ(BirthTimeOffsetText(c.birth), c.text)
+            << platform::datetime::formatDateTimeRounded(c.birth);
 }

@@ -25,14 +25,16 @@ const std::string ProgramDir = KD_PROGRAM_DIR;
 
 // A person whose bio day on `day` is `bioDay`.
 persons::TPerson WithBioDayOn(int bioDay, int year, int month, int day, std::uint8_t sex = 2) {
-    const int birth = datetime::dayNumber(year, month, day) - (bioDay - 1);
-    return persons::TPerson("Anna", "Beispiel", datetime::compose(birth, 0.5), "ABE", sex);
+    const int birth = platform::datetime::dayNumber(year, month, day) - (bioDay - 1);
+    return persons::TPerson("Anna", "Beispiel", platform::datetime::compose(birth, 0.5), "ABE",
+                            sex);
 }
 
 persons::TPerson BornOn(int year, int month, int day, std::uint8_t sex = 1) {
-    return persons::TPerson("Bernd", "Muster",
-                            datetime::compose(datetime::dayNumber(year, month, day), 0.75), "BMU",
-                            sex);
+    return persons::TPerson(
+        "Bernd", "Muster",
+        platform::datetime::compose(platform::datetime::dayNumber(year, month, day), 0.75), "BMU",
+        sex);
 }
 
 struct Report : ::testing::Test {
@@ -135,9 +137,9 @@ TEST(ReportTexts, AreReadWithTheKeyOfThePrintSettings) {
     settings.general.textschluessel = "Anders";
     const auto folder = biorhythm::BioTextFolder::Of(services.files.programDir(), "/sie");
     for (const char* name : {"lbio.txt", "lbio1.txt", "lbio2.txt", "lbio3.txt", "lbio4.txt"})
-        dir.write(
-            "dat/bio/sie/" + std::string(name),
-            texts::EncipherBytes(cp1252::fromUtf8("Einführung " + std::string(name)), "Anders"));
+        dir.write("dat/bio/sie/" + std::string(name),
+                  texts::EncipherBytes(
+                      platform::cp1252::fromUtf8("Einführung " + std::string(name)), "Anders"));
     RecordingCanvas canvas;
     printing::PrintJob job(canvas, settings, services);
     printing::TageRange range;
@@ -228,8 +230,8 @@ TEST_F(Report, BioYearOfOneDayHeadsWithTheBioDayAndPrintsBothModules) {
     printing::BiotageRange range;
     range.singleDay = true;
     const persons::TPerson person = WithBioDayOn(105, 2024, 1, 10);
-    biorhythm::PrintBioYearReport(job, services, person, range, datetime::dayNumber(2024, 1, 10),
-                                  folder);
+    biorhythm::PrintBioYearReport(job, services, person, range,
+                                  platform::datetime::dayNumber(2024, 1, 10), folder);
     ASSERT_NE(canvas.FindText("Biojahr-Analyse"), nullptr);
     ASSERT_NE(canvas.FindText("für einen Tag"), nullptr);
     ASSERT_NE(canvas.FindText("105. Biotag am 10.01.2024 für Anna Beispiel"), nullptr);

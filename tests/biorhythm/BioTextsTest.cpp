@@ -146,12 +146,13 @@ TEST(BioTexts, TheAddressCheckFindsTheOtherForm) {
 }
 
 TEST(BioTexts, EveryBioDayModuleExistsInBothForms) {
-    const double birth = datetime::encodeDate(1980, 7, 14) + datetime::encodeTime(9, 20);
+    const double birth =
+        platform::datetime::encodeDate(1980, 7, 14) + platform::datetime::encodeTime(9, 20);
     const persons::TPerson person = personBornOn(birth);
     fakes::Dialogs dialogs;
     std::set<std::string> named;
     for (int bioDay = 1; bioDay <= BioDaysPerPeriod; ++bioDay) {
-        const double date = datetime::encodeDate(1980, 7, 14) + bioDay - 1;
+        const double date = platform::datetime::encodeDate(1980, 7, 14) + bioDay - 1;
         ASSERT_EQ(BioDay(date, person, dialogs), bioDay);
         const BioDayTexts texts = BioDayTextFiles(date, person, dialogs);
         ASSERT_FALSE(texts.first.empty()) << bioDay;
@@ -177,7 +178,8 @@ TEST(BioTexts, EveryHarmonyModuleAndLeadInExistsInBothForms) {
     // the differences over a full common period of the four cycles (23 × 28 × 33 × 19
     // days, the least common multiple) meets every harmony two birth dates can give.
     const int commonPeriod = 23 * 28 * 33 * 19;
-    const double birthA = datetime::encodeDate(1975, 2, 3) + datetime::encodeTime(18, 0);
+    const double birthA =
+        platform::datetime::encodeDate(1975, 2, 3) + platform::datetime::encodeTime(18, 0);
     const persons::TPerson a = personBornOn(birthA);
     persons::TPerson b = personBornOn(birthA);
     std::set<std::string> named;

@@ -16,9 +16,10 @@ using fakes::RecordingCanvas;
 using Op = RecordingCanvas::Op;
 
 persons::TPerson BornOn(int year, int month, int day, double time = 0.5) {
-    return persons::TPerson("Anna", "Beispiel",
-                            datetime::compose(datetime::dayNumber(year, month, day), time), "ABE",
-                            persons::SexFemale);
+    return persons::TPerson(
+        "Anna", "Beispiel",
+        platform::datetime::compose(platform::datetime::dayNumber(year, month, day), time), "ABE",
+        persons::SexFemale);
 }
 
 std::vector<std::string> TextsOf(const RecordingCanvas& canvas) {
@@ -54,14 +55,14 @@ TEST(MonthChart, ScreenLinesFollowTheValuesOfEachDay) {
         EXPECT_EQ(lines[curve - 1].pen.color, biorhythm::CurveOf(curve).color);
         EXPECT_TRUE(lines[curve - 1].pen.dashes.empty()) << "solid on screen";
         for (int day : {1, 10, 31}) {
-            const double date = datetime::dayNumber(2023, 3, day);
+            const double date = platform::datetime::dayNumber(2023, 3, day);
             const int value = biorhythm::CurveValues(date, person)[curve - 1];
             EXPECT_EQ(points[day - 1].x, 20 + (day - 1) * 417 / 31);
             EXPECT_EQ(points[day - 1].y, g.mid + static_cast<int>(g.amplitude * (-value / 100.0)));
         }
         EXPECT_EQ(points.back().x, g.plotRight);
         const int april1 =
-            biorhythm::CurveValues(datetime::dayNumber(2023, 4, 1), person)[curve - 1];
+            biorhythm::CurveValues(platform::datetime::dayNumber(2023, 4, 1), person)[curve - 1];
         EXPECT_EQ(points.back().y, g.ValueY(april1));
     }
     const auto texts = TextsOf(canvas);

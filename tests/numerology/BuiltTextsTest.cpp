@@ -14,10 +14,10 @@ TEST(BuiltTexts, EveryMainAnalysisTextOfSeveralPersonsIsReadWithoutError) {
     fakes::Services services{KD_PROGRAM_DIR};
     core::AppState app{services};
     const persons::TPerson persons[] = {
-        {"Anna", "Müller", datetime::encodeDate(1965, 11, 29), "", persons::SexFemale},
-        {"Karl", "Rot", datetime::encodeDate(1980, 1, 10), "", persons::SexMale},
-        {"123", "-", datetime::encodeDate(1850, 3, 15), "", persons::SexMale},
-        {"IIIIIIIIO", "RN", datetime::encodeDate(1999, 12, 31), "", persons::SexMale},
+        {"Anna", "Müller", platform::datetime::encodeDate(1965, 11, 29), "", persons::SexFemale},
+        {"Karl", "Rot", platform::datetime::encodeDate(1980, 1, 10), "", persons::SexMale},
+        {"123", "-", platform::datetime::encodeDate(1850, 3, 15), "", persons::SexMale},
+        {"IIIIIIIIO", "RN", platform::datetime::encodeDate(1999, 12, 31), "", persons::SexMale},
     };
     for (bool formal : {true, false})
         for (int method : {0, 1})

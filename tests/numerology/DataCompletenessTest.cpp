@@ -60,8 +60,8 @@ NamesByFolder produceAll() {
     std::set<std::pair<unsigned, unsigned>> datePairs;
     std::map<unsigned, double> dateWithReduced[2];
     std::set<unsigned> colours, healths;
-    for (int day = datetime::dayNumber(1000, 1, 1); day <= datetime::dayNumber(2299, 12, 31);
-         ++day) {
+    for (int day = platform::datetime::dayNumber(1000, 1, 1);
+         day <= platform::datetime::dayNumber(2299, 12, 31); ++day) {
         const double date = day;
         for (Method m : methods) {
             const NumberPair n = DateNumber(date, m);
@@ -131,12 +131,12 @@ NamesByFolder produceOtherAnalyses() {
     };
     for (int method : {0, 1}) {
         app.settings.general.lebenszahl = method;
-        std::map<std::pair<unsigned, unsigned>, datetime::Date> datePairs;
+        std::map<std::pair<unsigned, unsigned>, platform::datetime::Date> datePairs;
         std::map<unsigned, double> dateWithReduced;
-        for (int day = datetime::dayNumber(1000, 1, 1); day <= datetime::dayNumber(2299, 12, 31);
-             ++day) {
+        for (int day = platform::datetime::dayNumber(1000, 1, 1);
+             day <= platform::datetime::dayNumber(2299, 12, 31); ++day) {
             const NumberPair n = DateNumber(day, static_cast<Method>(method));
-            datePairs.emplace(std::pair{n.compound, n.reduced}, datetime::dateOf(day));
+            datePairs.emplace(std::pair{n.compound, n.reduced}, platform::datetime::dateOf(day));
             dateWithReduced.emplace(n.reduced, day);
         }
         for (const auto& [pair, d] : datePairs)

@@ -13,7 +13,7 @@ constexpr Method Am = Method::Amerikanisch;
 constexpr Method Eu = Method::Europaeisch;
 
 double date(int day, int month, int year) {
-    return datetime::encodeDate(year, month, day);
+    return platform::datetime::encodeDate(year, month, day);
 }
 
 } // namespace

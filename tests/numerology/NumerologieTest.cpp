@@ -14,7 +14,8 @@ namespace {
 
 persons::TPerson person(const char* first, const char* last, int day, int month, int year,
                         std::uint8_t sex = persons::SexFemale) {
-    return persons::TPerson(first, last, datetime::encodeDate(year, month, day) + 0.5, "", sex);
+    return persons::TPerson(first, last, platform::datetime::encodeDate(year, month, day) + 0.5, "",
+                            sex);
 }
 
 struct Numerologie : ::testing::Test {

@@ -34,7 +34,7 @@ struct Vedic : ::testing::Test {
     fakes::RecordingCanvas canvas{96, 800, 600};
 
     void annaMueller() {
-        vedisch.SetPerson("Anna Müller", datetime::encodeDate(1965, 11, 29) + 0.5);
+        vedisch.SetPerson("Anna Müller", platform::datetime::encodeDate(1965, 11, 29) + 0.5);
     }
 };
 

@@ -25,7 +25,7 @@ EditorFields fieldsFor(const char* first, const char* last, const char* time = "
     f.firstName = first;
     f.lastName = last;
     f.dateText = "31.12.1960";
-    f.date = datetime::encodeDate(1960, 12, 31);
+    f.date = platform::datetime::encodeDate(1960, 12, 31);
     f.timeText = time;
     f.shortSign = "HMU";
     return f;
@@ -48,11 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(EditorRules, ParsesTimesAndRefusesWhatIsNoTime) {
-    EXPECT_DOUBLE_EQ(ParseTimeText("14:15", ':'), datetime::encodeTime(14, 15));
-    EXPECT_DOUBLE_EQ(ParseTimeText("930", ':'), datetime::encodeTime(9, 30));
-    EXPECT_DOUBLE_EQ(ParseTimeText("9", ':'), datetime::encodeTime(9, 0));
+    EXPECT_DOUBLE_EQ(ParseTimeText("14:15", ':'), platform::datetime::encodeTime(14, 15));
+    EXPECT_DOUBLE_EQ(ParseTimeText("930", ':'), platform::datetime::encodeTime(9, 30));
+    EXPECT_DOUBLE_EQ(ParseTimeText("9", ':'), platform::datetime::encodeTime(9, 0));
     EXPECT_DOUBLE_EQ(ParseTimeText("0", ':'), 0.0);
-    EXPECT_DOUBLE_EQ(ParseTimeText("23.59", '.'), datetime::encodeTime(23, 59));
+    EXPECT_DOUBLE_EQ(ParseTimeText("23.59", '.'), platform::datetime::encodeTime(23, 59));
     for (const char* bad : {"25:99", "24:00", "", "12:60", "1:2:3:4", "99"}) {
         try {
             ParseTimeText(bad, ':');
@@ -74,14 +74,14 @@ TEST(EditorRules, TheTimeFieldTakesDigitsAndTheSeparatorOnly) {
 
 TEST(EditorRules, BuildsThePersonFromTheFields) {
     EditorFields f = fieldsFor("Hans", "Muster", "930");
-    f.date = datetime::encodeDate(1960, 12, 31) + 0.75; // a time in the date is replaced
+    f.date = platform::datetime::encodeDate(1960, 12, 31) + 0.75; // a time in the date is replaced
     f.shortSign = "HMUX";
     f.male = false;
     const TPerson p = PersonFromFields(f, ':');
     EXPECT_EQ(p.FirstName(), "Hans");
     EXPECT_EQ(p.LastName(), "Muster");
-    EXPECT_DOUBLE_EQ(p.BirthDateTime(),
-                     datetime::encodeDate(1960, 12, 31) + datetime::encodeTime(9, 30));
+    EXPECT_DOUBLE_EQ(p.BirthDateTime(), platform::datetime::encodeDate(1960, 12, 31) +
+                                            platform::datetime::encodeTime(9, 30));
     EXPECT_EQ(p.ShortSign(), "HMU");
     EXPECT_EQ(p.Sex(), SexFemale);
 
@@ -95,15 +95,16 @@ TEST(EditorRules, BuildsThePersonFromTheFields) {
 
 TEST(EditorRules, BirthsBeforeEighteenHundredNinetyNineKeepTheirTimeOfDay) {
     EditorFields f = fieldsFor("Jakob", "Alt", "06:00");
-    f.date = datetime::encodeDate(1850, 3, 1);
+    f.date = platform::datetime::encodeDate(1850, 3, 1);
     const TPerson p = PersonFromFields(f, ':');
-    EXPECT_EQ(datetime::dateOf(p.BirthDateTime()), (datetime::Date{1850, 3, 1}));
-    EXPECT_EQ(datetime::formatTime(p.BirthDateTime()), "06:00");
+    EXPECT_EQ(platform::datetime::dateOf(p.BirthDateTime()),
+              (platform::datetime::Date{1850, 3, 1}));
+    EXPECT_EQ(platform::datetime::formatTime(p.BirthDateTime()), "06:00");
     // The fields of that person show the same values again.
     const EditorFields back = FieldsOf(p, {});
     EXPECT_EQ(back.dateText, "01.03.1850");
     EXPECT_EQ(back.timeText, "06:00");
-    EXPECT_DOUBLE_EQ(back.date, datetime::encodeDate(1850, 3, 1));
+    EXPECT_DOUBLE_EQ(back.date, platform::datetime::encodeDate(1850, 3, 1));
 }
 
 TEST(EditorRules, ABadTimeStopsBuildingThePerson) {
@@ -112,8 +113,9 @@ TEST(EditorRules, ABadTimeStopsBuildingThePerson) {
 
 TEST(EditorRules, FieldsOfAPersonAndOfACleanEditor) {
     const TPerson anna("Anna", "Meier",
-                       datetime::encodeDate(1970, 2, 1) + datetime::encodeTime(7, 5, 59), "AME",
-                       SexFemale);
+                       platform::datetime::encodeDate(1970, 2, 1) +
+                           platform::datetime::encodeTime(7, 5, 59),
+                       "AME", SexFemale);
     const EditorFields f = FieldsOf(anna, {'/', '.'});
     EXPECT_EQ(f.firstName, "Anna");
     EXPECT_EQ(f.lastName, "Meier");
@@ -124,14 +126,14 @@ TEST(EditorRules, FieldsOfAPersonAndOfACleanEditor) {
     EXPECT_EQ(GridRowTexts(anna, '.'),
               (std::array<std::string, 4>{"Anna", "Meier", "01.02.1970", "AME"}));
 
-    const double today = datetime::encodeDate(2026, 12, 12) + 0.4;
+    const double today = platform::datetime::encodeDate(2026, 12, 12) + 0.4;
     const EditorFields clean = ClearedFields(today, {'.', ':'});
     EXPECT_EQ(clean.firstName, "");
     EXPECT_EQ(clean.lastName, "");
     EXPECT_EQ(clean.shortSign, "");
     EXPECT_EQ(clean.timeText, "12:00");
     EXPECT_EQ(clean.dateText, "12.12.2026");
-    EXPECT_DOUBLE_EQ(clean.date, datetime::encodeDate(2026, 12, 12));
+    EXPECT_DOUBLE_EQ(clean.date, platform::datetime::encodeDate(2026, 12, 12));
     EXPECT_TRUE(clean.male);
 }
 

@@ -29,7 +29,7 @@ TEST_F(Importing, ReadsTabSeparatedLinesWithBirthAtNoon) {
     ASSERT_EQ(db.Count(), 4);
     const TPerson& hans = db.Person(0);
     EXPECT_EQ(hans.FullName(), "Hans Muster");
-    EXPECT_DOUBLE_EQ(hans.BirthDateTime(), datetime::encodeDate(1960, 12, 31) + 0.5);
+    EXPECT_DOUBLE_EQ(hans.BirthDateTime(), platform::datetime::encodeDate(1960, 12, 31) + 0.5);
     EXPECT_EQ(hans.Sex(), SexMale);
     EXPECT_EQ(hans.ShortSign(), "HMU");
     EXPECT_EQ(db.Person(1).LastName(), "Müller");             // Windows-1252 file

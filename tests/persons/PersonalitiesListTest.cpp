@@ -13,9 +13,10 @@ TEST(PersonalitiesList, ReadsPersonsWithOrWithoutBirthTime) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].FullName(), "Johann Wolfgang von Goethe");
     EXPECT_DOUBLE_EQ(list[0].BirthDateTime(),
-                     datetime::compose(datetime::dayNumber(1749, 8, 28), datetime::encodeTime(12, 30)));
+                     platform::datetime::compose(platform::datetime::dayNumber(1749, 8, 28),
+                                                 platform::datetime::encodeTime(12, 30)));
     EXPECT_EQ(list[1].Sex(), SexFemale);
-    EXPECT_DOUBLE_EQ(datetime::timeOfDayOf(list[1].BirthDateTime()), 0.5);
+    EXPECT_DOUBLE_EQ(platform::datetime::timeOfDayOf(list[1].BirthDateTime()), 0.5);
 }
 
 TEST(PersonalitiesList, RefusesAWrongLineWithItsNumber) {

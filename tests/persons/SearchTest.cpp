@@ -11,7 +11,7 @@ namespace {
 struct Searching : ::testing::Test {
     fakes::Services fake{"/tmp"};
     TDatenbank db{fake};
-    double birth1960 = datetime::encodeDate(1960, 12, 31) + 0.5;
+    double birth1960 = platform::datetime::encodeDate(1960, 12, 31) + 0.5;
     void SetUp() override {
         db.AddPerson(TPerson("Anna", "Meier", birth1960, "AME", 2));
         db.AddPerson(TPerson("Bernd", "Andreas", 100.5, "BAN", 1));
@@ -41,7 +41,7 @@ TEST_F(Searching, ABirthDateOfTodayMatchesEveryone) {
     EXPECT_EQ(db.Search(pattern("", "", "", todayAtNoon)), 0);
     EXPECT_EQ(db.SearchNext(), 1);
     // Any other date matches the whole day, whatever the time of birth.
-    EXPECT_EQ(db.Search(pattern("", "", "", datetime::encodeDate(1960, 12, 31))), 0);
+    EXPECT_EQ(db.Search(pattern("", "", "", platform::datetime::encodeDate(1960, 12, 31))), 0);
     EXPECT_EQ(db.SearchNext(), 2);
     EXPECT_EQ(db.SearchNext(), -1);
 }

@@ -6,36 +6,38 @@ TEST(Cp1252, EveryByteSurvivesTheRoundTripThroughUtf8) {
     std::string all;
     for (int b = 0; b < 256; ++b)
         all.push_back(static_cast<char>(b));
-    std::string utf8 = cp1252::toUtf8(all);
-    EXPECT_TRUE(cp1252::isValidUtf8(utf8));
-    EXPECT_EQ(cp1252::length(utf8), 256u);
-    EXPECT_EQ(cp1252::fromUtf8(utf8), all);
+    std::string utf8 = platform::cp1252::toUtf8(all);
+    EXPECT_TRUE(platform::cp1252::isValidUtf8(utf8));
+    EXPECT_EQ(platform::cp1252::length(utf8), 256u);
+    EXPECT_EQ(platform::cp1252::fromUtf8(utf8), all);
 }
 
 TEST(Cp1252, MapsTheSpecialCharactersOfTheCodePage) {
-    EXPECT_EQ(cp1252::toUtf8("\x80\xE4\xDF\x84\x93"), "€äß„“");
-    EXPECT_EQ(cp1252::fromUtf8("Grüße €"), "Gr\xFC\xDF\x65 \x80");
+    EXPECT_EQ(platform::cp1252::toUtf8("\x80\xE4\xDF\x84\x93"), "€äß„“");
+    EXPECT_EQ(platform::cp1252::fromUtf8("Grüße €"), "Gr\xFC\xDF\x65 \x80");
 }
 
 TEST(Cp1252, ReplacesWhatTheCodePageCannotHold) {
-    EXPECT_EQ(cp1252::fromUtf8("Łukasz"), "?ukasz");
-    EXPECT_EQ(cp1252::fromUtf8("a\xFF" "b"), "a?b"); // invalid UTF-8 byte
-    EXPECT_FALSE(cp1252::canEncode("Łukasz"));
-    EXPECT_TRUE(cp1252::canEncode("Müller"));
-    EXPECT_EQ(cp1252::firstUnencodable("Anna Łukasz"), "Ł");
-    EXPECT_EQ(cp1252::firstUnencodable("Anna"), "");
+    EXPECT_EQ(platform::cp1252::fromUtf8("Łukasz"), "?ukasz");
+    EXPECT_EQ(platform::cp1252::fromUtf8("a\xFF"
+                                         "b"),
+              "a?b"); // invalid UTF-8 byte
+    EXPECT_FALSE(platform::cp1252::canEncode("Łukasz"));
+    EXPECT_TRUE(platform::cp1252::canEncode("Müller"));
+    EXPECT_EQ(platform::cp1252::firstUnencodable("Anna Łukasz"), "Ł");
+    EXPECT_EQ(platform::cp1252::firstUnencodable("Anna"), "");
 }
 
 TEST(Cp1252, DecodesFilesAsUtf8WhenTheyAreValidUtf8) {
-    EXPECT_EQ(cp1252::decodeText("M\xC3\xBCller"), "Müller");       // UTF-8
-    EXPECT_EQ(cp1252::decodeText("M\xFCller"), "Müller");           // Windows-1252
-    EXPECT_EQ(cp1252::decodeText("\xEF\xBB\xBFHans"), "Hans");       // byte order mark
+    EXPECT_EQ(platform::cp1252::decodeText("M\xC3\xBCller"), "Müller");  // UTF-8
+    EXPECT_EQ(platform::cp1252::decodeText("M\xFCller"), "Müller");      // Windows-1252
+    EXPECT_EQ(platform::cp1252::decodeText("\xEF\xBB\xBFHans"), "Hans"); // byte order mark
 }
 
 TEST(Cp1252, CountsAndCutsCharactersNotBytes) {
-    EXPECT_EQ(cp1252::length("Jürgen"), 6u);
-    EXPECT_EQ(cp1252::truncate("Jürgen", 2), "Jü");
-    EXPECT_EQ(cp1252::truncate("ab", 5), "ab");
+    EXPECT_EQ(platform::cp1252::length("Jürgen"), 6u);
+    EXPECT_EQ(platform::cp1252::truncate("Jürgen", 2), "Jü");
+    EXPECT_EQ(platform::cp1252::truncate("ab", 5), "ab");
 }
 
 TEST(Cp1252, ComparesInTheByteOrderOfTheCodePage) {
@@ -53,9 +55,9 @@ TEST(Cp1252, ComparesInTheByteOrderOfTheCodePage) {
         {"Œ", "Ä", -1},        // 0x8C against 0xC4
     };
     for (const Case& c : cases) {
-        int r = cp1252::compare(c.a, c.b);
+        int r = platform::cp1252::compare(c.a, c.b);
         EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " / " << c.b;
-        int back = cp1252::compare(c.b, c.a);
+        int back = platform::cp1252::compare(c.b, c.a);
         EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.b << " / " << c.a;
     }
 }

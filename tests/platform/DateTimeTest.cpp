@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-using namespace datetime;
+using namespace platform::datetime;
 
 TEST(DateTime, StoredValuesFollowTheFileFormatsConvention) {
     struct Case {

@@ -67,7 +67,8 @@ public:
 // A fixed date and time; random numbers from a script, then from a fixed sequence.
 class Clock : public platform::Clock {
 public:
-    double fixedNow = datetime::encodeDate(2026, 12, 12) + datetime::encodeTime(10, 30);
+    double fixedNow =
+        platform::datetime::encodeDate(2026, 12, 12) + platform::datetime::encodeTime(10, 30);
     std::deque<int> scriptedRandom;
     int randomizeCalls = 0;
     unsigned counter = 0;

@@ -59,7 +59,7 @@ public:
     }
     const platform::Font& font() const override { return font_; }
     int textWidth(const std::string& text) const override {
-        return WidthOf(static_cast<int>(cp1252::length(text)), font_.points);
+        return WidthOf(static_cast<int>(platform::cp1252::length(text)), font_.points);
     }
     int textHeight(const std::string&) const override { return HeightOf(font_.points); }
     // The measuring rule, for expectations.

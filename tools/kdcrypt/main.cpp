@@ -67,7 +67,7 @@ std::string TakeKey(std::vector<std::string>& args) {
     }
     if (key.empty())
         throw UsageError("Der Schlüssel darf nicht leer sein.");
-    if (cp1252::length(key) > 16)
+    if (platform::cp1252::length(key) > 16)
         throw UsageError("Der Schlüssel darf höchstens 16 Zeichen haben.");
     return key;
 }

@@ -16,7 +16,7 @@ namespace {
 // The same random numbers in every build.
 class RepeatableClock : public platform::SystemClock {
 public:
-    double now() const override { return datetime::encodeDate(2000, 1, 1); }
+    double now() const override { return platform::datetime::encodeDate(2000, 1, 1); }
     void randomize() override { seed(98); }
 };
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         platform::Services services{dialogs, progress, clock, files};
         persons::TDatenbank db(services);
         for (persons::TPerson& p :
-             persons::ReadPersonalitiesList(cp1252::decodeText(files.readAll(argv[1])))) {
+             persons::ReadPersonalitiesList(platform::cp1252::decodeText(files.readAll(argv[1])))) {
             p.SetShortSign(db.MakeShortSign(p.FirstName(), p.LastName()));
             db.AddPerson(p);
         }

@@ -71,7 +71,7 @@ std::string Arguments::required(const std::string& name) const {
 double DateOption(const Arguments& a, const std::string& name, const std::string& what,
                   int currentYear) {
     const std::string text = a.required(name);
-    const auto date = datetime::parseDate(text, '.', currentYear);
+    const auto date = platform::datetime::parseDate(text, '.', currentYear);
     if (!date)
         throw UsageError("Ungültiges " + what + ": " + text + " (erwartet TT.MM.JJJJ)");
     return *date;
@@ -81,7 +81,7 @@ double BirthTimeOption(const Arguments& a) {
     const auto text = a.option("zeit");
     if (!text)
         return 0.5;
-    const auto time = datetime::parseTime(*text, ':');
+    const auto time = platform::datetime::parseTime(*text, ':');
     if (!time)
         throw UsageError("Ungültige Geburtszeit: " + *text + " (erwartet hh:mm)");
     return *time;

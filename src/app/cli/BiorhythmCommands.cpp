@@ -16,13 +16,14 @@ namespace {
 
 double dateOption(Context& ctx, const Arguments& a, const std::string& name,
                   const std::string& what) {
-    return DateOption(a, name, what, datetime::dateOf(ctx.clock.now()).year);
+    return DateOption(a, name, what, platform::datetime::dateOf(ctx.clock.now()).year);
 }
 
 // A person of whom only the birth moment matters; without a time of birth it is noon.
 persons::TPerson personBornOn(double date, double timeOfDay = 0.5) {
-    return persons::TPerson("", "", datetime::compose(datetime::dayOf(date), timeOfDay), "",
-                            persons::SexUnknown);
+    return persons::TPerson("", "",
+                            platform::datetime::compose(platform::datetime::dayOf(date), timeOfDay),
+                            "", persons::SexUnknown);
 }
 
 // One decimal with a point, whatever the locale.
@@ -97,12 +98,12 @@ int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args) {
         throw UsageError("Der Monat --bis liegt vor dem Monat --von.");
 
     const persons::TPerson person = PersonWithShortSign(ctx, dbPath, sign);
-    const int birthYear = datetime::dateOf(person.BirthDateTime()).year;
+    const int birthYear = platform::datetime::dateOf(person.BirthDateTime()).year;
     if (range.months.from.year > birthYear + 200 || range.months.to.year > birthYear + 200)
         throw UsageError("Die Monate reichen höchstens bis 200 Jahre nach der Geburt.");
     range.months = printing::OrderMonths(
         range.months, printing::Edited::From,
-        printing::MonthYear{datetime::dateOf(person.BirthDateTime()).month, birthYear});
+        printing::MonthYear{platform::datetime::dateOf(person.BirthDateTime()).month, birthYear});
 
     // The printout follows the user's settings (margins, font, text form, title page)
     // from the settings file beside the program, or the defaults without one.

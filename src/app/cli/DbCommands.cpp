@@ -37,10 +37,10 @@ const char* sexText(std::uint8_t sex) {
 std::string checkedName(const std::string& value, const std::string& what) {
     if (value.empty())
         throw UsageError("Der " + what + " darf nicht leer sein.");
-    if (cp1252::length(value) > persons::TPerson::MaxNameLength)
+    if (platform::cp1252::length(value) > persons::TPerson::MaxNameLength)
         throw UsageError("Der " + what + " darf höchstens " +
                          std::to_string(persons::TPerson::MaxNameLength) + " Zeichen haben.");
-    std::string bad = cp1252::firstUnencodable(value);
+    std::string bad = platform::cp1252::firstUnencodable(value);
     if (!bad.empty())
         throw UsageError("Der " + what + " enthält das Zeichen \"" + bad +
                          "\", das in der Datenbank nicht gespeichert werden kann.");
@@ -55,8 +55,8 @@ int DbList(Context& ctx, const std::vector<std::string>& args) {
     for (int i = 0; i < db->Count(); ++i) {
         const persons::TPerson& p = db->Person(i);
         ctx.out << p.FirstName() << '\t' << p.LastName() << '\t'
-                << datetime::formatDateTimeRounded(p.BirthDateTime()) << '\t' << p.ShortSign()
-                << '\t' << sexText(p.Sex()) << '\n';
+                << platform::datetime::formatDateTimeRounded(p.BirthDateTime()) << '\t'
+                << p.ShortSign() << '\t' << sexText(p.Sex()) << '\n';
     }
     return 0;
 }
@@ -67,23 +67,24 @@ int DbAdd(Context& ctx, const std::vector<std::string>& args) {
     const std::string first = checkedName(a.required("vorname"), "Vorname");
     const std::string last = checkedName(a.required("nachname"), "Nachname");
     const double date =
-        DateOption(a, "geburt", "Geburtsdatum", datetime::dateOf(ctx.clock.now()).year);
+        DateOption(a, "geburt", "Geburtsdatum", platform::datetime::dateOf(ctx.clock.now()).year);
     const double time = BirthTimeOption(a);
     const std::string sexText = a.required("geschlecht");
     if (sexText != "m" && sexText != "w")
         throw UsageError("Das Geschlecht muss m oder w sein, nicht " + sexText + ".");
     std::optional<std::string> sign = a.option("kurzzeichen");
     if (sign) {
-        if (cp1252::length(*sign) != persons::TPerson::ShortSignLength)
+        if (platform::cp1252::length(*sign) != persons::TPerson::ShortSignLength)
             throw UsageError("Das Kurzzeichen muss genau 3 Zeichen haben.");
-        if (!cp1252::canEncode(*sign))
+        if (!platform::cp1252::canEncode(*sign))
             throw UsageError("Das Kurzzeichen enthält Zeichen, die in der Datenbank nicht "
                              "gespeichert werden können.");
     }
 
     auto db = openDatabase(ctx, a.positional(0), true);
-    persons::TPerson person(first, last, datetime::compose(datetime::dayOf(date), time), "   ",
-                            sexText == "m" ? persons::SexMale : persons::SexFemale);
+    persons::TPerson person(first, last,
+                            platform::datetime::compose(platform::datetime::dayOf(date), time),
+                            "   ", sexText == "m" ? persons::SexMale : persons::SexFemale);
     person.SetShortSign(sign ? *sign : db->MakeShortSign(first, last));
     db->AddPerson(person);
     db->Save();

@@ -17,7 +17,7 @@ namespace {
 // A name as a person record holds it: at most 32 characters, which are all valued.
 std::string nameOption(const Arguments& a, const std::string& option, const std::string& what) {
     std::string name = a.required(option);
-    if (cp1252::length(name) > persons::TPerson::MaxNameLength)
+    if (platform::cp1252::length(name) > persons::TPerson::MaxNameLength)
         throw UsageError("Der " + what + " darf höchstens " +
                          std::to_string(persons::TPerson::MaxNameLength) + " Zeichen haben.");
     return name;
@@ -81,7 +81,7 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args) {
                 {"vorname", "nachname", "geburt", "methode", "gesundheit", "jahr", "tag",
                  "partner-geburt", OptionSpec("buchstaben", OptionValue::None),
                  OptionSpec("texte", OptionValue::Optional)});
-    const int currentYear = datetime::dateOf(ctx.clock.now()).year;
+    const int currentYear = platform::datetime::dateOf(ctx.clock.now()).year;
     const std::string first = nameOption(a, "vorname", "Vorname");
     const std::string last = nameOption(a, "nachname", "Nachname");
     const double birth = DateOption(a, "geburt", "Geburtsdatum", currentYear);
@@ -118,7 +118,7 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args) {
     for (const auto& [label, kind] : lines)
         ctx.out << label << ": " << numbers.DisplayText(kind) << '\n';
 
-    const datetime::Date born = datetime::dateOf(birth);
+    const platform::datetime::Date born = platform::datetime::dateOf(birth);
     if (year) {
         numbers.PersonalYear(born.day, born.month, analysedYear);
         ctx.out << "PersoenlichesJahr: " << numbers.PersonalYearText() << '\n';
@@ -129,7 +129,7 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args) {
         }) << '\n';
     }
     if (withDay) {
-        const datetime::Date d = datetime::dateOf(day);
+        const platform::datetime::Date d = platform::datetime::dateOf(day);
         ctx.out << "Tageszahl: " << numbers.DayNumber(d.day, d.month, d.year) << '\n';
     }
     if (withPartner) {

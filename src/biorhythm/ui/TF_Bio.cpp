@@ -56,12 +56,12 @@ TF_Bio::TF_Bio(core::ui::AnalysisHost& host, const persons::TPerson& person, dou
                                           person_.LastName()));
     setFixedSize(FormWidth, FormHeight);
     buildControls();
-    const datetime::Date d = datetime::dateOf(date);
-    const int birthYear = datetime::dateOf(person_.BirthDateTime()).year;
+    const platform::datetime::Date d = platform::datetime::dateOf(date);
+    const int birthYear = platform::datetime::dateOf(person_.BirthDateTime()).year;
     year_->setRange(birthYear, birthYear + 200);
     year_->setValue(d.year);
     month_->setCurrentIndex(d.month - 1);
-    days_ = datetime::daysInMonth(year(), month());
+    days_ = platform::datetime::daysInMonth(year(), month());
     day_->clear();
     connect(year_, &QSpinBox::valueChanged, this, [this] { yearChanged(); });
     connect(month_, &QComboBox::currentIndexChanged, this, [this] { monthChanged(); });
@@ -147,18 +147,18 @@ void TF_Bio::yearChanged() {
 }
 
 void TF_Bio::monthChanged() {
-    const datetime::Date birth = datetime::dateOf(person_.BirthDateTime());
+    const platform::datetime::Date birth = platform::datetime::dateOf(person_.BirthDateTime());
     if (year() == birth.year && month() < birth.month) {
         month_->setCurrentIndex(birth.month - 1); // comes back here
         return;
     }
-    days_ = datetime::daysInMonth(year(), month());
+    days_ = platform::datetime::daysInMonth(year(), month());
     chart_->update();
     values_->update();
 }
 
 double TF_Bio::selectedDate() const {
-    return datetime::dayNumber(year(), month(), 1) + selectedDay_ - 1;
+    return platform::datetime::dayNumber(year(), month(), 1) + selectedDay_ - 1;
 }
 
 void TF_Bio::paintChart(platform::Canvas& canvas) {
@@ -196,7 +196,7 @@ void TF_Bio::PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) {
     printing::ReportRanges ranges = dialog.ranges();
     ranges.tage.months.from = {month(), year()};
     ranges.tage.months.to = {month(), year()};
-    const int birthYear = datetime::dateOf(person_.BirthDateTime()).year;
+    const int birthYear = platform::datetime::dateOf(person_.BirthDateTime()).year;
     dialog.setYearLimits(printing::TagePage, birthYear, year() + 200);
     dialog.setRanges(ranges);
 }

@@ -35,7 +35,7 @@ TF_Biojahr::TF_Biojahr(core::ui::AnalysisHost& host, const persons::TPerson& per
     buildControls();
     name_->setText(QString::fromStdString(
         person_.FullName() + " " +
-        datetime::formatDate(person_.BirthDateTime(), settings.dateSeparator)));
+        platform::datetime::formatDate(person_.BirthDateTime(), settings.dateSeparator)));
     date_->setDateValue(person_.BirthDateTime());
     DateUpdate();
     connect(date_, &widgets::DateEdit::dateValueChanged, this, [this] { DateUpdate(); });
@@ -98,7 +98,7 @@ void TF_Biojahr::DateUpdate() {
         return;
     const platform::ScopedFlag updating(updating_);
     const double date = NotBeforeBirth(date_->dateValue(), person_);
-    if (datetime::dayOf(date) != datetime::dayOf(date_->dateValue()))
+    if (platform::datetime::dayOf(date) != platform::datetime::dayOf(date_->dateValue()))
         date_->setDateValue(date);
     const BioTextFolder folder = BioTextFolderOf(host_);
     const BioDayTexts day = DayTextsOf(date, person_);
@@ -114,13 +114,13 @@ void TF_Biojahr::DateUpdate() {
 void TF_Biojahr::PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) {
     dialog.SetPrintMode(printing::BiotagePage);
     printing::ReportRanges ranges = dialog.ranges();
-    const int year = datetime::dateOf(date()).year;
+    const int year = platform::datetime::dateOf(date()).year;
     ranges.biotage.singleDay = false;
     ranges.biotage.day = date();
     ranges.biotage.months.from.year = year;
     ranges.biotage.months.to.year = year;
-    dialog.setYearLimits(printing::BiotagePage, datetime::dateOf(person_.BirthDateTime()).year,
-                         year + 200);
+    dialog.setYearLimits(printing::BiotagePage,
+                         platform::datetime::dateOf(person_.BirthDateTime()).year, year + 200);
     dialog.setRanges(ranges);
 }
 

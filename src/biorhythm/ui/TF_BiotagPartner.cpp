@@ -107,7 +107,7 @@ void TF_BiotagPartner::DateUpdate() {
     const persons::TPerson& person = *host_.CurrentPerson();
     const persons::TPerson& partner = *host_.CurrentPartner();
     const double date = NotBeforeBirth(NotBeforeBirth(date_->dateValue(), person), partner);
-    if (datetime::dayOf(date) != datetime::dayOf(date_->dateValue()))
+    if (platform::datetime::dayOf(date) != platform::datetime::dayOf(date_->dateValue()))
         date_->setDateValue(date);
     const BioTextFolder folder = BioTextFolderOf(host_);
     const texts::HeadingStyle style = core::HeadingStyleOf(host_.CurrentSettings());
@@ -137,7 +137,7 @@ void TF_BiotagPartner::DateUpdate() {
 void TF_BiotagPartner::PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) {
     dialog.SetPrintMode(printing::BiotagePage);
     printing::ReportRanges ranges = dialog.ranges();
-    const int year = datetime::dateOf(date()).year;
+    const int year = platform::datetime::dateOf(date()).year;
     ranges.biotage.singleDay = true;
     ranges.biotage.day = date();
     ranges.biotage.months.from.year = year;
@@ -145,7 +145,8 @@ void TF_BiotagPartner::PreparePrintSettings(printing::ui::TF_DruckEinstellung& d
     int birthYear = 0;
     for (const persons::TPerson* person : {host_.CurrentPerson(), host_.CurrentPartner()})
         if (person)
-            birthYear = std::max(birthYear, datetime::dateOf(person->BirthDateTime()).year);
+            birthYear =
+                std::max(birthYear, platform::datetime::dateOf(person->BirthDateTime()).year);
     dialog.setYearLimits(printing::BiotagePage, birthYear, year + 200);
     dialog.setRanges(ranges);
 }

@@ -57,7 +57,7 @@ std::size_t FittingPrefix(const platform::Canvas& canvas, std::string_view text,
     std::size_t pos = 0, fitting = 0;
     while (pos < text.size()) {
         std::size_t next = pos;
-        cp1252::nextCodePoint(text, next);
+        platform::cp1252::nextCodePoint(text, next);
         if (fitting > 0 && canvas.textWidth(std::string(text.substr(0, next))) > width)
             break;
         fitting = pos = next;

@@ -129,7 +129,8 @@ void PrintJob::PrintFooter() {
     // The program name keeps two blanks after it; the date follows after " / ".
     std::string name = std::string(ProgramName) + "  ";
     if (settings_.drucker.datum)
-        name += " / " + datetime::formatDate(services_.clock.today(), settings_.dateSeparator);
+        name += " / " +
+                platform::datetime::formatDate(services_.clock.today(), settings_.dateSeparator);
     canvas_.text(left, y, name);
     const int signX = left + canvas_.textWidth(ProgramName);
     platform::Font signFont;
@@ -191,14 +192,15 @@ void PrintJob::PrintBirthLine(int& y, const persons::TPerson& person) {
     const char separator = settings_.dateSeparator;
 
     y += TextHeight() * 9 / 8;
-    PrintCentred(y, "Geboren am " + datetime::formatDate(birth, separator) + " an einem " +
-                        WeekdayNames[datetime::dayOfWeek(birth) - 1]);
+    PrintCentred(y, "Geboren am " + platform::datetime::formatDate(birth, separator) +
+                        " an einem " + WeekdayNames[platform::datetime::dayOfWeek(birth) - 1]);
     y += TextHeight() * 9 / 8;
     // Whole days from the moment of birth to the start of today.
     const double lived =
-        datetime::dayOf(today) - (datetime::dayOf(birth) + datetime::timeOfDayOf(birth));
+        platform::datetime::dayOf(today) -
+        (platform::datetime::dayOf(birth) + platform::datetime::timeOfDayOf(birth));
     PrintCentred(y, "gelebte Tage: " + std::to_string(static_cast<long long>(lived)) + " am " +
-                        datetime::formatDate(today, separator));
+                        platform::datetime::formatDate(today, separator));
 }
 
 void PrintJob::PrintTitlePage(const std::string& title, const std::string& subtitle,

@@ -11,7 +11,7 @@ namespace {
 
 std::string CodePointName(std::string_view character) {
     std::size_t pos = 0;
-    const char32_t cp = cp1252::nextCodePoint(character, pos);
+    const char32_t cp = platform::cp1252::nextCodePoint(character, pos);
     char name[16];
     std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
     return name;
@@ -19,11 +19,11 @@ std::string CodePointName(std::string_view character) {
 
 // The problem with one source line (without its line end), or an empty string.
 std::string LineProblem(std::string_view line) {
-    if (!cp1252::isValidUtf8(line))
+    if (!platform::cp1252::isValidUtf8(line))
         return "Die Zeile ist kein gültiges UTF-8.";
     if (line.find('\0') != std::string_view::npos)
         return "Das Zeichen 0 ist in Texten nicht erlaubt.";
-    const std::string bad = cp1252::firstUnencodable(line);
+    const std::string bad = platform::cp1252::firstUnencodable(line);
     if (!bad.empty())
         return "Das Zeichen „" + bad + "“ (" + CodePointName(bad) +
                ") gibt es in Windows-1252 nicht.";
@@ -69,7 +69,7 @@ std::string SourceTextToPlain(std::string_view utf8, const std::string& sourceNa
         const std::string problem = LineProblem(line);
         if (!problem.empty())
             throw SourceTextError(sourceName, lineNumber, problem);
-        plain += cp1252::fromUtf8(line);
+        plain += platform::cp1252::fromUtf8(line);
         if (end == std::string::npos)
             break;
         plain += "\r\n";
@@ -88,7 +88,7 @@ std::string PlainToSourceText(std::string_view plain) {
             continue;
         withLf.push_back(plain[i]);
     }
-    return cp1252::toUtf8(withLf);
+    return platform::cp1252::toUtf8(withLf);
 }
 
 std::string EncodeSourceText(std::string_view utf8, const std::string& sourceName,

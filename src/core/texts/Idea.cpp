@@ -56,7 +56,7 @@ std::uint16_t IdeaMulInverse(std::uint16_t a) {
 }
 
 IdeaKey KeyFromString(std::string_view keyString) {
-    const std::string bytes = cp1252::fromUtf8(keyString);
+    const std::string bytes = platform::cp1252::fromUtf8(keyString);
     IdeaKey key{};
     for (std::size_t word = 0; word < key.size() && 2 * word + 1 < bytes.size(); ++word) {
         const auto high = static_cast<unsigned char>(bytes[2 * word]);

@@ -22,7 +22,7 @@ const TNumTexts::Entry* TNumTexts::Find(int key) const {
 }
 
 void TNumTexts::Add(const std::string& fileName, int key) {
-    std::string name = cp1252::truncate(fileName, MaxFileNameLength);
+    std::string name = platform::cp1252::truncate(fileName, MaxFileNameLength);
     if (Entry* entry = Find(key)) {
         if (entry->fileName != name)
             *entry->module = TextModule{};

@@ -106,7 +106,7 @@ std::string FinishTitle(std::string title) {
         title.pop_back();
     if (title.size() > TextModule::MaxTitleLength)
         title.resize(TextModule::MaxTitleLength);
-    return cp1252::toUtf8(title);
+    return platform::cp1252::toUtf8(title);
 }
 
 void ReportReadError(const std::string& fileName, platform::Dialogs& dialogs) {
@@ -154,7 +154,7 @@ void ReadTextModule(const std::string& fileName, TextModule& module, platform::F
         std::string body = UpToFirstZero(std::move(parsed.body));
         if (body.size() < 4)
             body.clear();
-        module.Body = cp1252::toUtf8(body);
+        module.Body = platform::cp1252::toUtf8(body);
         module.HasTitle = parsed.hasTitle;
         module.TitleLevel = parsed.titleLevel;
         module.HasNumber = parsed.hasNumber;

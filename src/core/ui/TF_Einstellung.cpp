@@ -526,7 +526,7 @@ void TF_Einstellung::FontAuswahlClick() {
     QFont initial(fontname_->text(), fontsize_->text().toInt());
     if (std::optional<QFont> font = chooseFont(initial)) {
         fontname_->setText(
-            QString::fromStdString(cp1252::truncate(font->family().toStdString(), 32)));
+            QString::fromStdString(platform::cp1252::truncate(font->family().toStdString(), 32)));
         fontsize_->setText(QString::number(font->pointSize()));
     }
 }

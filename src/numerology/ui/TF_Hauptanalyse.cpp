@@ -81,8 +81,8 @@ TF_Hauptanalyse::TF_Hauptanalyse(core::ui::AnalysisHost& host, QWidget* parent)
             fields_[static_cast<std::size_t>(i)]->setText(
                 " " + ToQString(numerology_->DisplayText(MainNumberAt(i))));
         name_->setText("für " + ToQString(person.FullName()));
-        datum_->setText(
-            ToQString(datetime::formatDate(person.BirthDateTime(), settings.dateSeparator)));
+        datum_->setText(ToQString(
+            platform::datetime::formatDate(person.BirthDateTime(), settings.dateSeparator)));
         placeNameAndDate();
         zeigeTexte();
     }

@@ -46,7 +46,7 @@ QVariant PersonTableModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(person->LastName());
     case PersonColumn::BirthDate:
         return QString::fromStdString(
-            datetime::formatDate(person->BirthDateTime(), dateSeparator_));
+            platform::datetime::formatDate(person->BirthDateTime(), dateSeparator_));
     case PersonColumn::ShortSign:
         return QString::fromStdString(person->ShortSign());
     }

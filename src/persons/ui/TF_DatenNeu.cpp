@@ -619,7 +619,7 @@ void TF_DatenNeu::ClearSelection() {
     stringGrid1_->setCurrentIndex({});
 }
 
-datetime::Format TF_DatenNeu::Format() const {
+platform::datetime::Format TF_DatenNeu::Format() const {
     return {state_.settings.dateSeparator, state_.settings.timeSeparator};
 }
 

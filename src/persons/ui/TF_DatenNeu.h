@@ -77,7 +77,7 @@ private:
     int SelectedRow() const;
     void SelectRow(int row);
     void ClearSelection();
-    datetime::Format Format() const;
+    platform::datetime::Format Format() const;
     void ShowError(const std::string& text);
 
     core::AppState& state_;

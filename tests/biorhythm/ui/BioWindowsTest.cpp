@@ -48,13 +48,13 @@ namespace {
 const char* const CurveBoxes[] = {"Koerper", "Seelen", "Geistes", "Intuitiv", "Durchschnitt"};
 
 persons::TPerson Anna() {
-    return persons::TPerson("Anna", "Beispiel", datetime::encodeDate(1985, 3, 14) + 0.35, "ABE",
-                            persons::SexFemale);
+    return persons::TPerson("Anna", "Beispiel", platform::datetime::encodeDate(1985, 3, 14) + 0.35,
+                            "ABE", persons::SexFemale);
 }
 
 persons::TPerson Bernd() {
-    return persons::TPerson("Bernd", "Muster", datetime::encodeDate(1990, 7, 2) + 0.5, "BMU",
-                            persons::SexMale);
+    return persons::TPerson("Bernd", "Muster", platform::datetime::encodeDate(1990, 7, 2) + 0.5,
+                            "BMU", persons::SexMale);
 }
 
 class BioWindows : public ::testing::Test {
@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(BioWindows, ChartOpensOnTheMonthOfTheDateWithEveryCurve) {
-    TF_Bio window(host, Anna(), datetime::encodeDate(2026, 12, 12));
+    TF_Bio window(host, Anna(), platform::datetime::encodeDate(2026, 12, 12));
     window.show();
     EXPECT_EQ(window.windowTitle(), "Biorhythmus Zyklen für Anna Beispiel");
     EXPECT_EQ(window.size(), QSize(466, 418));
@@ -128,7 +128,7 @@ TEST_F(BioWindows, ChartOpensOnTheMonthOfTheDateWithEveryCurve) {
 }
 
 TEST_F(BioWindows, MouseOverPicksTheDayAndAClickShowsItsBioYear) {
-    TF_Bio window(host, Anna(), datetime::encodeDate(2026, 12, 12));
+    TF_Bio window(host, Anna(), platform::datetime::encodeDate(2026, 12, 12));
     window.show();
     // Day 11 lies at 20 + 10 × 417 / 31 pixels.
     window.PaintBox1MouseMove(20 + 10 * 417 / 31 + 7);
@@ -140,13 +140,13 @@ TEST_F(BioWindows, MouseOverPicksTheDayAndAClickShowsItsBioYear) {
     const std::vector<TF_Biojahr*> years = host.ChildrenOf<TF_Biojahr>();
     ASSERT_EQ(years.size(), 1u);
     EXPECT_EQ(years[0]->person().FullName(), "Anna Beispiel");
-    EXPECT_EQ(years[0]->date(), datetime::encodeDate(2026, 12, 11));
+    EXPECT_EQ(years[0]->date(), platform::datetime::encodeDate(2026, 12, 11));
 
     // Right of the last day no day is selected, and a click does nothing.
     window.PaintBox1MouseMove(446);
     window.PaintBox1Click();
     EXPECT_EQ(host.calls, std::vector<std::string>{"AddChild biorhythm::ui::TF_Biojahr"});
-    EXPECT_EQ(years[0]->date(), datetime::encodeDate(2026, 12, 11));
+    EXPECT_EQ(years[0]->date(), platform::datetime::encodeDate(2026, 12, 11));
 
     // "Drucken" asks the program to print this window.
     window.findChild<QPushButton*>("Drucken")->click();
@@ -162,7 +162,7 @@ TEST_F(BioWindows, MouseOverPicksTheDayAndAClickShowsItsBioYear) {
 
 TEST_F(BioWindows, ValuePanelStaysEmptyBeforeTheBirth) {
     // Born 14 March 1985: in March 1985 the days before the 14th have no values.
-    TF_Bio window(host, Anna(), datetime::encodeDate(1985, 3, 1));
+    TF_Bio window(host, Anna(), platform::datetime::encodeDate(1985, 3, 1));
     window.show();
     window.PaintBox1MouseMove(25);
     EXPECT_EQ(window.selectedDay(), 1);
@@ -171,7 +171,7 @@ TEST_F(BioWindows, ValuePanelStaysEmptyBeforeTheBirth) {
 }
 
 TEST_F(BioWindows, ChartPrintSettingsTakeTheWindowsMonth) {
-    TF_Bio window(host, Anna(), datetime::encodeDate(2026, 5, 3));
+    TF_Bio window(host, Anna(), platform::datetime::encodeDate(2026, 5, 3));
     printing::ui::TF_DruckEinstellung dialog(state, services.dialogs);
     window.PreparePrintSettings(dialog);
     EXPECT_EQ(dialog.ranges().tage.months.from, (printing::MonthYear{5, 2026}));
@@ -191,15 +191,15 @@ TEST_F(BioWindows, BioYearShowsTheTextsOfTheBioDay) {
     EXPECT_FALSE(window.ReportText().empty());
 
     // Bio day 105: "104_113.txt" followed by "105_112.txt".
-    const double day105 = datetime::dayOf(Anna().BirthDateTime()) + 104 + 644 * 3;
+    const double day105 = platform::datetime::dayOf(Anna().BirthDateTime()) + 104 + 644 * 3;
     window.SetDate(day105);
     EXPECT_EQ(window.findChild<QLabel*>("Label4")->text(), "105");
     EXPECT_EQ(window.ReportText(), Composed({"104_113.txt", "105_112.txt"}));
     saveWindowShot(window, "TF_Biojahr");
 
     // A date before the birth moves to the birth date.
-    window.SetDate(datetime::encodeDate(1980, 1, 1));
-    EXPECT_EQ(window.date(), datetime::encodeDate(1985, 3, 14));
+    window.SetDate(platform::datetime::encodeDate(1980, 1, 1));
+    EXPECT_EQ(window.date(), platform::datetime::encodeDate(1985, 3, 14));
     EXPECT_EQ(window.findChild<QLabel*>("Label4")->text(), "1");
     EXPECT_TRUE(services.dialogs.shown.empty()) << "no warning, no missing module";
 
@@ -212,10 +212,10 @@ TEST_F(BioWindows, BioYearShowsTheTextsOfTheBioDay) {
     EXPECT_TRUE(services.dialogs.shown.empty());
 
     printing::ui::TF_DruckEinstellung dialog(state, services.dialogs);
-    window.SetDate(datetime::encodeDate(2026, 4, 9));
+    window.SetDate(platform::datetime::encodeDate(2026, 4, 9));
     window.PreparePrintSettings(dialog);
     EXPECT_FALSE(dialog.ranges().biotage.singleDay);
-    EXPECT_EQ(dialog.ranges().biotage.day, datetime::encodeDate(2026, 4, 9));
+    EXPECT_EQ(dialog.ranges().biotage.day, platform::datetime::encodeDate(2026, 4, 9));
     EXPECT_EQ(dialog.ranges().biotage.months.from.year, 2026);
 }
 
@@ -229,10 +229,10 @@ TEST_F(BioWindows, PartnerWindowShowsTodayForBothAndKeepsAfterTheLaterBirth) {
     EXPECT_EQ(window.windowTitle(), "Biojahr Partneranalyse");
     EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), "Biotag Partneranalyse");
     // Opens on today (12.12.2026) with both persons' texts.
-    EXPECT_EQ(window.date(), datetime::encodeDate(2026, 12, 12));
+    EXPECT_EQ(window.date(), platform::datetime::encodeDate(2026, 12, 12));
     EXPECT_EQ(window.findChild<QLabel*>("Edit1")->text(), "Anna Beispiel");
     EXPECT_EQ(window.findChild<QLabel*>("Edit2")->text(), "Bernd Muster");
-    const double today = datetime::encodeDate(2026, 12, 12);
+    const double today = platform::datetime::encodeDate(2026, 12, 12);
     EXPECT_EQ(window.findChild<QLabel*>("Label3")->text().toInt(),
               biorhythm::BioDay(today, Anna(), services.dialogs));
     EXPECT_EQ(window.findChild<QLabel*>("Label6")->text().toInt(),
@@ -242,8 +242,8 @@ TEST_F(BioWindows, PartnerWindowShowsTodayForBothAndKeepsAfterTheLaterBirth) {
     saveWindowShot(window, "TF_BiotagPartner");
 
     // Between the two births: the later birth (Bernd's), bio day 1 for him.
-    window.SetDate(datetime::encodeDate(1987, 6, 1));
-    EXPECT_EQ(window.date(), datetime::encodeDate(1990, 7, 2));
+    window.SetDate(platform::datetime::encodeDate(1987, 6, 1));
+    EXPECT_EQ(window.date(), platform::datetime::encodeDate(1990, 7, 2));
     EXPECT_EQ(window.findChild<QLabel*>("Label6")->text(), "1");
     EXPECT_TRUE(services.dialogs.shown.empty());
 
@@ -297,7 +297,7 @@ TEST(BioCommands, MenuOpensTheChartAndItsClickOpensOneBioYear) {
         if (auto* w = qobject_cast<TF_Biojahr*>(sub->widget()))
             year = w;
     ASSERT_NE(year, nullptr);
-    EXPECT_EQ(year->date(), datetime::encodeDate(2026, 12, 5));
+    EXPECT_EQ(year->date(), platform::datetime::encodeDate(2026, 12, 5));
     main.CloseAllChildren();
     EXPECT_EQ(count(TF_Bio::staticMetaObject), 0);
 }

@@ -23,15 +23,16 @@ struct PrintFrame : ::testing::Test {
     PrintJob Job() { return PrintJob(canvas, settings, services); }
     // The width of `text` in a font of `points`, as the recording canvas measures it.
     int Width(const std::string& text, int points) const {
-        return canvas.WidthOf(static_cast<int>(cp1252::length(text)), points);
+        return canvas.WidthOf(static_cast<int>(platform::cp1252::length(text)), points);
     }
-    std::string Today() const { return datetime::formatDate(services.clock.today()); }
+    std::string Today() const { return platform::datetime::formatDate(services.clock.today()); }
 };
 
 persons::TPerson Anna() {
     return persons::TPerson("Anna", "Berger",
-                            datetime::encodeDate(1980, 5, 16) + datetime::encodeTime(12, 0), "ABE",
-                            persons::SexFemale);
+                            platform::datetime::encodeDate(1980, 5, 16) +
+                                platform::datetime::encodeTime(12, 0),
+                            "ABE", persons::SexFemale);
 }
 
 } // namespace
@@ -203,8 +204,8 @@ TEST_F(PrintFrame, TitlePageWithSubtitlePictureAndBirthLines) {
     std::vector<std::string> order;
     for (const auto& t : texts)
         order.push_back(t.text);
-    const std::string lived =
-        std::to_string(datetime::dayNumber(2026, 12, 12) - datetime::dayNumber(1980, 5, 16) - 1);
+    const std::string lived = std::to_string(platform::datetime::dayNumber(2026, 12, 12) -
+                                             platform::datetime::dayNumber(1980, 5, 16) - 1);
     EXPECT_EQ(order,
               (std::vector<std::string>{"KALIDORA 98", "®", "Numerologische", subtitle, "für",
                                         "Anna Berger", "Geboren am 16.05.1980 an einem Freitag",

@@ -7,7 +7,7 @@
 using namespace printing;
 
 TEST(PrintRanges, StartAtTheCurrentMonthAndYear) {
-    const double today = datetime::encodeDate(2026, 12, 12);
+    const double today = platform::datetime::encodeDate(2026, 12, 12);
     const ReportRanges r = StartRanges({12, 2026}, today);
     EXPECT_EQ(r.biotage.months, (MonthPair{{12, 2026}, {12, 2026}}));
     EXPECT_FALSE(r.biotage.singleDay);

@@ -53,9 +53,9 @@ struct TextLayout : ::testing::Test {
         return PrintJob(canvas, settings, services, withFigure);
     }
     void Register(int key, const std::string& name, const std::string& plain) {
-        texts.Add(
-            dir.write(name, texts::EncipherBytes(cp1252::fromUtf8(plain), kdtest::FixtureKey)),
-            key);
+        texts.Add(dir.write(name, texts::EncipherBytes(platform::cp1252::fromUtf8(plain),
+                                                       kdtest::FixtureKey)),
+                  key);
     }
     const RecordingCanvas::Call& TextCall(const std::string& text) {
         const auto* call = canvas.FindText(text);

@@ -21,7 +21,9 @@ struct Compose : ::testing::Test {
     TNumTexts texts{files, dialogs, std::string(kdtest::FixtureKey)};
 
     void Register(int key, const std::string& name, const std::string& plain) {
-        texts.Add(dir.write(name, EncipherBytes(cp1252::fromUtf8(plain), kdtest::FixtureKey)), key);
+        texts.Add(
+            dir.write(name, EncipherBytes(platform::cp1252::fromUtf8(plain), kdtest::FixtureKey)),
+            key);
     }
 };
 

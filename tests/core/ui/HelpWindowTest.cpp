@@ -62,10 +62,12 @@ struct HelpHarness : MainWindowHarness {
         biorhythm::ui::RegisterBiorhythmWindows(main, main);
         state.currentDatabase = std::make_unique<persons::TDatenbank>(state.services);
         state.currentDatabase->SetFileName(dir.file("familie.kdf"));
-        state.currentPerson = state.currentDatabase->AddPerson(persons::TPerson(
-            "Anna", "Meier", datetime::encodeDate(1975, 3, 14) + 0.5, "AME", persons::SexFemale));
-        state.currentPartner = &state.currentDatabase->AddPerson(persons::TPerson(
-            "Bernd", "Muster", datetime::encodeDate(1972, 8, 2) + 0.5, "BMU", persons::SexMale));
+        state.currentPerson = state.currentDatabase->AddPerson(
+            persons::TPerson("Anna", "Meier", platform::datetime::encodeDate(1975, 3, 14) + 0.5,
+                             "AME", persons::SexFemale));
+        state.currentPartner = &state.currentDatabase->AddPerson(
+            persons::TPerson("Bernd", "Muster", platform::datetime::encodeDate(1972, 8, 2) + 0.5,
+                             "BMU", persons::SexMale));
         main.RefreshCommands();
     }
 

@@ -72,8 +72,8 @@ TEST_F(MainWindow, StartsWithTheStatusLineAndWritesTheSettingsAtExit) {
     EXPECT_TRUE(gauge->isVisible());
     EXPECT_EQ(gauge->width(), window->width() / 8);
     EXPECT_FALSE(window->findChild<QLabel*>("ProgressText")->isVisible());
-    state.currentPerson =
-        persons::TPerson("Anna", "Meier", datetime::encodeDate(1970, 2, 1) + 0.5, "AME", 2);
+    state.currentPerson = persons::TPerson(
+        "Anna", "Meier", platform::datetime::encodeDate(1970, 2, 1) + 0.5, "AME", 2);
     window->RefreshStatusPanels();
     EXPECT_EQ(text(*window, "Status2"), "Anna Meier, 01.02.1970");
     saveWindowShot(*window, "TF_Main");

@@ -57,8 +57,9 @@ protected:
     FakeAnalysisHost host{state};
 
     void SetUp() override {
-        state.currentPerson = persons::TPerson("Anna", "Müller", datetime::encodeDate(1965, 11, 29),
-                                               "AMU", persons::SexFemale);
+        state.currentPerson =
+            persons::TPerson("Anna", "Müller", platform::datetime::encodeDate(1965, 11, 29), "AMU",
+                             persons::SexFemale);
         // Every legend and vibration switched on, so all sections have all their parts.
         auto& n = state.settings.numerologie;
         n = core::NumerologieSettings{};
@@ -330,8 +331,8 @@ TEST(MainAnalysisCommand, OpensOneWindowAtATimeFromMenuAndToolbar) {
     EXPECT_FALSE(main.command("Speed_Numero")->isEnabled());
 
     state.currentDatabase = std::make_unique<persons::TDatenbank>(fake.services);
-    state.currentPerson =
-        persons::TPerson("Karl", "Rot", datetime::encodeDate(1980, 1, 10), "KRO", persons::SexMale);
+    state.currentPerson = persons::TPerson(
+        "Karl", "Rot", platform::datetime::encodeDate(1980, 1, 10), "KRO", persons::SexMale);
     main.RefreshCommands();
     ASSERT_TRUE(main.command("Hauptanalyse1")->isEnabled());
     ASSERT_TRUE(main.command("Speed_Numero")->isEnabled());

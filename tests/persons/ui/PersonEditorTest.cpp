@@ -97,13 +97,13 @@ void whenDialogOpens(std::function<void(QDialog&)> step) {
 
 // Computed on use: the date functions may not be initialised before this file's globals.
 double birth1960() {
-    return datetime::encodeDate(1960, 12, 31) + 0.5;
+    return platform::datetime::encodeDate(1960, 12, 31) + 0.5;
 }
 
 // A stored date-time before 30.12.1899: the time of day counts away from zero.
 double before1900(int year, int month, int day, int hour, int minute = 0) {
-    return datetime::compose(datetime::dayNumber(year, month, day),
-                             datetime::encodeTime(hour, minute));
+    return platform::datetime::compose(platform::datetime::dayNumber(year, month, day),
+                                       platform::datetime::encodeTime(hour, minute));
 }
 
 struct PersonEditor : ::testing::Test {
@@ -123,7 +123,8 @@ struct PersonEditor : ::testing::Test {
     persons::TDatenbank& db() { return *state.currentDatabase; }
     void addPersons() {
         db().AddPerson(TPerson("Anna", "Meier", birth1960(), "AME", persons::SexFemale));
-        db().AddPerson(TPerson("Bernd", "Andreas", datetime::encodeDate(1975, 5, 6) + 0.25, "BAN",
+        db().AddPerson(TPerson("Bernd", "Andreas",
+                               platform::datetime::encodeDate(1975, 5, 6) + 0.25, "BAN",
                                persons::SexMale));
         db().AddPerson(
             TPerson("Andreas", "Meyer", before1900(1850, 3, 1, 18), "AMY", persons::SexMale));
@@ -217,14 +218,15 @@ TEST_F(PersonEditor, AnEmptyDatabaseShowsOneEmptyRowThatTheFirstPersonTakes) {
     EXPECT_EQ(main.calls, std::vector<std::string>{"SaveDatabase"});
     EXPECT_EQ(reload()->Count(), 1);
     EXPECT_EQ(db().Person(0).Sex(), persons::SexFemale);
-    EXPECT_DOUBLE_EQ(db().Person(0).BirthDateTime(), datetime::encodeDate(2026, 12, 12) + 0.5);
+    EXPECT_DOUBLE_EQ(db().Person(0).BirthDateTime(),
+                     platform::datetime::encodeDate(2026, 12, 12) + 0.5);
     // The fields are cleared for the next person.
     EXPECT_EQ(edit("Edit1")->text(), "");
     EXPECT_EQ(edit("MaskEdit1")->text(), "");
     EXPECT_TRUE(find<QRadioButton>("Maennlich")->isChecked());
     EXPECT_TRUE(edit("Edit1")->hasFocus());
 
-    fill("Hans", "Muster", datetime::encodeDate(1850, 3, 1), "930", "HMU");
+    fill("Hans", "Muster", platform::datetime::encodeDate(1850, 3, 1), "930", "HMU");
     button("Hinzufuegen")->click();
     ASSERT_EQ(grid()->model()->rowCount(), 2);
     EXPECT_EQ(row(1), QStringList({"Hans", "Muster", "01.03.1850", "HMU"}));
@@ -325,13 +327,14 @@ TEST_F(PersonEditor, ATimeThatIsNoTimeStopsOkAddAndUpdate) {
 TEST_F(PersonEditor, OkMakesThePersonOfTheFieldsCurrentWithoutStoringIt) {
     addPersons();
     open();
-    fill("Eva", "Roth", datetime::encodeDate(1999, 9, 9), "7", "");
+    fill("Eva", "Roth", platform::datetime::encodeDate(1999, 9, 9), "7", "");
     find<QRadioButton>("Weiblich")->setChecked(true);
     button("OK")->click();
     ASSERT_TRUE(state.currentPerson);
     EXPECT_EQ(state.currentPerson->FullName(), "Eva Roth");
     EXPECT_DOUBLE_EQ(state.currentPerson->BirthDateTime(),
-                     datetime::encodeDate(1999, 9, 9) + datetime::encodeTime(7, 0));
+                     platform::datetime::encodeDate(1999, 9, 9) +
+                         platform::datetime::encodeTime(7, 0));
     EXPECT_EQ(state.currentPerson->Sex(), persons::SexFemale);
     EXPECT_EQ(main.calls, (std::vector<std::string>{"CloseAllChildren", "CurrentPersonChanged"}));
     EXPECT_EQ(editor->result(), QDialog::Accepted);
@@ -612,23 +615,23 @@ TEST(DateEdit, ShowsAndTakesStoredDatesFromTheYear1000To9999) {
     for (const Case& c : {Case{1000, 1, 1, "01.01.1000"}, Case{1850, 3, 1, "01.03.1850"},
                           Case{1899, 12, 30, "30.12.1899"}, Case{2000, 2, 29, "29.02.2000"},
                           Case{9999, 12, 31, "31.12.9999"}}) {
-        const double value = datetime::encodeDate(c.year, c.month, c.day);
+        const double value = platform::datetime::encodeDate(c.year, c.month, c.day);
         // The time of day is not the field's business.
-        field.setDateValue(datetime::compose(datetime::dayOf(value), 0.75));
+        field.setDateValue(platform::datetime::compose(platform::datetime::dayOf(value), 0.75));
         EXPECT_EQ(field.text(), c.text);
         EXPECT_DOUBLE_EQ(field.dateValue(), value) << c.text;
     }
     field.setDateSeparator('/');
     EXPECT_EQ(field.text(), "31/12/9999");
-    EXPECT_DOUBLE_EQ(field.dateValue(), datetime::encodeDate(9999, 12, 31));
+    EXPECT_DOUBLE_EQ(field.dateValue(), platform::datetime::encodeDate(9999, 12, 31));
     field.setDateSeparator('-');
-    field.setDateValue(datetime::encodeDate(1961, 12, 24));
+    field.setDateValue(platform::datetime::encodeDate(1961, 12, 24));
     EXPECT_EQ(field.text(), "24-12-1961");
 }
 
 TEST(DateEdit, TypedDatesAreTakenOverAndReported) {
     widgets::DateEdit field;
-    field.setDateValue(datetime::encodeDate(2026, 12, 12));
+    field.setDateValue(platform::datetime::encodeDate(2026, 12, 12));
     std::vector<double> changes;
     int enters = 0;
     QObject::connect(&field, &widgets::DateEdit::dateValueChanged,
@@ -650,7 +653,7 @@ TEST(DateEdit, TypedDatesAreTakenOverAndReported) {
             field.selectAll();
         type(&field, c.typed);
         pressEnter(&field);
-        const double expected = datetime::encodeDate(c.year, c.month, c.day);
+        const double expected = platform::datetime::encodeDate(c.year, c.month, c.day);
         EXPECT_DOUBLE_EQ(field.dateValue(), expected) << c.typed;
         ASSERT_FALSE(changes.empty());
         EXPECT_DOUBLE_EQ(changes.back(), expected) << c.typed;

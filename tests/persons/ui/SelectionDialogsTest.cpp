@@ -121,7 +121,7 @@ struct Dialog : ::testing::Test {
             const std::string n = std::to_string(i);
             state.currentDatabase->AddPerson(
                 TPerson("Vorname" + n, "Nachname" + n,
-                        datetime::encodeDate(1960 + i, (i - 1) % 12 + 1, 1) + 0.5, sign,
+                        platform::datetime::encodeDate(1960 + i, (i - 1) % 12 + 1, 1) + 0.5, sign,
                         persons::SexFemale));
         }
         return *state.currentDatabase;

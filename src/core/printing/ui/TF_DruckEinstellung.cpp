@@ -54,7 +54,7 @@ TF_DruckEinstellung::TF_DruckEinstellung(core::AppState& state, platform::Dialog
     };
     showPrinterProperties = [this](QPrinter& printer) { defaultPrinterProperties(printer); };
 
-    const datetime::Date today = datetime::dateOf(state_.services.clock.now());
+    const platform::datetime::Date today = platform::datetime::dateOf(state_.services.clock.now());
     ranges_ = StartRanges({today.month, today.year}, state_.services.clock.today());
 
     QStringList captions;

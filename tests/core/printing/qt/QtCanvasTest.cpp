@@ -86,7 +86,8 @@ TEST(QtCanvas, PrintsATwoPageReportIntoAPdfFile) {
         body += std::string(p) + "\r\n";
     texts::TNumTexts texts(services.files, services.dialogs, std::string(kdtest::FixtureKey));
     auto write = [&](const std::string& name, const std::string& plain) {
-        return dir.write(name, texts::EncipherBytes(cp1252::fromUtf8(plain), kdtest::FixtureKey));
+        return dir.write(
+            name, texts::EncipherBytes(platform::cp1252::fromUtf8(plain), kdtest::FixtureKey));
     };
     texts.Add(write("zahl7.txt", "\\t1Die Lebenszahl 7\r\n\\v" + body), 1);
     texts.Add(write("seele.txt", "\\t0Die Seelenzahl\r\n" + body + body), 2);
@@ -104,8 +105,8 @@ TEST(QtCanvas, PrintsATwoPageReportIntoAPdfFile) {
         EXPECT_LT(canvas.pageWidth(), 827 * canvas.dpiX() / 100);
         GridFigure figure;
         printing::PrintJob job(canvas, settings, services, &figure);
-        const persons::TPerson anna("Anna", "Berger", datetime::encodeDate(1980, 5, 16), "ABE",
-                                    persons::SexFemale);
+        const persons::TPerson anna("Anna", "Berger", platform::datetime::encodeDate(1980, 5, 16),
+                                    "ABE", persons::SexFemale);
         job.BeginDocument();
         job.PrintTitlePage("Numerologische", "Einzel-Analyse", "\\dat\\TITEL.BMP", anna);
         job.NewPageWithoutFooter();

@@ -52,8 +52,8 @@ struct PrintSettingsDialog : ::testing::Test {
 
     PrintSettingsDialog() {
         // The fake clock says 12.12.2026.
-        state.currentPerson =
-            persons::TPerson("Anna", "Muster", datetime::encodeDate(1970, 6, 15), "ANN", 2);
+        state.currentPerson = persons::TPerson(
+            "Anna", "Muster", platform::datetime::encodeDate(1970, 6, 15), "ANN", 2);
         dialog = std::make_unique<TF_DruckEinstellung>(state, fake.dialogs);
         fileAnswer = QString::fromStdString(dir.file("bericht.pdf"));
         dialog->chooseOutputFile = [this](const QString& proposed) {
@@ -188,7 +188,7 @@ TEST_F(PrintSettingsDialog, ShowsEveryPageWithItsControls) {
         EXPECT_EQ(spin(name).maximum(), 20) << name;
     }
     EXPECT_EQ(get<widgets::DateEdit>("biotage_tag").dateValue(),
-              datetime::encodeDate(2026, 12, 12));
+              platform::datetime::encodeDate(2026, 12, 12));
     EXPECT_TRUE(field("von").isReadOnly());
     EXPECT_TRUE(field("bis").isReadOnly());
 
@@ -625,8 +625,8 @@ TEST_F(PrintSettingsDialog, MonthFieldsStayAfterTheBirthMonthAndInOrder) {
     for (const char* name :
          {"biotage_monat_von", "biotage_jahr_von", "biotage_monat_bis", "biotage_jahr_bis"})
         EXPECT_FALSE(get(name).isEnabled()) << name;
-    get<widgets::DateEdit>("biotage_tag").setDateValue(datetime::encodeDate(2027, 3, 1));
-    EXPECT_EQ(dialog->ranges().biotage.day, datetime::encodeDate(2027, 3, 1));
+    get<widgets::DateEdit>("biotage_tag").setDateValue(platform::datetime::encodeDate(2027, 3, 1));
+    EXPECT_EQ(dialog->ranges().biotage.day, platform::datetime::encodeDate(2027, 3, 1));
     get<QRadioButton>("biotage_monate").click();
     EXPECT_FALSE(get<widgets::DateEdit>("biotage_tag").isEnabled());
     EXPECT_TRUE(get("biotage_monat_von").isEnabled());
