@@ -6,6 +6,8 @@
 // single words (and a line breaker has nothing left to break into), and a lower one no
 // longer takes a heading together with its first lines.
 
+#include <algorithm>
+
 namespace core {
 
 inline constexpr int MarginUnitsPerInch = 251;
@@ -33,5 +35,13 @@ Margins FitMarginsToPage(Margins margins, int width, int height, int minExtent);
 // A margin in dots at `dpi` dots per inch, computed in 64 bits so that no stored value
 // overflows; never below 0 nor above `limit`.
 int MarginDots(int margin, int dpi, int limit);
+
+// The spacings ([Drucker] zeilenabstand, absatzabstand, titelabstand) are percentages of
+// the text height. They are kept to 0 … MaxSpacingPercent: a negative one would run the
+// text backwards up the page, and a huge one overflows once multiplied by a text height.
+inline constexpr int MaxSpacingPercent = 1000;
+inline int KeepSpacing(int percent) {
+    return std::clamp(percent, 0, MaxSpacingPercent);
+}
 
 } // namespace core

@@ -141,6 +141,8 @@ Settings ReadSettings(const platform::IniFile& ini, const WindowDefaults& window
     d.right = kept.right;
     d.top = kept.top;
     d.bottom = kept.bottom;
+    for (int* spacing : {&d.zeilenabstand, &d.absatzabstand, &d.titelabstand})
+        *spacing = KeepSpacing(*spacing);
     return s;
 }
 

@@ -61,3 +61,15 @@ TEST(PrintMargins, TheSettingsFileKeepsItsMarginsToAnA4Sheet) {
         EXPECT_EQ((Margins{d.left, d.right, d.top, d.bottom}), c.kept) << c.lines;
     }
 }
+
+TEST(PrintMargins, TheSettingsFileKeepsItsSpacingsBetweenNoneAndTenLines) {
+    TempDir dir;
+    platform::LocalFiles files{dir.path().string()};
+    dir.write(core::SettingsFileName, "[Drucker]\r\nzeilenabstand=2147483647\r\n"
+                                      "absatzabstand=-30\r\ntitelabstand=250\r\n");
+    platform::IniFile ini(files, dir.file(core::SettingsFileName));
+    const core::DruckerSettings d = core::ReadSettings(ini, {}).drucker;
+    EXPECT_EQ(d.zeilenabstand, core::MaxSpacingPercent);
+    EXPECT_EQ(d.absatzabstand, 0);
+    EXPECT_EQ(d.titelabstand, 250);
+}

@@ -263,9 +263,9 @@ void TF_DruckEinstellung::takeOver(const GeneralValues& values) {
     d.bottom = MarginStored(values.bottom);
     d.fusszeile = fusszeile_->text().toStdString();
     d.datum = datum_->isChecked();
-    d.zeilenabstand = values.zeilenabstand;
-    d.absatzabstand = values.absatzabstand;
-    d.titelabstand = values.titelabstand;
+    d.zeilenabstand = core::KeepSpacing(values.zeilenabstand);
+    d.absatzabstand = core::KeepSpacing(values.absatzabstand);
+    d.titelabstand = core::KeepSpacing(values.titelabstand);
     d.vedischintext = vedischintext_->isChecked();
     e.wochentage = wochentage_->isChecked();
     readRanges();

@@ -291,6 +291,17 @@ TEST_F(PrintSettingsDialog, EachPrintModeOffersItsPages) {
     dialog->hide();
 }
 
+TEST_F(PrintSettingsDialog, SpacingsAreKeptBetweenNoneAndTenLines) {
+    runWith([&] {
+        field("Zeile").setText("99999999");
+        field("Absatz").setText("-20");
+        get<QPushButton>("OKBtn").click();
+    });
+    EXPECT_EQ(state.settings.drucker.zeilenabstand, 1000);
+    EXPECT_EQ(state.settings.drucker.absatzabstand, 0);
+    EXPECT_EQ(state.settings.drucker.titelabstand, 200);
+}
+
 TEST_F(PrintSettingsDialog, PrintTakesTheValuesOverWithConvertedMargins) {
     // The defaults: margins 100, 0, 0, 250 in 1/251 inch.
     const Choice choice = runWith([&] {
