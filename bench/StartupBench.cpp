@@ -7,23 +7,10 @@
 // QMainWindow. Each iteration starts this program again in a probe mode that does one of
 // the two and reports through a pipe when its window is shown.
 // Run: build/bench/startup_bench (the platform is set to offscreen by the program)
-#include "biorhythm/ui/BioWindows.h"
-#include "core/AppState.h"
-#include "core/ui/TF_Intro.h"
-#include "core/ui/TF_Main.h"
-#include "numerology/ui/NumerologyWindows.h"
-#include "platform/Clock.h"
-#include "platform/Files.h"
-#include "platform/qt/QtAudioPlayer.h"
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtProgress.h"
+#include "ProgramStart.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMainWindow>
-#include <QPointer>
-#include <QTranslator>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -61,37 +48,17 @@ void ReportShown() {
         std::_Exit(3);
 }
 
-// The program's start as its entry does it, with the program folder `folder`.
+// The program's start as its entry does it, with the program folder `folder` and without
+// the intro wait.
 int StartMainWindow(int argc, char** argv, const std::string& folder) {
-    platform::qt::selectMediaBackend();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("KALIDORA 98");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::German), "qtbase", "_",
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
-
-    platform::qt::QtDialogs dialogs;
-    platform::qt::QtProgress progress;
-    platform::SystemClock clock;
-    platform::LocalFiles files(folder);
-    platform::Services services{dialogs, progress, clock, files};
-    core::AppState state(services);
-
-    QPointer<core::ui::TF_Intro> intro = new core::ui::TF_Intro(files);
-    intro->showAtOnce();
-    core::ui::TF_Main mainWindow(state, progress);
-    dialogs.setParent(&mainWindow);
-    if (mainWindow.startupFailed())
+    app::PrepareApplication();
+    QApplication application(argc, argv);
+    app::Program program(folder);
+    if (!program.Start(0))
         return 1;
-    mainWindow.setStartupWait(0);
-    mainWindow.setIntroWindow(intro);
-    numerology::ui::RegisterNumerologyWindows(mainWindow, mainWindow);
-    biorhythm::ui::RegisterBiorhythmWindows(mainWindow, mainWindow);
-    mainWindow.show();
+    program.MainWindow().show();
     // The first activation runs once the window is shown; it removes the intro window.
-    while (intro)
+    while (program.Intro())
         QApplication::processEvents();
     ReportShown();
     return 0;
