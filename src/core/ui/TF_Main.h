@@ -97,7 +97,8 @@ public:
     void RegisterAnalysis(const QString& commandName, std::function<void()> open) override;
     void AddPrinterSetupStep(PrinterSetupStep step) override;
 
-    // Print progress: hourglass, the progress window and the status text "Drucke...".
+    // Print progress: the progress window and the status text "Drucke..."; the printout
+    // holds the hourglass around both.
     void BeginPrintProgress();
     void EndPrintProgress();
     // The print settings dialog, created on first use.

@@ -1,6 +1,7 @@
 #include "TF_Auswahl.h"
 
 #include "PersonGrid.h"
+#include "platform/Progress.h"
 
 #include <QPushButton>
 
@@ -51,7 +52,7 @@ void TF_Auswahl::showEvent(QShowEvent* event) {
 }
 
 void TF_Auswahl::FormShow() {
-    state_.services.progress.busy(true);
+    const platform::BusyCursor busy(state_.services.progress);
     std::vector<TPerson*> persons;
     if (TDatenbank* database = state_.currentDatabase.get()) {
         persons.reserve(static_cast<std::size_t>(database->Count()));
@@ -63,7 +64,6 @@ void TF_Auswahl::FormShow() {
     const int partnerRow = database ? database->IndexOf(state_.currentPartner) : -1;
     grid_->selectPersonRow(partnerRow >= 0 ? partnerRow : 0);
     grid_->setFocus();
-    state_.services.progress.busy(false);
 }
 
 void TF_Auswahl::OKClick() {

@@ -4,6 +4,7 @@
 #include "TF_SortOption.h"
 #include "TF_Suchen.h"
 #include "platform/Errors.h"
+#include "platform/Progress.h"
 #include "widgets/DateEdit.h"
 
 #include <QAbstractTableModel>
@@ -43,26 +44,6 @@ public:
 
 private:
     const char& separator_;
-};
-
-// The hourglass for the lifetime of the object.
-class Hourglass {
-public:
-    explicit Hourglass(platform::Progress& progress, bool on = true)
-        : progress_(progress), on_(on) {
-        if (on_)
-            progress_.busy(true);
-    }
-    ~Hourglass() {
-        if (on_)
-            progress_.busy(false);
-    }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    platform::Progress& progress_;
-    bool on_;
 };
 
 bool isEnterKey(QEvent* event) {
@@ -315,7 +296,7 @@ void TF_DatenNeu::PrimeEditor(persons::TDatenbank* database) {
 }
 
 void TF_DatenNeu::RefillGrid(bool afterImport) {
-    Hourglass hourglass(state_.services.progress, afterImport);
+    const platform::BusyCursor busy(state_.services.progress, afterImport);
     model_->setDatabase(database_);
     RefreshEnabling();
 }
@@ -479,7 +460,7 @@ void TF_DatenNeu::SortClick() {
     if (options.exec() != QDialog::Accepted)
         return;
     {
-        Hourglass hourglass(state_.services.progress);
+        const platform::BusyCursor busy(state_.services.progress);
         database_->Sort(options.SelectedKey());
         RefillGrid();
     }
@@ -494,7 +475,7 @@ void TF_DatenNeu::SuchenClick() {
         return;
     searchHit_ = true;
     {
-        Hourglass hourglass(state_.services.progress);
+        const platform::BusyCursor busy(state_.services.progress);
         platform::Progress& progress = state_.services.progress;
         progress.setStatus("Suche...");
         const int found = database_->Search(criteria.Pattern());
@@ -512,7 +493,7 @@ void TF_DatenNeu::WeiterClick() {
     if (!database_)
         return;
     {
-        Hourglass hourglass(state_.services.progress);
+        const platform::BusyCursor busy(state_.services.progress);
         platform::Progress& progress = state_.services.progress;
         progress.setStatus("Suche weiter...");
         const int found = database_->SearchNext();
