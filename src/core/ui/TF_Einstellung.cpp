@@ -1,12 +1,12 @@
 #include "TF_Einstellung.h"
 
-#include "widgets/FileDialog.h"
-#include "widgets/TabRows.h"
-
 #include "core/BackgroundLayout.h"
 #include "core/Sound.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "widgets/FileDialog.h"
+#include "widgets/OkCancelButtons.h"
+#include "widgets/TabRows.h"
 
 #include <QCheckBox>
 #include <QFontDialog>
@@ -104,20 +104,14 @@ TF_Einstellung::TF_Einstellung(AppState& state, Sound& sound, platform::Dialogs&
     connect(notebook_, &QTabWidget::currentChanged, this,
             [tabs](int index) { tabs->setCurrent(index); });
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    ok->setAutoDefault(true);
-    auto* cancel = new QPushButton("Abbrechen", this);
-    cancel->setObjectName("CancelBtn");
-    cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &TF_Einstellung::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const widgets::OkCancelButtons okCancel =
+        widgets::AddOkCancelButtons(*this,
+                                    {.okName = "OKBtn",
+                                     .cancelName = "CancelBtn",
+                                     .cancelCaption = "Abbrechen",
+                                     .enter = widgets::EnterKey::AlwaysOk},
+                                    [this] { OKBtnClick(); });
+    QHBoxLayout* buttons = widgets::OkCancelRow(okCancel);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->addWidget(tabs);

@@ -2,6 +2,7 @@
 
 #include "PersonGrid.h"
 #include "platform/Progress.h"
+#include "widgets/OkCancelButtons.h"
 
 #include <QPushButton>
 
@@ -23,13 +24,10 @@ TF_Auswahl::TF_Auswahl(core::AppState& state, platform::Dialogs& dialogs, QWidge
                             {PersonColumn::BirthDate, "Geburtsdatum", 100}},
                            state.settings.dateSeparator, this);
     grid_->setObjectName("StringGrid1");
-    ok_ = new QPushButton("OK", this);
-    ok_->setObjectName("OK");
-    ok_->setDefault(true);
-    cancel_ = new QPushButton("Abbrechen", this);
-    cancel_->setObjectName("Abbrechen");
-    connect(ok_, &QPushButton::clicked, this, &TF_Auswahl::OKClick);
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    const widgets::OkCancelButtons buttons = widgets::AddOkCancelButtons(
+        *this, {.cancelName = "Abbrechen", .cancelCaption = "Abbrechen"}, [this] { OKClick(); });
+    ok_ = buttons.ok;
+    cancel_ = buttons.cancel;
     connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
             OKClick();

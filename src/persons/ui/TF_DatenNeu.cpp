@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/Progress.h"
 #include "widgets/DateEdit.h"
+#include "widgets/OkCancelButtons.h"
 
 #include <QAbstractTableModel>
 #include <QGridLayout>
@@ -200,9 +201,9 @@ void TF_DatenNeu::buildControls() {
     weiblich_ = new QRadioButton("weiblich", this);
     weiblich_->setObjectName("Weiblich");
 
-    ok_ = button("OK", "&OK", this);
-    ok_->setDefault(true);
-    cancel_ = button("Cancel", "&Abbrechen", this);
+    const widgets::OkCancelButtons okCancel =
+        widgets::AddOkCancelButtons(*this, {.okCaption = "&OK"}, [this] { OKClick(); });
+    ok_ = okCancel.ok;
     hinzufuegen_ = button("Hinzufuegen", "&Hinzufügen", this);
     loeschen_ = button("Loeschen", "&Löschen", this);
     aktualisieren_ = button("Aktualisieren", "Ak&tualisieren", this);
@@ -238,9 +239,7 @@ void TF_DatenNeu::buildControls() {
     left->addSpacing(6);
     left->addLayout(fields);
 
-    auto* commands = new QVBoxLayout;
-    for (QPushButton* b : {ok_, cancel_})
-        commands->addWidget(b);
+    QVBoxLayout* commands = widgets::OkCancelColumn(okCancel);
     commands->addSpacing(16);
     for (QPushButton* b : {sort_, suchen_, weiter_})
         commands->addWidget(b);
@@ -269,8 +268,6 @@ void TF_DatenNeu::connectControls() {
     connect(stringGrid1_, &QTableView::clicked, this, &TF_DatenNeu::StringGrid1Click);
     connect(stringGrid1_, &QTableView::doubleClicked, this, &TF_DatenNeu::StringGrid1DblClick);
 
-    connect(ok_, &QPushButton::clicked, this, &TF_DatenNeu::OKClick);
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(hinzufuegen_, &QPushButton::clicked, this, &TF_DatenNeu::HinzufuegenClick);
     connect(aktualisieren_, &QPushButton::clicked, this, &TF_DatenNeu::AktualisierenClick);
     connect(loeschen_, &QPushButton::clicked, this, &TF_DatenNeu::LoeschenClick);

@@ -96,7 +96,6 @@ private:
     QRadioButton* maennlich_ = nullptr;
     QRadioButton* weiblich_ = nullptr;
     QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
     QPushButton* hinzufuegen_ = nullptr;
     QPushButton* loeschen_ = nullptr;
     QPushButton* aktualisieren_ = nullptr;

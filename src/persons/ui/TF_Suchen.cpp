@@ -2,6 +2,7 @@
 
 #include "ShortSignField.h"
 #include "widgets/DateEdit.h"
+#include "widgets/OkCancelButtons.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -53,19 +54,11 @@ TF_Suchen::TF_Suchen(double today, char dateSeparator, QWidget* parent) : QDialo
     edit1_->setMinimumWidth(nameWidth);
     edit2_->setMinimumWidth(nameWidth);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("OK");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("&Abbrechen", this);
-    cancel->setObjectName("Cancel");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const widgets::OkCancelButtons okCancel = widgets::AddOkCancelButtons(*this);
     // Enter in the date field answers like Enter in the other fields.
-    connect(dateEdit1_, &widgets::DateEdit::enterPressed, ok, &QPushButton::click);
+    connect(dateEdit1_, &widgets::DateEdit::enterPressed, okCancel.ok, &QPushButton::click);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QVBoxLayout* buttons = widgets::OkCancelColumn(okCancel);
     buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(form);
