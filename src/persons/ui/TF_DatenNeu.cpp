@@ -5,6 +5,7 @@
 #include "TF_Suchen.h"
 #include "platform/Errors.h"
 #include "platform/Progress.h"
+#include "platform/qt/QtText.h"
 #include "widgets/DateEdit.h"
 #include "widgets/OkCancelButtons.h"
 
@@ -25,6 +26,9 @@
 
 namespace persons::ui {
 namespace {
+
+using platform::qt::ToQString;
+using platform::qt::ToUtf8;
 
 constexpr int ColumnWidths[4] = {150, 170, 100, 50};
 const char* const ColumnTitles[4] = {"Vorname", "Nachname", "Geburtsdatum", "Kzz"};
@@ -59,13 +63,6 @@ bool isEnterKey(QEvent* event) {
 bool isFieldFocusChange(QEvent* event) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string ss(const QString& text) {
-    return text.toStdString();
 }
 
 QPushButton* button(const char* name, const char* caption, QWidget* parent) {
@@ -117,8 +114,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !database_ || index.row() >= database_->Count())
             return {};
-        return qs(GridRowTexts(database_->Person(index.row()),
-                               settings_.dateSeparator)[static_cast<std::size_t>(index.column())]);
+        return ToQString(
+            GridRowTexts(database_->Person(index.row()),
+                         settings_.dateSeparator)[static_cast<std::size_t>(index.column())]);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section >= 0 && section < 4)
@@ -282,7 +280,7 @@ void TF_DatenNeu::PrimeEditor(persons::TDatenbank* database) {
     searchHit_ = false;
     RefillGrid();
     if (database_ && !database_->FileName().empty()) {
-        setWindowTitle(qs("Datenbank " + database_->FileName()));
+        setWindowTitle(ToQString("Datenbank " + database_->FileName()));
     } else {
         ClearFields();
         setWindowTitle("Datenbank <neu>");
@@ -333,16 +331,17 @@ bool TF_DatenNeu::FieldEnter(QObject* field) {
 }
 
 void TF_DatenNeu::MaskEdit1Enter() {
-    if (!database_ || !WantsShortSignProposal(ss(maskEdit1_->text())))
+    if (!database_ || !WantsShortSignProposal(ToUtf8(maskEdit1_->text())))
         return;
-    maskEdit1_->setText(qs(ProposeShortSign(*database_, ss(edit1_->text()), ss(edit2_->text()))));
+    maskEdit1_->setText(
+        ToQString(ProposeShortSign(*database_, ToUtf8(edit1_->text()), ToUtf8(edit2_->text()))));
 }
 
 void TF_DatenNeu::MaskEdit2Exit() {
     const std::string normalized =
-        NormalizeTimeText(ss(maskEdit2_->text()), state_.settings.timeSeparator);
-    if (qs(normalized) != maskEdit2_->text())
-        maskEdit2_->setText(qs(normalized));
+        NormalizeTimeText(ToUtf8(maskEdit2_->text()), state_.settings.timeSeparator);
+    if (ToQString(normalized) != maskEdit2_->text())
+        maskEdit2_->setText(ToQString(normalized));
 }
 
 void TF_DatenNeu::StringGrid1Click() {
@@ -526,22 +525,22 @@ void TF_DatenNeu::RefreshEnabling() {
 
 EditorFields TF_DatenNeu::ReadFields() const {
     EditorFields f;
-    f.firstName = ss(edit1_->text());
-    f.lastName = ss(edit2_->text());
-    f.dateText = dateEdit1_->isBlank() ? std::string() : ss(dateEdit1_->text());
+    f.firstName = ToUtf8(edit1_->text());
+    f.lastName = ToUtf8(edit2_->text());
+    f.dateText = dateEdit1_->isBlank() ? std::string() : ToUtf8(dateEdit1_->text());
     f.date = dateEdit1_->dateValue();
-    f.timeText = ss(maskEdit2_->text());
-    f.shortSign = ss(maskEdit1_->text());
+    f.timeText = ToUtf8(maskEdit2_->text());
+    f.shortSign = ToUtf8(maskEdit1_->text());
     f.male = maennlich_->isChecked();
     return f;
 }
 
 void TF_DatenNeu::ShowFields(const EditorFields& fields) {
-    edit1_->setText(qs(fields.firstName));
-    edit2_->setText(qs(fields.lastName));
+    edit1_->setText(ToQString(fields.firstName));
+    edit2_->setText(ToQString(fields.lastName));
     dateEdit1_->setDateValue(fields.date);
-    maskEdit2_->setText(qs(fields.timeText));
-    maskEdit1_->setText(qs(fields.shortSign));
+    maskEdit2_->setText(ToQString(fields.timeText));
+    maskEdit1_->setText(ToQString(fields.shortSign));
     (fields.male ? maennlich_ : weiblich_)->setChecked(true);
 }
 
