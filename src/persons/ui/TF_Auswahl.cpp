@@ -51,14 +51,8 @@ void TF_Auswahl::showEvent(QShowEvent* event) {
 
 void TF_Auswahl::FormShow() {
     const platform::BusyCursor busy(state_.services.progress);
-    std::vector<TPerson*> persons;
-    if (TDatenbank* database = state_.currentDatabase.get()) {
-        persons.reserve(static_cast<std::size_t>(database->Count()));
-        for (int i = 0; i < database->Count(); ++i)
-            persons.push_back(&database->Person(i));
-    }
-    grid_->setPersons(std::move(persons));
     const TDatenbank* database = state_.currentDatabase.get();
+    grid_->showDatabase(database);
     const int partnerRow = database ? database->IndexOf(state_.currentPartner) : -1;
     grid_->selectPersonRow(partnerRow >= 0 ? partnerRow : 0);
     grid_->setFocus();

@@ -1,15 +1,16 @@
 #include "TF_DatenNeu.h"
 
+#include "PersonGrid.h"
 #include "ShortSignField.h"
 #include "TF_SortOption.h"
 #include "TF_Suchen.h"
+#include "TimeField.h"
 #include "platform/Errors.h"
 #include "platform/Progress.h"
 #include "platform/qt/QtText.h"
 #include "widgets/DateEdit.h"
 #include "widgets/OkCancelButtons.h"
 
-#include <QAbstractTableModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,8 +22,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QValidator>
-#include <algorithm>
+#include <vector>
 
 namespace persons::ui {
 namespace {
@@ -30,26 +30,14 @@ namespace {
 using platform::qt::ToQString;
 using platform::qt::ToUtf8;
 
-constexpr int ColumnWidths[4] = {150, 170, 100, 50};
-const char* const ColumnTitles[4] = {"Vorname", "Nachname", "Geburtsdatum", "Kzz"};
 constexpr int GridRowsShown = 12;
 
-// The time field takes digits and the time separator in use, whether typed or pasted.
-class TimeFieldValidator : public QValidator {
-public:
-    TimeFieldValidator(const char& separator, QObject* parent)
-        : QValidator(parent), separator_(separator) {}
-    State validate(QString& input, int&) const override {
-        for (QChar c : input)
-            if (c.unicode() > 0x7F ||
-                !IsTimeFieldCharacter(static_cast<char>(c.unicode()), separator_))
-                return Invalid;
-        return Acceptable;
-    }
-
-private:
-    const char& separator_;
-};
+std::vector<PersonGridColumn> gridColumns() {
+    return {{PersonColumn::FirstName, "Vorname", 150},
+            {PersonColumn::LastName, "Nachname", 170},
+            {PersonColumn::BirthDate, "Geburtsdatum", 100},
+            {PersonColumn::ShortSign, "Kzz", 50}};
+}
 
 bool isEnterKey(QEvent* event) {
     if (event->type() != QEvent::KeyPress)
@@ -79,60 +67,6 @@ QLabel* label(const char* caption, QWidget* buddy) {
 
 } // namespace
 
-// The grid's rows straight from the database: nothing is copied, so even 16000 persons
-// show at once. An empty database shows one empty row.
-class TF_DatenNeu::GridModel : public QAbstractTableModel {
-public:
-    GridModel(const core::Settings& settings, QObject* parent)
-        : QAbstractTableModel(parent), settings_(settings) {}
-
-    void setDatabase(const TDatenbank* database) {
-        beginResetModel();
-        database_ = database;
-        rows_ = std::max(1, database_ ? database_->Count() : 0);
-        endResetModel();
-    }
-    // The database got a person at its end.
-    void personAppended() {
-        const int count = database_->Count();
-        if (count <= rows_) { // the empty row of an empty database takes it
-            emit dataChanged(index(0, 0), index(rows_ - 1, 3));
-            return;
-        }
-        beginInsertRows({}, rows_, count - 1);
-        rows_ = count;
-        endInsertRows();
-    }
-    void rowChanged(int row) { emit dataChanged(index(row, 0), index(row, 3)); }
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : rows_;
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : 4;
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !database_ || index.row() >= database_->Count())
-            return {};
-        return ToQString(
-            GridRowTexts(database_->Person(index.row()),
-                         settings_.dateSeparator)[static_cast<std::size_t>(index.column())]);
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section >= 0 && section < 4)
-            return QString(ColumnTitles[section]);
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-    Qt::ItemFlags flags(const QModelIndex&) const override {
-        return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    }
-
-private:
-    const core::Settings& settings_;
-    const TDatenbank* database_ = nullptr;
-    int rows_ = 1;
-};
-
 TF_DatenNeu::TF_DatenNeu(core::AppState& state, core::MainServices& main,
                          platform::Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), state_(state), main_(main), dialogs_(dialogs) {
@@ -149,32 +83,14 @@ TF_DatenNeu::TF_DatenNeu(core::AppState& state, core::MainServices& main,
 TF_DatenNeu::~TF_DatenNeu() = default;
 
 void TF_DatenNeu::buildControls() {
-    model_ = new GridModel(state_.settings, this);
-    stringGrid1_ = new QTableView(this);
-    stringGrid1_->setObjectName("StringGrid1");
-    stringGrid1_->setModel(model_);
-    stringGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    stringGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    stringGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stringGrid1_->setWordWrap(false);
-    stringGrid1_->setTabKeyNavigation(false);
-    stringGrid1_->verticalHeader()->hide();
-    // Fixed row heights keep scrolling through thousands of rows instant.
-    stringGrid1_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    stringGrid1_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    QHeaderView* titles = stringGrid1_->horizontalHeader();
-    titles->setSectionResizeMode(QHeaderView::Fixed);
-    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    titles->setHighlightSections(false);
-    int gridWidth = 0;
-    for (int column = 0; column < 4; ++column) {
-        stringGrid1_->setColumnWidth(column, ColumnWidths[column]);
-        gridWidth += ColumnWidths[column];
-    }
-    stringGrid1_->setMinimumSize(
-        gridWidth + stringGrid1_->verticalScrollBar()->sizeHint().width() + 4,
-        titles->sizeHint().height() +
-            GridRowsShown * stringGrid1_->verticalHeader()->defaultSectionSize() + 4);
+    personGrid_ = new PersonGrid(gridColumns(), state_.settings.dateSeparator, this);
+    personGrid_->setObjectName("StringGrid1");
+    // The columns keep their widths.
+    personGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    personGrid_->setMinimumSize(
+        personGrid_->columnsWidth() + personGrid_->verticalScrollBar()->sizeHint().width() + 4,
+        personGrid_->horizontalHeader()->sizeHint().height() +
+            GridRowsShown * personGrid_->verticalHeader()->defaultSectionSize() + 4);
 
     edit1_ = new QLineEdit(this);
     edit1_->setObjectName("Edit1");
@@ -186,8 +102,7 @@ void TF_DatenNeu::buildControls() {
     dateEdit1_->setObjectName("DateEdit1");
     maskEdit2_ = new QLineEdit(this);
     maskEdit2_->setObjectName("MaskEdit2");
-    maskEdit2_->setMaxLength(5);
-    maskEdit2_->setValidator(new TimeFieldValidator(state_.settings.timeSeparator, maskEdit2_));
+    MakeTimeField(*maskEdit2_, state_.settings.timeSeparator);
     maskEdit1_ = new QLineEdit(this);
     maskEdit1_->setObjectName("MaskEdit1");
     MakeShortSignField(*maskEdit1_);
@@ -233,7 +148,7 @@ void TF_DatenNeu::buildControls() {
     fields->setColumnStretch(1, 1);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(stringGrid1_, 1);
+    left->addWidget(personGrid_, 1);
     left->addSpacing(6);
     left->addLayout(fields);
 
@@ -261,10 +176,10 @@ void TF_DatenNeu::connectControls() {
                                                           maennlich_, weiblich_})
         field->installEventFilter(this);
 
-    connect(stringGrid1_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(personGrid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TF_DatenNeu::StringGrid1Click);
-    connect(stringGrid1_, &QTableView::clicked, this, &TF_DatenNeu::StringGrid1Click);
-    connect(stringGrid1_, &QTableView::doubleClicked, this, &TF_DatenNeu::StringGrid1DblClick);
+    connect(personGrid_, &QTableView::clicked, this, &TF_DatenNeu::StringGrid1Click);
+    connect(personGrid_, &QTableView::doubleClicked, this, &TF_DatenNeu::StringGrid1DblClick);
 
     connect(hinzufuegen_, &QPushButton::clicked, this, &TF_DatenNeu::HinzufuegenClick);
     connect(aktualisieren_, &QPushButton::clicked, this, &TF_DatenNeu::AktualisierenClick);
@@ -292,7 +207,7 @@ void TF_DatenNeu::PrimeEditor(persons::TDatenbank* database) {
 
 void TF_DatenNeu::RefillGrid(bool afterImport) {
     const platform::BusyCursor busy(state_.services.progress, afterImport);
-    model_->setDatabase(database_);
+    personGrid_->showDatabase(database_);
     RefreshEnabling();
 }
 
@@ -393,7 +308,7 @@ void TF_DatenNeu::HinzufuegenClick() {
     main_.SaveDatabase();
     ClearFields();
     edit1_->setFocus();
-    model_->personAppended();
+    personGrid_->persons().personAppended();
     RefreshEnabling();
 }
 
@@ -413,7 +328,7 @@ void TF_DatenNeu::AktualisierenClick() {
         return;
     }
     main_.SaveDatabase();
-    model_->rowChanged(row);
+    personGrid_->persons().rowChanged(row);
     RefreshEnabling();
 }
 
@@ -580,20 +495,17 @@ std::optional<TPerson> TF_DatenNeu::FieldPerson(bool forStoring) {
 }
 
 int TF_DatenNeu::SelectedRow() const {
-    const QModelIndexList rows = stringGrid1_->selectionModel()->selectedRows();
-    if (rows.isEmpty() || !database_ || rows.first().row() >= database_->Count())
-        return -1;
-    return rows.first().row();
+    return personGrid_->selectedPersonRow();
 }
 
 void TF_DatenNeu::SelectRow(int row) {
-    stringGrid1_->selectRow(row);
-    stringGrid1_->scrollTo(model_->index(row, 0));
+    personGrid_->selectRow(row);
+    personGrid_->scrollTo(personGrid_->persons().index(row, 0));
 }
 
 void TF_DatenNeu::ClearSelection() {
-    stringGrid1_->clearSelection();
-    stringGrid1_->setCurrentIndex({});
+    personGrid_->clearSelection();
+    personGrid_->setCurrentIndex({});
 }
 
 platform::datetime::Format TF_DatenNeu::Format() const {

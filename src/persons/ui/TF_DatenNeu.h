@@ -14,13 +14,14 @@ class QLineEdit;
 class QModelIndex;
 class QPushButton;
 class QRadioButton;
-class QTableView;
 
 namespace widgets {
 class DateEdit;
 }
 
 namespace persons::ui {
+
+class PersonGrid;
 
 class TF_DatenNeu : public QDialog {
     Q_OBJECT
@@ -42,8 +43,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class GridModel;
-
     void buildControls();
     void connectControls();
 
@@ -86,8 +85,7 @@ private:
     persons::TDatenbank* database_ = nullptr;
     bool searchHit_ = false;
 
-    GridModel* model_ = nullptr;
-    QTableView* stringGrid1_ = nullptr;
+    PersonGrid* personGrid_ = nullptr;
     QLineEdit* edit1_ = nullptr;
     QLineEdit* edit2_ = nullptr;
     widgets::DateEdit* dateEdit1_ = nullptr;
