@@ -183,8 +183,8 @@ private:
     std::vector<PrinterSetupStep> printerSetupSteps_;
     QWidget* statusLine_ = nullptr;
     QLabel* status_ = nullptr;
-    QLabel* status2_ = nullptr;
-    QLabel* status3_ = nullptr;
+    QLabel* personPanel_ = nullptr;  // "Status2"
+    QLabel* partnerPanel_ = nullptr; // "Status3"
     QProgressBar* gauge_ = nullptr;
     QLabel* progressText_ = nullptr;
     FileChooser chooseFile_;

@@ -92,23 +92,23 @@ void TF_DatenNeu::buildControls() {
         personGrid_->horizontalHeader()->sizeHint().height() +
             GridRowsShown * personGrid_->verticalHeader()->defaultSectionSize() + 4);
 
-    edit1_ = new QLineEdit(this);
-    edit1_->setObjectName("Edit1");
-    edit2_ = new QLineEdit(this);
-    edit2_->setObjectName("Edit2");
-    for (QLineEdit* name : {edit1_, edit2_})
+    vorname_ = new QLineEdit(this);
+    vorname_->setObjectName("Edit1");
+    nachname_ = new QLineEdit(this);
+    nachname_->setObjectName("Edit2");
+    for (QLineEdit* name : {vorname_, nachname_})
         name->setMaxLength(static_cast<int>(TPerson::MaxNameLength));
-    dateEdit1_ = new widgets::DateEdit(this);
-    dateEdit1_->setObjectName("DateEdit1");
-    maskEdit2_ = new QLineEdit(this);
-    maskEdit2_->setObjectName("MaskEdit2");
-    MakeTimeField(*maskEdit2_, state_.settings.timeSeparator);
-    maskEdit1_ = new QLineEdit(this);
-    maskEdit1_->setObjectName("MaskEdit1");
-    MakeShortSignField(*maskEdit1_);
+    geburtsdatum_ = new widgets::DateEdit(this);
+    geburtsdatum_->setObjectName("DateEdit1");
+    zeit_ = new QLineEdit(this);
+    zeit_->setObjectName("MaskEdit2");
+    MakeTimeField(*zeit_, state_.settings.timeSeparator);
+    kurzzeichen_ = new QLineEdit(this);
+    kurzzeichen_->setObjectName("MaskEdit1");
+    MakeShortSignField(*kurzzeichen_);
     const int shortFieldWidth = fontMetrics().horizontalAdvance("00:000") + 14;
-    maskEdit2_->setFixedWidth(shortFieldWidth);
-    maskEdit1_->setFixedWidth(shortFieldWidth);
+    zeit_->setFixedWidth(shortFieldWidth);
+    kurzzeichen_->setFixedWidth(shortFieldWidth);
     maennlich_ = new QRadioButton("männlich", this);
     maennlich_->setObjectName("Maennlich");
     weiblich_ = new QRadioButton("weiblich", this);
@@ -128,16 +128,16 @@ void TF_DatenNeu::buildControls() {
     // Fields: names in the first row, date, time and short sign in the second, the sex in
     // the third.
     auto* fields = new QGridLayout;
-    fields->addWidget(label("&Vorname:", edit1_), 0, 0);
-    fields->addWidget(edit1_, 0, 1);
-    fields->addWidget(label("&Nachname:", edit2_), 0, 2);
-    fields->addWidget(edit2_, 0, 3, 1, 3);
-    fields->addWidget(label("Geburts&datum:", dateEdit1_), 1, 0);
-    fields->addWidget(dateEdit1_, 1, 1);
-    fields->addWidget(label("&Zeit:", maskEdit2_), 1, 2);
-    fields->addWidget(maskEdit2_, 1, 3);
-    fields->addWidget(label("&Kurzzeichen:", maskEdit1_), 1, 4, Qt::AlignRight);
-    fields->addWidget(maskEdit1_, 1, 5);
+    fields->addWidget(label("&Vorname:", vorname_), 0, 0);
+    fields->addWidget(vorname_, 0, 1);
+    fields->addWidget(label("&Nachname:", nachname_), 0, 2);
+    fields->addWidget(nachname_, 0, 3, 1, 3);
+    fields->addWidget(label("Geburts&datum:", geburtsdatum_), 1, 0);
+    fields->addWidget(geburtsdatum_, 1, 1);
+    fields->addWidget(label("&Zeit:", zeit_), 1, 2);
+    fields->addWidget(zeit_, 1, 3);
+    fields->addWidget(label("&Kurzzeichen:", kurzzeichen_), 1, 4, Qt::AlignRight);
+    fields->addWidget(kurzzeichen_, 1, 5);
     auto* sex = new QHBoxLayout;
     sex->addWidget(maennlich_);
     sex->addSpacing(16);
@@ -167,12 +167,12 @@ void TF_DatenNeu::buildControls() {
 }
 
 void TF_DatenNeu::connectControls() {
-    for (QLineEdit* edit : {edit1_, edit2_, maskEdit2_, maskEdit1_})
+    for (QLineEdit* edit : {vorname_, nachname_, zeit_, kurzzeichen_})
         connect(edit, &QLineEdit::textChanged, this, &TF_DatenNeu::RefreshEnabling);
-    connect(dateEdit1_, &widgets::DateEdit::textChanged, this, &TF_DatenNeu::RefreshEnabling);
-    connect(dateEdit1_, &widgets::DateEdit::enterPressed, this, [this] { maskEdit2_->setFocus(); });
+    connect(geburtsdatum_, &widgets::DateEdit::textChanged, this, &TF_DatenNeu::RefreshEnabling);
+    connect(geburtsdatum_, &widgets::DateEdit::enterPressed, this, [this] { zeit_->setFocus(); });
     connect(maennlich_, &QRadioButton::toggled, this, &TF_DatenNeu::RefreshEnabling);
-    for (QWidget* field : std::initializer_list<QWidget*>{edit1_, edit2_, maskEdit2_, maskEdit1_,
+    for (QWidget* field : std::initializer_list<QWidget*>{vorname_, nachname_, zeit_, kurzzeichen_,
                                                           maennlich_, weiblich_})
         field->installEventFilter(this);
 
@@ -213,29 +213,29 @@ void TF_DatenNeu::RefillGrid(bool afterImport) {
 
 void TF_DatenNeu::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    dateEdit1_->setDateSeparator(state_.settings.dateSeparator);
+    geburtsdatum_->setDateSeparator(state_.settings.dateSeparator);
     RefreshEnabling();
-    edit1_->setFocus();
+    vorname_->setFocus();
 }
 
 bool TF_DatenNeu::eventFilter(QObject* watched, QEvent* event) {
     if (isEnterKey(event))
         return FieldEnter(watched);
-    if (watched == maskEdit1_ && event->type() == QEvent::FocusIn && isFieldFocusChange(event))
+    if (watched == kurzzeichen_ && event->type() == QEvent::FocusIn && isFieldFocusChange(event))
         MaskEdit1Enter();
-    if (watched == maskEdit2_ && event->type() == QEvent::FocusOut && isFieldFocusChange(event))
+    if (watched == zeit_ && event->type() == QEvent::FocusOut && isFieldFocusChange(event))
         MaskEdit2Exit();
     return QDialog::eventFilter(watched, event);
 }
 
 bool TF_DatenNeu::FieldEnter(QObject* field) {
-    if (field == edit1_)
-        edit2_->setFocus();
-    else if (field == edit2_)
-        dateEdit1_->setFocus();
-    else if (field == maskEdit2_)
-        maskEdit1_->setFocus();
-    else if (field == maskEdit1_)
+    if (field == vorname_)
+        nachname_->setFocus();
+    else if (field == nachname_)
+        geburtsdatum_->setFocus();
+    else if (field == zeit_)
+        kurzzeichen_->setFocus();
+    else if (field == kurzzeichen_)
         maennlich_->setFocus();
     else if (field == maennlich_ || field == weiblich_) {
         if (NamesGiven())
@@ -246,17 +246,17 @@ bool TF_DatenNeu::FieldEnter(QObject* field) {
 }
 
 void TF_DatenNeu::MaskEdit1Enter() {
-    if (!database_ || !WantsShortSignProposal(ToUtf8(maskEdit1_->text())))
+    if (!database_ || !WantsShortSignProposal(ToUtf8(kurzzeichen_->text())))
         return;
-    maskEdit1_->setText(
-        ToQString(ProposeShortSign(*database_, ToUtf8(edit1_->text()), ToUtf8(edit2_->text()))));
+    kurzzeichen_->setText(ToQString(
+        ProposeShortSign(*database_, ToUtf8(vorname_->text()), ToUtf8(nachname_->text()))));
 }
 
 void TF_DatenNeu::MaskEdit2Exit() {
     const std::string normalized =
-        NormalizeTimeText(ToUtf8(maskEdit2_->text()), state_.settings.timeSeparator);
-    if (ToQString(normalized) != maskEdit2_->text())
-        maskEdit2_->setText(ToQString(normalized));
+        NormalizeTimeText(ToUtf8(zeit_->text()), state_.settings.timeSeparator);
+    if (ToQString(normalized) != zeit_->text())
+        zeit_->setText(ToQString(normalized));
 }
 
 void TF_DatenNeu::StringGrid1Click() {
@@ -307,7 +307,7 @@ void TF_DatenNeu::HinzufuegenClick() {
     }
     main_.SaveDatabase();
     ClearFields();
-    edit1_->setFocus();
+    vorname_->setFocus();
     personGrid_->persons().personAppended();
     RefreshEnabling();
 }
@@ -353,14 +353,14 @@ void TF_DatenNeu::LoeschenClick() {
     RefillGrid();
     ClearSelection();
     ClearFields();
-    edit1_->setFocus();
+    vorname_->setFocus();
     RefreshEnabling();
 }
 
 void TF_DatenNeu::NeuClick() {
     ClearFields();
     ClearSelection();
-    edit1_->setFocus();
+    vorname_->setFocus();
     RefreshEnabling();
 }
 
@@ -440,27 +440,27 @@ void TF_DatenNeu::RefreshEnabling() {
 
 EditorFields TF_DatenNeu::ReadFields() const {
     EditorFields f;
-    f.firstName = ToUtf8(edit1_->text());
-    f.lastName = ToUtf8(edit2_->text());
-    f.dateText = dateEdit1_->isBlank() ? std::string() : ToUtf8(dateEdit1_->text());
-    f.date = dateEdit1_->dateValue();
-    f.timeText = ToUtf8(maskEdit2_->text());
-    f.shortSign = ToUtf8(maskEdit1_->text());
+    f.firstName = ToUtf8(vorname_->text());
+    f.lastName = ToUtf8(nachname_->text());
+    f.dateText = geburtsdatum_->isBlank() ? std::string() : ToUtf8(geburtsdatum_->text());
+    f.date = geburtsdatum_->dateValue();
+    f.timeText = ToUtf8(zeit_->text());
+    f.shortSign = ToUtf8(kurzzeichen_->text());
     f.male = maennlich_->isChecked();
     return f;
 }
 
 void TF_DatenNeu::ShowFields(const EditorFields& fields) {
-    edit1_->setText(ToQString(fields.firstName));
-    edit2_->setText(ToQString(fields.lastName));
-    dateEdit1_->setDateValue(fields.date);
-    maskEdit2_->setText(ToQString(fields.timeText));
-    maskEdit1_->setText(ToQString(fields.shortSign));
+    vorname_->setText(ToQString(fields.firstName));
+    nachname_->setText(ToQString(fields.lastName));
+    geburtsdatum_->setDateValue(fields.date);
+    zeit_->setText(ToQString(fields.timeText));
+    kurzzeichen_->setText(ToQString(fields.shortSign));
     (fields.male ? maennlich_ : weiblich_)->setChecked(true);
 }
 
 void TF_DatenNeu::ClearFields() {
-    dateEdit1_->setDateSeparator(state_.settings.dateSeparator);
+    geburtsdatum_->setDateSeparator(state_.settings.dateSeparator);
     ShowFields(ClearedFields(state_.services.clock.today(), Format()));
 }
 
@@ -469,7 +469,7 @@ bool TF_DatenNeu::NamesGiven() {
     if (!missing)
         return true;
     dialogs_.show(platform::Box::Warning, missing->message);
-    (missing->field == MissingName::FirstName ? edit1_ : edit2_)->setFocus();
+    (missing->field == MissingName::FirstName ? vorname_ : nachname_)->setFocus();
     return false;
 }
 
@@ -479,8 +479,8 @@ std::optional<TPerson> TF_DatenNeu::FieldPerson(bool forStoring) {
         person = PersonFromFields(ReadFields(), state_.settings.timeSeparator);
     } catch (const platform::Error& e) {
         ShowError(e.what());
-        maskEdit2_->setFocus();
-        maskEdit2_->selectAll();
+        zeit_->setFocus();
+        zeit_->selectAll();
         return std::nullopt;
     }
     if (forStoring) {

@@ -85,12 +85,13 @@ private:
     persons::TDatenbank* database_ = nullptr;
     bool searchHit_ = false;
 
-    PersonGrid* personGrid_ = nullptr;
-    QLineEdit* edit1_ = nullptr;
-    QLineEdit* edit2_ = nullptr;
-    widgets::DateEdit* dateEdit1_ = nullptr;
-    QLineEdit* maskEdit2_ = nullptr;
-    QLineEdit* maskEdit1_ = nullptr;
+    // The grid and the fields of one person, with their control names.
+    PersonGrid* personGrid_ = nullptr;          // "StringGrid1"
+    QLineEdit* vorname_ = nullptr;              // "Edit1"
+    QLineEdit* nachname_ = nullptr;             // "Edit2"
+    widgets::DateEdit* geburtsdatum_ = nullptr; // "DateEdit1"
+    QLineEdit* zeit_ = nullptr;                 // "MaskEdit2", the time of birth
+    QLineEdit* kurzzeichen_ = nullptr;          // "MaskEdit1"
     QRadioButton* maennlich_ = nullptr;
     QRadioButton* weiblich_ = nullptr;
     QPushButton* ok_ = nullptr;
