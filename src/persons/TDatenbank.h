@@ -3,13 +3,12 @@
 // adding and replacing under duplicate checks, deleting, sorting, searching, short-sign
 // proposals and the import of tab-separated text files.
 
+#include "DatabaseFile.h"
 #include "TPerson.h"
-
 #include "platform/DateTime.h"
 #include "platform/Services.h"
 
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,15 +29,9 @@ struct SearchPattern {
 // bytes, case-sensitively; dates numerically.
 int ComparePersons(const TPerson& a, const TPerson& b, SortKey key);
 
-// The bytes of a database file holding `persons` in this order.
-std::string EncodeDatabaseFile(const std::vector<TPerson*>& persons, bool locked,
-                               const std::function<void(double)>& progress = {});
-
 class TDatenbank {
 public:
-    static constexpr int MaxPersons = 16000;
-    static constexpr const char* Signature = "kdf980001";
-    static constexpr const char* OldSignature = "kdf960012";
+    static constexpr int MaxPersons = MaxDatabasePersons;
 
     explicit TDatenbank(platform::Services& services);
     TDatenbank(const TDatenbank&) = delete;

@@ -3,6 +3,7 @@
 // Short signs are proposed as the program does it, with a fixed random sequence so that
 // every build gives the same file.
 
+#include "persons/DatabaseFile.h"
 #include "persons/PersonalitiesList.h"
 #include "persons/TDatenbank.h"
 #include "platform/Cp1252.h"

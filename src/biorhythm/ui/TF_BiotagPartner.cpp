@@ -66,26 +66,26 @@ void TF_BiotagPartner::buildControls() {
     date_->setGeometry(112, 42, 120, 24);
 
     const int half = (FormWidth - 36) / 2;
-    name1_ = BoldLabel(this, "Edit1", false);
-    name1_->setGeometry(12, 76, half, 22);
+    personName_ = BoldLabel(this, "Edit1", false);
+    personName_->setGeometry(12, 76, half, 22);
     auto* day1 = new QLabel("Biotag:", this);
     day1->setGeometry(12, 102, 50, 22);
-    bioDay1_ = BoldLabel(this, "Label3", true);
-    bioDay1_->setGeometry(64, 102, 60, 22);
-    memo1_ = new widgets::RichTextView(this);
-    memo1_->setObjectName("Memo1");
-    memo1_->setGeometry(12, 130, half, 284);
+    personBiotag_ = BoldLabel(this, "Label3", true);
+    personBiotag_->setGeometry(64, 102, 60, 22);
+    personTexte_ = new widgets::RichTextView(this);
+    personTexte_->setObjectName("Memo1");
+    personTexte_->setGeometry(12, 130, half, 284);
 
-    name2_ = BoldLabel(this, "Edit2", false);
-    name2_->setGeometry(24 + half, 76, half, 22);
+    partnerName_ = BoldLabel(this, "Edit2", false);
+    partnerName_->setGeometry(24 + half, 76, half, 22);
     auto* day2 = new QLabel("Biotag:", this);
     day2->setGeometry(24 + half, 102, 50, 22);
-    bioDay2_ = BoldLabel(this, "Label6", true);
-    bioDay2_->setGeometry(76 + half, 102, 60, 22);
-    memo2_ = new widgets::RichTextView(this);
-    memo2_->setObjectName("Memo2");
-    memo2_->setGeometry(24 + half, 130, half, 284);
-    for (widgets::RichTextView* memo : {memo1_, memo2_})
+    partnerBiotag_ = BoldLabel(this, "Label6", true);
+    partnerBiotag_->setGeometry(76 + half, 102, 60, 22);
+    partnerTexte_ = new widgets::RichTextView(this);
+    partnerTexte_->setObjectName("Memo2");
+    partnerTexte_->setGeometry(24 + half, 130, half, 284);
+    for (widgets::RichTextView* memo : {personTexte_, partnerTexte_})
         memo->setJustified(settings.einstellungen.memoalignment);
 
     core::ui::AddPrintAndCloseButtons(*this, host_, 424, FormWidth);
@@ -118,8 +118,8 @@ void TF_BiotagPartner::DateUpdate() {
         QLabel* bioDay;
         widgets::RichTextView* memo;
     };
-    for (const Side& side :
-         {Side{person, 1, name1_, bioDay1_, memo1_}, Side{partner, 3, name2_, bioDay2_, memo2_}}) {
+    for (const Side& side : {Side{person, 1, personName_, personBiotag_, personTexte_},
+                             Side{partner, 3, partnerName_, partnerBiotag_, partnerTexte_}}) {
         const BioDayTexts day = DayTextsOf(date, side.person);
         texts_->Add(folder.DayModule(day.first), side.firstKey);
         if (!day.second.empty())

@@ -50,13 +50,14 @@ private:
 
     core::ui::AnalysisHost& host_;
     std::unique_ptr<texts::TNumTexts> texts_;
-    widgets::DateEdit* date_ = nullptr;
-    QLabel* name1_ = nullptr;
-    QLabel* bioDay1_ = nullptr;
-    widgets::RichTextView* memo1_ = nullptr;
-    QLabel* name2_ = nullptr;
-    QLabel* bioDay2_ = nullptr;
-    widgets::RichTextView* memo2_ = nullptr;
+    widgets::DateEdit* date_ = nullptr; // "DateEdit1"
+    // The person's side and the partner's side, with their control names.
+    QLabel* personName_ = nullptr;                  // "Edit1"
+    QLabel* personBiotag_ = nullptr;                // "Label3"
+    widgets::RichTextView* personTexte_ = nullptr;  // "Memo1"
+    QLabel* partnerName_ = nullptr;                 // "Edit2"
+    QLabel* partnerBiotag_ = nullptr;               // "Label6"
+    widgets::RichTextView* partnerTexte_ = nullptr; // "Memo2"
     bool updating_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "persons/ui/TF_Gruppe.h"
 #include "persons/ui/TF_Import.h"
 #include "platform/Errors.h"
+#include "platform/Progress.h"
 #include "widgets/FileDialog.h"
 
 #include <QAction>
@@ -220,19 +221,21 @@ void TF_Main::importPersons() {
     persons::ui::TF_Import dialog(this, widgets::StartFolder(state_.databaseFileName()));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    state_.services.progress.busy(true);
-    if (!state_.currentDatabase) {
-        replaceDatabase(std::make_unique<persons::TDatenbank>(state_.services));
-        editor()->PrimeEditor(state_.currentDatabase.get());
+    {
+        const platform::BusyCursor busy(state_.services.progress);
+        if (!state_.currentDatabase) {
+            replaceDatabase(std::make_unique<persons::TDatenbank>(state_.services));
+            editor()->PrimeEditor(state_.currentDatabase.get());
+        }
+        try {
+            state_.currentDatabase->Import(
+                dialog.fileName().toStdString(),
+                {state_.settings.dateSeparator, state_.settings.timeSeparator});
+        } catch (const platform::Error& e) {
+            state_.services.dialogs.show(platform::Box::Error, e.what());
+        }
+        editor()->RefillGrid(true);
     }
-    try {
-        state_.currentDatabase->Import(dialog.fileName().toStdString(),
-                                       {state_.settings.dateSeparator, state_.settings.timeSeparator});
-    } catch (const platform::Error& e) {
-        state_.services.dialogs.show(platform::Box::Error, e.what());
-    }
-    editor()->RefillGrid(true);
-    state_.services.progress.busy(false);
     // Imported persons are saved at once like every other change of persons, so that
     // ending the program cannot lose them.
     SaveDatabase();

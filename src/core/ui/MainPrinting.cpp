@@ -8,6 +8,7 @@
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/printing/ui/TF_Drucken.h"
 #include "platform/Errors.h"
+#include "platform/Progress.h"
 #include "platform/qt/QtCanvas.h"
 
 #include <QAction>
@@ -27,6 +28,23 @@ void printOn(QPrinter& printer, TSuperForm& window, const printing::ReportRanges
     window.PrintReport(job, ranges);
 }
 
+// The print progress for the lifetime of the object, also when printing fails: the
+// hourglass, the progress window and the status text.
+class PrintProgressScope {
+public:
+    explicit PrintProgressScope(TF_Main& main, platform::Progress& progress)
+        : busy_(progress), main_(main) {
+        main_.BeginPrintProgress();
+    }
+    ~PrintProgressScope() { main_.EndPrintProgress(); }
+    PrintProgressScope(const PrintProgressScope&) = delete;
+    PrintProgressScope& operator=(const PrintProgressScope&) = delete;
+
+private:
+    const platform::BusyCursor busy_; // on before the progress shows, off after it ends
+    TF_Main& main_;
+};
+
 } // namespace
 
 printing::ui::TF_DruckEinstellung& TF_Main::printSettings() {
@@ -39,7 +57,6 @@ printing::ui::TF_DruckEinstellung& TF_Main::printSettings() {
 void TF_Main::BeginPrintProgress() {
     if (!printProgress_)
         printProgress_ = new printing::ui::TF_Drucken(this);
-    state_.services.progress.busy(true);
     printProgress_->begin();
     state_.services.progress.setStatus("Drucke...");
     state_.services.progress.reset();
@@ -50,7 +67,6 @@ void TF_Main::EndPrintProgress() {
     state_.services.progress.reset();
     if (printProgress_)
         printProgress_->end();
-    state_.services.progress.busy(false);
 }
 
 void TF_Main::printerSetup() {
@@ -94,12 +110,10 @@ void TF_Main::PrintWindow(TSuperForm& form) {
             });
             preview.exec();
         } else {
-            BeginPrintProgress();
+            const PrintProgressScope progress(*this, state_.services.progress);
             printOn(dialog.printer(), *window, dialog.ranges(), state_);
-            EndPrintProgress();
         }
     } catch (const platform::Error& e) {
-        EndPrintProgress();
         state_.services.dialogs.show(platform::Box::Error, e.what());
     }
     RefreshCommands();

@@ -108,8 +108,8 @@ void TF_Main::buildStatusLine() {
     statusLine_->setObjectName("StatusLine");
     statusLine_->setFixedHeight(StatusLineHeight);
     status_ = panel(statusLine_, "Status", "Statuszeile");
-    status2_ = panel(statusLine_, "Status2", "Ausgewählte Person|Doppelklick zum Ändern");
-    status3_ = panel(statusLine_, "Status3", "Partner|Doppelklick zum Ändern");
+    personPanel_ = panel(statusLine_, "Status2", "Ausgewählte Person|Doppelklick zum Ändern");
+    partnerPanel_ = panel(statusLine_, "Status3", "Partner|Doppelklick zum Ändern");
     progressText_ = panel(statusLine_, "ProgressText", "Fortschrittsanzeige");
     progressText_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     gauge_ = new widgets::SegmentedGauge(11, statusLine_);
@@ -117,7 +117,7 @@ void TF_Main::buildStatusLine() {
     gauge_->setToolTip("Fortschrittsanzeige");
     // The graphical gauge is shown; the percentage panel serves where it is hidden.
     progressText_->hide();
-    for (QWidget* w : {static_cast<QWidget*>(status2_), static_cast<QWidget*>(status3_),
+    for (QWidget* w : {static_cast<QWidget*>(personPanel_), static_cast<QWidget*>(partnerPanel_),
                        static_cast<QWidget*>(progressText_)})
         w->installEventFilter(this);
     statusBar()->setSizeGripEnabled(false);
@@ -136,15 +136,15 @@ void TF_Main::layoutStatusLine() {
     QWidget* progressControl = gauge_->isHidden() ? static_cast<QWidget*>(progressText_) : gauge_;
     progressControl->setGeometry(lineWidth - w, 0, w, h);
     status_->setGeometry(0, 0, lineWidth - w, h);
-    status2_->setGeometry(left2, 0, width2, h);
-    status3_->setGeometry(left2 + width2, 0, lineWidth - w - (left2 + width2), h);
+    personPanel_->setGeometry(left2, 0, width2, h);
+    partnerPanel_->setGeometry(left2 + width2, 0, lineWidth - w - (left2 + width2), h);
 }
 
 bool TF_Main::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick && state_.databaseInUse()) {
-        if (watched == status2_)
+        if (watched == personPanel_)
             command("Datenndern1")->trigger();
-        else if (watched == status3_ || watched == progressText_)
+        else if (watched == partnerPanel_ || watched == progressText_)
             command("Partner")->trigger();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -152,9 +152,9 @@ bool TF_Main::eventFilter(QObject* watched, QEvent* event) {
 
 void TF_Main::RefreshStatusPanels() {
     const char sep = state_.settings.dateSeparator;
-    status2_->setText(QString::fromStdString(PersonPanelText(
+    personPanel_->setText(QString::fromStdString(PersonPanelText(
         state_.currentPerson ? &*state_.currentPerson : nullptr, "Keine Person ausgewählt", sep)));
-    status3_->setText(QString::fromStdString(
+    partnerPanel_->setText(QString::fromStdString(
         PersonPanelText(state_.currentPartner, "Kein Partner ausgewählt", sep)));
 }
 

@@ -97,7 +97,8 @@ public:
     void RegisterAnalysis(const QString& commandName, std::function<void()> open) override;
     void AddPrinterSetupStep(PrinterSetupStep step) override;
 
-    // Print progress: hourglass, the progress window and the status text "Drucke...".
+    // Print progress: the progress window and the status text "Drucke..."; the printout
+    // holds the hourglass around both.
     void BeginPrintProgress();
     void EndPrintProgress();
     // The print settings dialog, created on first use.
@@ -182,8 +183,8 @@ private:
     std::vector<PrinterSetupStep> printerSetupSteps_;
     QWidget* statusLine_ = nullptr;
     QLabel* status_ = nullptr;
-    QLabel* status2_ = nullptr;
-    QLabel* status3_ = nullptr;
+    QLabel* personPanel_ = nullptr;  // "Status2"
+    QLabel* partnerPanel_ = nullptr; // "Status3"
     QProgressBar* gauge_ = nullptr;
     QLabel* progressText_ = nullptr;
     FileChooser chooseFile_;

@@ -93,14 +93,14 @@ TF_Hauptanalyse::TF_Hauptanalyse(core::ui::AnalysisHost& host, QWidget* parent)
 TF_Hauptanalyse::~TF_Hauptanalyse() = default;
 
 void TF_Hauptanalyse::buildControls() {
-    label1_ = new QLabel("Numerologische Hauptanalyse", this);
-    label1_->setObjectName("Label1");
-    QFont big = label1_->font();
+    heading_ = new QLabel("Numerologische Hauptanalyse", this);
+    heading_->setObjectName("Label1");
+    QFont big = heading_->font();
     big.setBold(true);
     big.setPointSize(14);
-    label1_->setFont(big);
-    label1_->adjustSize();
-    label1_->move(8, 8);
+    heading_->setFont(big);
+    heading_->adjustSize();
+    heading_->move(8, 8);
 
     name_ = new QLabel(this);
     name_->setObjectName("Name");
@@ -155,9 +155,9 @@ void TF_Hauptanalyse::buildControls() {
 void TF_Hauptanalyse::placeNameAndDate() {
     name_->adjustSize();
     datum_->adjustSize();
-    const int centre = label1_->x() + label1_->width() / 2;
-    const int top = label1_->y() + label1_->height() + 6;
-    if (label1_->width() < name_->width() + datum_->width() + 10) {
+    const int centre = heading_->x() + heading_->width() / 2;
+    const int top = heading_->y() + heading_->height() + 6;
+    if (heading_->width() < name_->width() + datum_->width() + 10) {
         name_->move(centre - name_->width() / 2, top);
         datum_->move(centre - datum_->width() / 2, top + name_->height() + 5);
     } else {

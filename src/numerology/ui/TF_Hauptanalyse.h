@@ -63,7 +63,7 @@ private:
     core::ui::AnalysisHost& host_;
     std::unique_ptr<TNumerologie> numerology_;
     TVedisch vedic_;
-    QLabel* label1_ = nullptr;
+    QLabel* heading_ = nullptr; // "Label1"
     QLabel* name_ = nullptr;
     QLabel* datum_ = nullptr;
     QWidget* paintBox_ = nullptr;

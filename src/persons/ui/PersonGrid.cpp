@@ -1,9 +1,11 @@
 #include "PersonGrid.h"
 
-#include "platform/DateTime.h"
+#include "persons/EditorRules.h"
+#include "platform/qt/QtText.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace persons::ui {
 
@@ -11,22 +13,50 @@ PersonTableModel::PersonTableModel(std::vector<PersonGridColumn> columns, char d
                                    QObject* parent)
     : QAbstractTableModel(parent), columns_(std::move(columns)), dateSeparator_(dateSeparator) {}
 
-void PersonTableModel::setPersons(std::vector<TPerson*> persons) {
+const std::vector<TPerson*>& PersonTableModel::shown() const {
+    return database_ ? database_->Persons() : persons_;
+}
+
+void PersonTableModel::reset(const TDatenbank* database, std::vector<TPerson*> persons) {
     beginResetModel();
+    database_ = database;
     persons_ = std::move(persons);
+    rows_ = std::max(1, static_cast<int>(shown().size()));
     endResetModel();
 }
 
+void PersonTableModel::showDatabase(const TDatenbank* database) {
+    reset(database, {});
+}
+
+void PersonTableModel::setPersons(std::vector<TPerson*> persons) {
+    reset(nullptr, std::move(persons));
+}
+
+void PersonTableModel::personAppended() {
+    const int count = static_cast<int>(shown().size());
+    if (count <= rows_) { // the empty row of an empty list takes it
+        emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+        return;
+    }
+    beginInsertRows({}, rows_, count - 1);
+    rows_ = count;
+    endInsertRows();
+}
+
+void PersonTableModel::rowChanged(int row) {
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
 TPerson* PersonTableModel::personAt(int row) const {
-    if (row < 0 || row >= static_cast<int>(persons_.size()))
+    const std::vector<TPerson*>& persons = shown();
+    if (row < 0 || row >= static_cast<int>(persons.size()))
         return nullptr;
-    return persons_[static_cast<std::size_t>(row)];
+    return persons[static_cast<std::size_t>(row)];
 }
 
 int PersonTableModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid())
-        return 0;
-    return std::max(1, static_cast<int>(persons_.size()));
+    return parent.isValid() ? 0 : rows_;
 }
 
 int PersonTableModel::columnCount(const QModelIndex& parent) const {
@@ -39,18 +69,9 @@ QVariant PersonTableModel::data(const QModelIndex& index, int role) const {
     const TPerson* person = personAt(index.row());
     if (!person)
         return QString();
-    switch (columns_.at(static_cast<std::size_t>(index.column())).content) {
-    case PersonColumn::FirstName:
-        return QString::fromStdString(person->FirstName());
-    case PersonColumn::LastName:
-        return QString::fromStdString(person->LastName());
-    case PersonColumn::BirthDate:
-        return QString::fromStdString(
-            platform::datetime::formatDate(person->BirthDateTime(), dateSeparator_));
-    case PersonColumn::ShortSign:
-        return QString::fromStdString(person->ShortSign());
-    }
-    return {};
+    const PersonColumn content = columns_.at(static_cast<std::size_t>(index.column())).content;
+    return platform::qt::ToQString(
+        GridRowTexts(*person, dateSeparator_)[static_cast<std::size_t>(content)]);
 }
 
 QVariant PersonTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -73,12 +94,17 @@ PersonGrid::PersonGrid(std::vector<PersonGridColumn> columns, char dateSeparator
     setTabKeyNavigation(false);
     setWordWrap(false);
     verticalHeader()->hide();
+    // Fixed row heights keep scrolling through thousands of rows instant.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
     for (int i = 0; i < model_->columnCount(); ++i)
         setColumnWidth(i, model_->columns()[static_cast<std::size_t>(i)].width);
+}
+
+void PersonGrid::showDatabase(const TDatenbank* database) {
+    model_->showDatabase(database);
 }
 
 void PersonGrid::setPersons(std::vector<TPerson*> persons) {
@@ -110,11 +136,15 @@ void PersonGrid::clearPersonSelection() {
     selectionModel()->clear();
 }
 
-int PersonGrid::widthForColumns() const {
+int PersonGrid::columnsWidth() const {
     int width = 0;
     for (const PersonGridColumn& column : model_->columns())
         width += column.width;
-    return width + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return width;
+}
+
+int PersonGrid::widthForColumns() const {
+    return columnsWidth() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
 }
 
 } // namespace persons::ui

@@ -1,6 +1,8 @@
 #include "TF_Auswahl.h"
 
 #include "PersonGrid.h"
+#include "platform/Progress.h"
+#include "widgets/OkCancelButtons.h"
 
 #include <QPushButton>
 
@@ -22,13 +24,10 @@ TF_Auswahl::TF_Auswahl(core::AppState& state, platform::Dialogs& dialogs, QWidge
                             {PersonColumn::BirthDate, "Geburtsdatum", 100}},
                            state.settings.dateSeparator, this);
     grid_->setObjectName("StringGrid1");
-    ok_ = new QPushButton("OK", this);
-    ok_->setObjectName("OK");
-    ok_->setDefault(true);
-    cancel_ = new QPushButton("Abbrechen", this);
-    cancel_->setObjectName("Abbrechen");
-    connect(ok_, &QPushButton::clicked, this, &TF_Auswahl::OKClick);
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    const widgets::OkCancelButtons buttons = widgets::AddOkCancelButtons(
+        *this, {.cancelName = "Abbrechen", .cancelCaption = "Abbrechen"}, [this] { OKClick(); });
+    ok_ = buttons.ok;
+    cancel_ = buttons.cancel;
     connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
             OKClick();
@@ -51,19 +50,12 @@ void TF_Auswahl::showEvent(QShowEvent* event) {
 }
 
 void TF_Auswahl::FormShow() {
-    state_.services.progress.busy(true);
-    std::vector<TPerson*> persons;
-    if (TDatenbank* database = state_.currentDatabase.get()) {
-        persons.reserve(static_cast<std::size_t>(database->Count()));
-        for (int i = 0; i < database->Count(); ++i)
-            persons.push_back(&database->Person(i));
-    }
-    grid_->setPersons(std::move(persons));
+    const platform::BusyCursor busy(state_.services.progress);
     const TDatenbank* database = state_.currentDatabase.get();
+    grid_->showDatabase(database);
     const int partnerRow = database ? database->IndexOf(state_.currentPartner) : -1;
     grid_->selectPersonRow(partnerRow >= 0 ? partnerRow : 0);
     grid_->setFocus();
-    state_.services.progress.busy(false);
 }
 
 void TF_Auswahl::OKClick() {

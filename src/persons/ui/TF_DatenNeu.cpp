@@ -1,12 +1,16 @@
 #include "TF_DatenNeu.h"
 
+#include "PersonGrid.h"
 #include "ShortSignField.h"
 #include "TF_SortOption.h"
 #include "TF_Suchen.h"
+#include "TimeField.h"
 #include "platform/Errors.h"
+#include "platform/Progress.h"
+#include "platform/qt/QtText.h"
 #include "widgets/DateEdit.h"
+#include "widgets/OkCancelButtons.h"
 
-#include <QAbstractTableModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,52 +22,22 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QValidator>
-#include <algorithm>
+#include <vector>
 
 namespace persons::ui {
 namespace {
 
-constexpr int ColumnWidths[4] = {150, 170, 100, 50};
-const char* const ColumnTitles[4] = {"Vorname", "Nachname", "Geburtsdatum", "Kzz"};
+using platform::qt::ToQString;
+using platform::qt::ToUtf8;
+
 constexpr int GridRowsShown = 12;
 
-// The time field takes digits and the time separator in use, whether typed or pasted.
-class TimeFieldValidator : public QValidator {
-public:
-    TimeFieldValidator(const char& separator, QObject* parent)
-        : QValidator(parent), separator_(separator) {}
-    State validate(QString& input, int&) const override {
-        for (QChar c : input)
-            if (c.unicode() > 0x7F ||
-                !IsTimeFieldCharacter(static_cast<char>(c.unicode()), separator_))
-                return Invalid;
-        return Acceptable;
-    }
-
-private:
-    const char& separator_;
-};
-
-// The hourglass for the lifetime of the object.
-class Hourglass {
-public:
-    explicit Hourglass(platform::Progress& progress, bool on = true)
-        : progress_(progress), on_(on) {
-        if (on_)
-            progress_.busy(true);
-    }
-    ~Hourglass() {
-        if (on_)
-            progress_.busy(false);
-    }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    platform::Progress& progress_;
-    bool on_;
-};
+std::vector<PersonGridColumn> gridColumns() {
+    return {{PersonColumn::FirstName, "Vorname", 150},
+            {PersonColumn::LastName, "Nachname", 170},
+            {PersonColumn::BirthDate, "Geburtsdatum", 100},
+            {PersonColumn::ShortSign, "Kzz", 50}};
+}
 
 bool isEnterKey(QEvent* event) {
     if (event->type() != QEvent::KeyPress)
@@ -79,13 +53,6 @@ bool isFieldFocusChange(QEvent* event) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string ss(const QString& text) {
-    return text.toStdString();
-}
-
 QPushButton* button(const char* name, const char* caption, QWidget* parent) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(name);
@@ -99,59 +66,6 @@ QLabel* label(const char* caption, QWidget* buddy) {
 }
 
 } // namespace
-
-// The grid's rows straight from the database: nothing is copied, so even 16000 persons
-// show at once. An empty database shows one empty row.
-class TF_DatenNeu::GridModel : public QAbstractTableModel {
-public:
-    GridModel(const core::Settings& settings, QObject* parent)
-        : QAbstractTableModel(parent), settings_(settings) {}
-
-    void setDatabase(const TDatenbank* database) {
-        beginResetModel();
-        database_ = database;
-        rows_ = std::max(1, database_ ? database_->Count() : 0);
-        endResetModel();
-    }
-    // The database got a person at its end.
-    void personAppended() {
-        const int count = database_->Count();
-        if (count <= rows_) { // the empty row of an empty database takes it
-            emit dataChanged(index(0, 0), index(rows_ - 1, 3));
-            return;
-        }
-        beginInsertRows({}, rows_, count - 1);
-        rows_ = count;
-        endInsertRows();
-    }
-    void rowChanged(int row) { emit dataChanged(index(row, 0), index(row, 3)); }
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : rows_;
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : 4;
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !database_ || index.row() >= database_->Count())
-            return {};
-        return qs(GridRowTexts(database_->Person(index.row()),
-                               settings_.dateSeparator)[static_cast<std::size_t>(index.column())]);
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section >= 0 && section < 4)
-            return QString(ColumnTitles[section]);
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-    Qt::ItemFlags flags(const QModelIndex&) const override {
-        return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    }
-
-private:
-    const core::Settings& settings_;
-    const TDatenbank* database_ = nullptr;
-    int rows_ = 1;
-};
 
 TF_DatenNeu::TF_DatenNeu(core::AppState& state, core::MainServices& main,
                          platform::Dialogs& dialogs, QWidget* parent)
@@ -169,59 +83,40 @@ TF_DatenNeu::TF_DatenNeu(core::AppState& state, core::MainServices& main,
 TF_DatenNeu::~TF_DatenNeu() = default;
 
 void TF_DatenNeu::buildControls() {
-    model_ = new GridModel(state_.settings, this);
-    stringGrid1_ = new QTableView(this);
-    stringGrid1_->setObjectName("StringGrid1");
-    stringGrid1_->setModel(model_);
-    stringGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    stringGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    stringGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stringGrid1_->setWordWrap(false);
-    stringGrid1_->setTabKeyNavigation(false);
-    stringGrid1_->verticalHeader()->hide();
-    // Fixed row heights keep scrolling through thousands of rows instant.
-    stringGrid1_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    stringGrid1_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    QHeaderView* titles = stringGrid1_->horizontalHeader();
-    titles->setSectionResizeMode(QHeaderView::Fixed);
-    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    titles->setHighlightSections(false);
-    int gridWidth = 0;
-    for (int column = 0; column < 4; ++column) {
-        stringGrid1_->setColumnWidth(column, ColumnWidths[column]);
-        gridWidth += ColumnWidths[column];
-    }
-    stringGrid1_->setMinimumSize(
-        gridWidth + stringGrid1_->verticalScrollBar()->sizeHint().width() + 4,
-        titles->sizeHint().height() +
-            GridRowsShown * stringGrid1_->verticalHeader()->defaultSectionSize() + 4);
+    personGrid_ = new PersonGrid(gridColumns(), state_.settings.dateSeparator, this);
+    personGrid_->setObjectName("StringGrid1");
+    // The columns keep their widths.
+    personGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    personGrid_->setMinimumSize(
+        personGrid_->columnsWidth() + personGrid_->verticalScrollBar()->sizeHint().width() + 4,
+        personGrid_->horizontalHeader()->sizeHint().height() +
+            GridRowsShown * personGrid_->verticalHeader()->defaultSectionSize() + 4);
 
-    edit1_ = new QLineEdit(this);
-    edit1_->setObjectName("Edit1");
-    edit2_ = new QLineEdit(this);
-    edit2_->setObjectName("Edit2");
-    for (QLineEdit* name : {edit1_, edit2_})
+    vorname_ = new QLineEdit(this);
+    vorname_->setObjectName("Edit1");
+    nachname_ = new QLineEdit(this);
+    nachname_->setObjectName("Edit2");
+    for (QLineEdit* name : {vorname_, nachname_})
         name->setMaxLength(static_cast<int>(TPerson::MaxNameLength));
-    dateEdit1_ = new widgets::DateEdit(this);
-    dateEdit1_->setObjectName("DateEdit1");
-    maskEdit2_ = new QLineEdit(this);
-    maskEdit2_->setObjectName("MaskEdit2");
-    maskEdit2_->setMaxLength(5);
-    maskEdit2_->setValidator(new TimeFieldValidator(state_.settings.timeSeparator, maskEdit2_));
-    maskEdit1_ = new QLineEdit(this);
-    maskEdit1_->setObjectName("MaskEdit1");
-    MakeShortSignField(*maskEdit1_);
+    geburtsdatum_ = new widgets::DateEdit(this);
+    geburtsdatum_->setObjectName("DateEdit1");
+    zeit_ = new QLineEdit(this);
+    zeit_->setObjectName("MaskEdit2");
+    MakeTimeField(*zeit_, state_.settings.timeSeparator);
+    kurzzeichen_ = new QLineEdit(this);
+    kurzzeichen_->setObjectName("MaskEdit1");
+    MakeShortSignField(*kurzzeichen_);
     const int shortFieldWidth = fontMetrics().horizontalAdvance("00:000") + 14;
-    maskEdit2_->setFixedWidth(shortFieldWidth);
-    maskEdit1_->setFixedWidth(shortFieldWidth);
+    zeit_->setFixedWidth(shortFieldWidth);
+    kurzzeichen_->setFixedWidth(shortFieldWidth);
     maennlich_ = new QRadioButton("männlich", this);
     maennlich_->setObjectName("Maennlich");
     weiblich_ = new QRadioButton("weiblich", this);
     weiblich_->setObjectName("Weiblich");
 
-    ok_ = button("OK", "&OK", this);
-    ok_->setDefault(true);
-    cancel_ = button("Cancel", "&Abbrechen", this);
+    const widgets::OkCancelButtons okCancel =
+        widgets::AddOkCancelButtons(*this, {.okCaption = "&OK"}, [this] { OKClick(); });
+    ok_ = okCancel.ok;
     hinzufuegen_ = button("Hinzufuegen", "&Hinzufügen", this);
     loeschen_ = button("Loeschen", "&Löschen", this);
     aktualisieren_ = button("Aktualisieren", "Ak&tualisieren", this);
@@ -233,16 +128,16 @@ void TF_DatenNeu::buildControls() {
     // Fields: names in the first row, date, time and short sign in the second, the sex in
     // the third.
     auto* fields = new QGridLayout;
-    fields->addWidget(label("&Vorname:", edit1_), 0, 0);
-    fields->addWidget(edit1_, 0, 1);
-    fields->addWidget(label("&Nachname:", edit2_), 0, 2);
-    fields->addWidget(edit2_, 0, 3, 1, 3);
-    fields->addWidget(label("Geburts&datum:", dateEdit1_), 1, 0);
-    fields->addWidget(dateEdit1_, 1, 1);
-    fields->addWidget(label("&Zeit:", maskEdit2_), 1, 2);
-    fields->addWidget(maskEdit2_, 1, 3);
-    fields->addWidget(label("&Kurzzeichen:", maskEdit1_), 1, 4, Qt::AlignRight);
-    fields->addWidget(maskEdit1_, 1, 5);
+    fields->addWidget(label("&Vorname:", vorname_), 0, 0);
+    fields->addWidget(vorname_, 0, 1);
+    fields->addWidget(label("&Nachname:", nachname_), 0, 2);
+    fields->addWidget(nachname_, 0, 3, 1, 3);
+    fields->addWidget(label("Geburts&datum:", geburtsdatum_), 1, 0);
+    fields->addWidget(geburtsdatum_, 1, 1);
+    fields->addWidget(label("&Zeit:", zeit_), 1, 2);
+    fields->addWidget(zeit_, 1, 3);
+    fields->addWidget(label("&Kurzzeichen:", kurzzeichen_), 1, 4, Qt::AlignRight);
+    fields->addWidget(kurzzeichen_, 1, 5);
     auto* sex = new QHBoxLayout;
     sex->addWidget(maennlich_);
     sex->addSpacing(16);
@@ -253,13 +148,11 @@ void TF_DatenNeu::buildControls() {
     fields->setColumnStretch(1, 1);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(stringGrid1_, 1);
+    left->addWidget(personGrid_, 1);
     left->addSpacing(6);
     left->addLayout(fields);
 
-    auto* commands = new QVBoxLayout;
-    for (QPushButton* b : {ok_, cancel_})
-        commands->addWidget(b);
+    QVBoxLayout* commands = widgets::OkCancelColumn(okCancel);
     commands->addSpacing(16);
     for (QPushButton* b : {sort_, suchen_, weiter_})
         commands->addWidget(b);
@@ -274,22 +167,20 @@ void TF_DatenNeu::buildControls() {
 }
 
 void TF_DatenNeu::connectControls() {
-    for (QLineEdit* edit : {edit1_, edit2_, maskEdit2_, maskEdit1_})
+    for (QLineEdit* edit : {vorname_, nachname_, zeit_, kurzzeichen_})
         connect(edit, &QLineEdit::textChanged, this, &TF_DatenNeu::RefreshEnabling);
-    connect(dateEdit1_, &widgets::DateEdit::textChanged, this, &TF_DatenNeu::RefreshEnabling);
-    connect(dateEdit1_, &widgets::DateEdit::enterPressed, this, [this] { maskEdit2_->setFocus(); });
+    connect(geburtsdatum_, &widgets::DateEdit::textChanged, this, &TF_DatenNeu::RefreshEnabling);
+    connect(geburtsdatum_, &widgets::DateEdit::enterPressed, this, [this] { zeit_->setFocus(); });
     connect(maennlich_, &QRadioButton::toggled, this, &TF_DatenNeu::RefreshEnabling);
-    for (QWidget* field : std::initializer_list<QWidget*>{edit1_, edit2_, maskEdit2_, maskEdit1_,
+    for (QWidget* field : std::initializer_list<QWidget*>{vorname_, nachname_, zeit_, kurzzeichen_,
                                                           maennlich_, weiblich_})
         field->installEventFilter(this);
 
-    connect(stringGrid1_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(personGrid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TF_DatenNeu::StringGrid1Click);
-    connect(stringGrid1_, &QTableView::clicked, this, &TF_DatenNeu::StringGrid1Click);
-    connect(stringGrid1_, &QTableView::doubleClicked, this, &TF_DatenNeu::StringGrid1DblClick);
+    connect(personGrid_, &QTableView::clicked, this, &TF_DatenNeu::StringGrid1Click);
+    connect(personGrid_, &QTableView::doubleClicked, this, &TF_DatenNeu::StringGrid1DblClick);
 
-    connect(ok_, &QPushButton::clicked, this, &TF_DatenNeu::OKClick);
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(hinzufuegen_, &QPushButton::clicked, this, &TF_DatenNeu::HinzufuegenClick);
     connect(aktualisieren_, &QPushButton::clicked, this, &TF_DatenNeu::AktualisierenClick);
     connect(loeschen_, &QPushButton::clicked, this, &TF_DatenNeu::LoeschenClick);
@@ -304,7 +195,7 @@ void TF_DatenNeu::PrimeEditor(persons::TDatenbank* database) {
     searchHit_ = false;
     RefillGrid();
     if (database_ && !database_->FileName().empty()) {
-        setWindowTitle(qs("Datenbank " + database_->FileName()));
+        setWindowTitle(ToQString("Datenbank " + database_->FileName()));
     } else {
         ClearFields();
         setWindowTitle("Datenbank <neu>");
@@ -315,36 +206,36 @@ void TF_DatenNeu::PrimeEditor(persons::TDatenbank* database) {
 }
 
 void TF_DatenNeu::RefillGrid(bool afterImport) {
-    Hourglass hourglass(state_.services.progress, afterImport);
-    model_->setDatabase(database_);
+    const platform::BusyCursor busy(state_.services.progress, afterImport);
+    personGrid_->showDatabase(database_);
     RefreshEnabling();
 }
 
 void TF_DatenNeu::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    dateEdit1_->setDateSeparator(state_.settings.dateSeparator);
+    geburtsdatum_->setDateSeparator(state_.settings.dateSeparator);
     RefreshEnabling();
-    edit1_->setFocus();
+    vorname_->setFocus();
 }
 
 bool TF_DatenNeu::eventFilter(QObject* watched, QEvent* event) {
     if (isEnterKey(event))
         return FieldEnter(watched);
-    if (watched == maskEdit1_ && event->type() == QEvent::FocusIn && isFieldFocusChange(event))
+    if (watched == kurzzeichen_ && event->type() == QEvent::FocusIn && isFieldFocusChange(event))
         MaskEdit1Enter();
-    if (watched == maskEdit2_ && event->type() == QEvent::FocusOut && isFieldFocusChange(event))
+    if (watched == zeit_ && event->type() == QEvent::FocusOut && isFieldFocusChange(event))
         MaskEdit2Exit();
     return QDialog::eventFilter(watched, event);
 }
 
 bool TF_DatenNeu::FieldEnter(QObject* field) {
-    if (field == edit1_)
-        edit2_->setFocus();
-    else if (field == edit2_)
-        dateEdit1_->setFocus();
-    else if (field == maskEdit2_)
-        maskEdit1_->setFocus();
-    else if (field == maskEdit1_)
+    if (field == vorname_)
+        nachname_->setFocus();
+    else if (field == nachname_)
+        geburtsdatum_->setFocus();
+    else if (field == zeit_)
+        kurzzeichen_->setFocus();
+    else if (field == kurzzeichen_)
         maennlich_->setFocus();
     else if (field == maennlich_ || field == weiblich_) {
         if (NamesGiven())
@@ -355,16 +246,17 @@ bool TF_DatenNeu::FieldEnter(QObject* field) {
 }
 
 void TF_DatenNeu::MaskEdit1Enter() {
-    if (!database_ || !WantsShortSignProposal(ss(maskEdit1_->text())))
+    if (!database_ || !WantsShortSignProposal(ToUtf8(kurzzeichen_->text())))
         return;
-    maskEdit1_->setText(qs(ProposeShortSign(*database_, ss(edit1_->text()), ss(edit2_->text()))));
+    kurzzeichen_->setText(ToQString(
+        ProposeShortSign(*database_, ToUtf8(vorname_->text()), ToUtf8(nachname_->text()))));
 }
 
 void TF_DatenNeu::MaskEdit2Exit() {
     const std::string normalized =
-        NormalizeTimeText(ss(maskEdit2_->text()), state_.settings.timeSeparator);
-    if (qs(normalized) != maskEdit2_->text())
-        maskEdit2_->setText(qs(normalized));
+        NormalizeTimeText(ToUtf8(zeit_->text()), state_.settings.timeSeparator);
+    if (ToQString(normalized) != zeit_->text())
+        zeit_->setText(ToQString(normalized));
 }
 
 void TF_DatenNeu::StringGrid1Click() {
@@ -415,8 +307,8 @@ void TF_DatenNeu::HinzufuegenClick() {
     }
     main_.SaveDatabase();
     ClearFields();
-    edit1_->setFocus();
-    model_->personAppended();
+    vorname_->setFocus();
+    personGrid_->persons().personAppended();
     RefreshEnabling();
 }
 
@@ -436,7 +328,7 @@ void TF_DatenNeu::AktualisierenClick() {
         return;
     }
     main_.SaveDatabase();
-    model_->rowChanged(row);
+    personGrid_->persons().rowChanged(row);
     RefreshEnabling();
 }
 
@@ -461,14 +353,14 @@ void TF_DatenNeu::LoeschenClick() {
     RefillGrid();
     ClearSelection();
     ClearFields();
-    edit1_->setFocus();
+    vorname_->setFocus();
     RefreshEnabling();
 }
 
 void TF_DatenNeu::NeuClick() {
     ClearFields();
     ClearSelection();
-    edit1_->setFocus();
+    vorname_->setFocus();
     RefreshEnabling();
 }
 
@@ -479,7 +371,7 @@ void TF_DatenNeu::SortClick() {
     if (options.exec() != QDialog::Accepted)
         return;
     {
-        Hourglass hourglass(state_.services.progress);
+        const platform::BusyCursor busy(state_.services.progress);
         database_->Sort(options.SelectedKey());
         RefillGrid();
     }
@@ -494,7 +386,7 @@ void TF_DatenNeu::SuchenClick() {
         return;
     searchHit_ = true;
     {
-        Hourglass hourglass(state_.services.progress);
+        const platform::BusyCursor busy(state_.services.progress);
         platform::Progress& progress = state_.services.progress;
         progress.setStatus("Suche...");
         const int found = database_->Search(criteria.Pattern());
@@ -512,7 +404,7 @@ void TF_DatenNeu::WeiterClick() {
     if (!database_)
         return;
     {
-        Hourglass hourglass(state_.services.progress);
+        const platform::BusyCursor busy(state_.services.progress);
         platform::Progress& progress = state_.services.progress;
         progress.setStatus("Suche weiter...");
         const int found = database_->SearchNext();
@@ -548,27 +440,27 @@ void TF_DatenNeu::RefreshEnabling() {
 
 EditorFields TF_DatenNeu::ReadFields() const {
     EditorFields f;
-    f.firstName = ss(edit1_->text());
-    f.lastName = ss(edit2_->text());
-    f.dateText = dateEdit1_->isBlank() ? std::string() : ss(dateEdit1_->text());
-    f.date = dateEdit1_->dateValue();
-    f.timeText = ss(maskEdit2_->text());
-    f.shortSign = ss(maskEdit1_->text());
+    f.firstName = ToUtf8(vorname_->text());
+    f.lastName = ToUtf8(nachname_->text());
+    f.dateText = geburtsdatum_->isBlank() ? std::string() : ToUtf8(geburtsdatum_->text());
+    f.date = geburtsdatum_->dateValue();
+    f.timeText = ToUtf8(zeit_->text());
+    f.shortSign = ToUtf8(kurzzeichen_->text());
     f.male = maennlich_->isChecked();
     return f;
 }
 
 void TF_DatenNeu::ShowFields(const EditorFields& fields) {
-    edit1_->setText(qs(fields.firstName));
-    edit2_->setText(qs(fields.lastName));
-    dateEdit1_->setDateValue(fields.date);
-    maskEdit2_->setText(qs(fields.timeText));
-    maskEdit1_->setText(qs(fields.shortSign));
+    vorname_->setText(ToQString(fields.firstName));
+    nachname_->setText(ToQString(fields.lastName));
+    geburtsdatum_->setDateValue(fields.date);
+    zeit_->setText(ToQString(fields.timeText));
+    kurzzeichen_->setText(ToQString(fields.shortSign));
     (fields.male ? maennlich_ : weiblich_)->setChecked(true);
 }
 
 void TF_DatenNeu::ClearFields() {
-    dateEdit1_->setDateSeparator(state_.settings.dateSeparator);
+    geburtsdatum_->setDateSeparator(state_.settings.dateSeparator);
     ShowFields(ClearedFields(state_.services.clock.today(), Format()));
 }
 
@@ -577,7 +469,7 @@ bool TF_DatenNeu::NamesGiven() {
     if (!missing)
         return true;
     dialogs_.show(platform::Box::Warning, missing->message);
-    (missing->field == MissingName::FirstName ? edit1_ : edit2_)->setFocus();
+    (missing->field == MissingName::FirstName ? vorname_ : nachname_)->setFocus();
     return false;
 }
 
@@ -587,8 +479,8 @@ std::optional<TPerson> TF_DatenNeu::FieldPerson(bool forStoring) {
         person = PersonFromFields(ReadFields(), state_.settings.timeSeparator);
     } catch (const platform::Error& e) {
         ShowError(e.what());
-        maskEdit2_->setFocus();
-        maskEdit2_->selectAll();
+        zeit_->setFocus();
+        zeit_->selectAll();
         return std::nullopt;
     }
     if (forStoring) {
@@ -603,20 +495,17 @@ std::optional<TPerson> TF_DatenNeu::FieldPerson(bool forStoring) {
 }
 
 int TF_DatenNeu::SelectedRow() const {
-    const QModelIndexList rows = stringGrid1_->selectionModel()->selectedRows();
-    if (rows.isEmpty() || !database_ || rows.first().row() >= database_->Count())
-        return -1;
-    return rows.first().row();
+    return personGrid_->selectedPersonRow();
 }
 
 void TF_DatenNeu::SelectRow(int row) {
-    stringGrid1_->selectRow(row);
-    stringGrid1_->scrollTo(model_->index(row, 0));
+    personGrid_->selectRow(row);
+    personGrid_->scrollTo(personGrid_->persons().index(row, 0));
 }
 
 void TF_DatenNeu::ClearSelection() {
-    stringGrid1_->clearSelection();
-    stringGrid1_->setCurrentIndex({});
+    personGrid_->clearSelection();
+    personGrid_->setCurrentIndex({});
 }
 
 platform::datetime::Format TF_DatenNeu::Format() const {

@@ -14,13 +14,14 @@ class QLineEdit;
 class QModelIndex;
 class QPushButton;
 class QRadioButton;
-class QTableView;
 
 namespace widgets {
 class DateEdit;
 }
 
 namespace persons::ui {
+
+class PersonGrid;
 
 class TF_DatenNeu : public QDialog {
     Q_OBJECT
@@ -42,8 +43,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class GridModel;
-
     void buildControls();
     void connectControls();
 
@@ -86,17 +85,16 @@ private:
     persons::TDatenbank* database_ = nullptr;
     bool searchHit_ = false;
 
-    GridModel* model_ = nullptr;
-    QTableView* stringGrid1_ = nullptr;
-    QLineEdit* edit1_ = nullptr;
-    QLineEdit* edit2_ = nullptr;
-    widgets::DateEdit* dateEdit1_ = nullptr;
-    QLineEdit* maskEdit2_ = nullptr;
-    QLineEdit* maskEdit1_ = nullptr;
+    // The grid and the fields of one person, with their control names.
+    PersonGrid* personGrid_ = nullptr;          // "StringGrid1"
+    QLineEdit* vorname_ = nullptr;              // "Edit1"
+    QLineEdit* nachname_ = nullptr;             // "Edit2"
+    widgets::DateEdit* geburtsdatum_ = nullptr; // "DateEdit1"
+    QLineEdit* zeit_ = nullptr;                 // "MaskEdit2", the time of birth
+    QLineEdit* kurzzeichen_ = nullptr;          // "MaskEdit1"
     QRadioButton* maennlich_ = nullptr;
     QRadioButton* weiblich_ = nullptr;
     QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
     QPushButton* hinzufuegen_ = nullptr;
     QPushButton* loeschen_ = nullptr;
     QPushButton* aktualisieren_ = nullptr;

@@ -82,13 +82,7 @@ TF_Gruppe::TF_Gruppe(core::AppState& state, platform::Dialogs& dialogs, QWidget*
     connect(available_, &QTableView::doubleClicked, this, &TF_Gruppe::HinzuClick);
     connect(chosen_, &QTableView::doubleClicked, this, &TF_Gruppe::WegClick);
 
-    std::vector<TPerson*> persons;
-    if (TDatenbank* database = state_.currentDatabase.get()) {
-        persons.reserve(static_cast<std::size_t>(database->Count()));
-        for (int i = 0; i < database->Count(); ++i)
-            persons.push_back(&database->Person(i));
-    }
-    available_->setPersons(std::move(persons));
+    available_->showDatabase(state_.currentDatabase.get());
     available_->clearPersonSelection();
     showGroup();
 

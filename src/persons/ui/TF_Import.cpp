@@ -1,5 +1,7 @@
 #include "TF_Import.h"
 
+#include "widgets/OkCancelButtons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,17 +48,16 @@ TF_Import::TF_Import(QWidget* parent, const QString& startFolder)
     choose_ = new QPushButton("Auswahl...", this);
     choose_->setObjectName("Auswahl");
     choose_->setAutoDefault(false);
-    import_ = new QPushButton("&Importieren", this);
-    import_->setObjectName("Importieren");
-    import_->setAutoDefault(false);
-    // Enter means "Abbrechen" wherever the focus is.
-    cancel_ = new QPushButton("Abbrechen", this);
-    cancel_->setObjectName("Abbrechen");
-    cancel_->setDefault(true);
+    const widgets::OkCancelButtons buttons =
+        widgets::AddOkCancelButtons(*this, {.okName = "Importieren",
+                                            .okCaption = "&Importieren",
+                                            .cancelName = "Abbrechen",
+                                            .cancelCaption = "Abbrechen",
+                                            .enter = widgets::EnterKey::AlwaysCancel});
+    import_ = buttons.ok;
+    cancel_ = buttons.cancel;
 
     connect(choose_, &QPushButton::clicked, this, &TF_Import::AuswahlClick);
-    connect(import_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(fileName_, 1);

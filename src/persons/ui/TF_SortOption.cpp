@@ -1,8 +1,9 @@
 #include "TF_SortOption.h"
 
+#include "widgets/OkCancelButtons.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -33,17 +34,7 @@ TF_SortOption::TF_SortOption(QWidget* parent) : QDialog(parent) {
     for (QRadioButton* button : {vorname_, nachname_, geburtsdatum_, kurzzeichen_})
         keyLayout->addWidget(button);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("OK");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("&Abbrechen", this);
-    cancel->setObjectName("Cancel");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QVBoxLayout* buttons = widgets::OkCancelColumn(widgets::AddOkCancelButtons(*this));
     buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(keys);

@@ -2,6 +2,7 @@
 
 #include "ShortSignField.h"
 #include "widgets/DateEdit.h"
+#include "widgets/OkCancelButtons.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -33,39 +34,31 @@ TF_Suchen::TF_Suchen(double today, char dateSeparator, QWidget* parent) : QDialo
     setWindowTitle("Suchen nach");
     setModal(true);
 
-    edit1_ = lineEdit("Edit1", static_cast<int>(TPerson::MaxNameLength), this);
-    edit2_ = lineEdit("Edit2", static_cast<int>(TPerson::MaxNameLength), this);
-    maskEdit1_ = lineEdit("MaskEdit1", static_cast<int>(TPerson::ShortSignLength), this);
-    MakeShortSignField(*maskEdit1_);
-    maskEdit1_->setFixedWidth(maskEdit1_->fontMetrics().horizontalAdvance("WWWW") + 12);
-    dateEdit1_ = new widgets::DateEdit(this);
-    dateEdit1_->setObjectName("DateEdit1");
-    dateEdit1_->setDateSeparator(dateSeparator);
-    dateEdit1_->setDateValue(today);
+    vorname_ = lineEdit("Edit1", static_cast<int>(TPerson::MaxNameLength), this);
+    nachname_ = lineEdit("Edit2", static_cast<int>(TPerson::MaxNameLength), this);
+    kurzzeichen_ = lineEdit("MaskEdit1", static_cast<int>(TPerson::ShortSignLength), this);
+    MakeShortSignField(*kurzzeichen_);
+    kurzzeichen_->setFixedWidth(kurzzeichen_->fontMetrics().horizontalAdvance("WWWW") + 12);
+    geburtsdatum_ = new widgets::DateEdit(this);
+    geburtsdatum_->setObjectName("DateEdit1");
+    geburtsdatum_->setDateSeparator(dateSeparator);
+    geburtsdatum_->setDateValue(today);
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    addRow(form, "&Vorname:", edit1_);
-    addRow(form, "&Nachname:", edit2_);
-    addRow(form, "&Kurzzeichen:", maskEdit1_);
-    addRow(form, "&Geburtsdatum:", dateEdit1_);
-    const int nameWidth = edit1_->fontMetrics().horizontalAdvance(QString(22, 'n'));
-    edit1_->setMinimumWidth(nameWidth);
-    edit2_->setMinimumWidth(nameWidth);
+    addRow(form, "&Vorname:", vorname_);
+    addRow(form, "&Nachname:", nachname_);
+    addRow(form, "&Kurzzeichen:", kurzzeichen_);
+    addRow(form, "&Geburtsdatum:", geburtsdatum_);
+    const int nameWidth = vorname_->fontMetrics().horizontalAdvance(QString(22, 'n'));
+    vorname_->setMinimumWidth(nameWidth);
+    nachname_->setMinimumWidth(nameWidth);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("OK");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("&Abbrechen", this);
-    cancel->setObjectName("Cancel");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const widgets::OkCancelButtons okCancel = widgets::AddOkCancelButtons(*this);
     // Enter in the date field answers like Enter in the other fields.
-    connect(dateEdit1_, &widgets::DateEdit::enterPressed, ok, &QPushButton::click);
+    connect(geburtsdatum_, &widgets::DateEdit::enterPressed, okCancel.ok, &QPushButton::click);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QVBoxLayout* buttons = widgets::OkCancelColumn(okCancel);
     buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(form);
@@ -76,10 +69,10 @@ TF_Suchen::TF_Suchen(double today, char dateSeparator, QWidget* parent) : QDialo
 
 persons::SearchPattern TF_Suchen::Pattern() const {
     persons::SearchPattern pattern;
-    pattern.firstName = edit1_->text().toStdString();
-    pattern.lastName = edit2_->text().toStdString();
-    pattern.shortSign = maskEdit1_->text().toStdString();
-    pattern.birth = dateEdit1_->dateValue();
+    pattern.firstName = vorname_->text().toStdString();
+    pattern.lastName = nachname_->text().toStdString();
+    pattern.shortSign = kurzzeichen_->text().toStdString();
+    pattern.birth = geburtsdatum_->dateValue();
     return pattern;
 }
 

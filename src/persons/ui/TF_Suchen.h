@@ -22,10 +22,11 @@ public:
     persons::SearchPattern Pattern() const;
 
 private:
-    QLineEdit* edit1_;     // first name
-    QLineEdit* edit2_;     // last name
-    QLineEdit* maskEdit1_; // short sign
-    widgets::DateEdit* dateEdit1_;
+    // The fields with their control names.
+    QLineEdit* vorname_;              // "Edit1"
+    QLineEdit* nachname_;             // "Edit2"
+    QLineEdit* kurzzeichen_;          // "MaskEdit1"
+    widgets::DateEdit* geburtsdatum_; // "DateEdit1"
 };
 
 } // namespace persons::ui

@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include "QtText.h"
 #include "platform/Errors.h"
 
 #include <QAbstractButton>
@@ -10,7 +11,7 @@ namespace platform::qt {
 namespace {
 
 QString boxText(const std::string& text) {
-    return QString::fromStdString(plainLineBreaks(text));
+    return ToQString(plainLineBreaks(text));
 }
 
 } // namespace

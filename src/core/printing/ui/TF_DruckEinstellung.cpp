@@ -2,11 +2,12 @@
 
 #include "TF_RegisterWechsel.h"
 #include "core/printing/MarginCheck.h"
-#include "widgets/TabRows.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
 #include "widgets/DateEdit.h"
 #include "widgets/FileDialog.h"
+#include "widgets/OkCancelButtons.h"
+#include "widgets/TabRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,25 +80,24 @@ TF_DruckEinstellung::TF_DruckEinstellung(core::AppState& state, platform::Dialog
         register_->addTab(page, Pages[i].caption);
     }
 
-    okButton_ = new QPushButton("Drucken", this);
-    okButton_->setObjectName("OKBtn");
-    okButton_->setDefault(true);
-    okButton_->setAutoDefault(true);
+    const widgets::OkCancelButtons okCancel =
+        widgets::AddOkCancelButtons(*this,
+                                    {.okName = "OKBtn",
+                                     .okCaption = "Drucken",
+                                     .cancelName = "CancelBtn",
+                                     .cancelCaption = "Abbrechen",
+                                     .enter = widgets::EnterKey::AlwaysOk},
+                                    [this] { OKBtnClick(); });
+    okButton_ = okCancel.ok;
     vorschau_ = new QPushButton("&Vorschau", this);
     vorschau_->setObjectName("Vorschau");
     vorschau_->setAutoDefault(false);
-    auto* cancel = new QPushButton("Abbrechen", this);
-    cancel->setObjectName("CancelBtn");
-    cancel->setAutoDefault(false);
-    connect(okButton_, &QPushButton::clicked, this, &TF_DruckEinstellung::OKBtnClick);
     connect(vorschau_, &QPushButton::clicked, this, &TF_DruckEinstellung::VorschauClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // "Vorschau" between the two, also for the Tab key.
+    setTabOrder(okButton_, vorschau_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton_);
-    buttons->addWidget(vorschau_);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = widgets::OkCancelRow(okCancel);
+    buttons->insertWidget(2, vorschau_);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->addWidget(tabs_);

@@ -2,6 +2,7 @@
 // change goes through the range rules before the controls show the result.
 
 #include "TF_DruckEinstellung.h"
+#include "platform/ScopedFlag.h"
 #include "widgets/DateEdit.h"
 
 #include <QCheckBox>
@@ -81,30 +82,32 @@ void TF_DruckEinstellung::readRanges() {
 }
 
 void TF_DruckEinstellung::showRanges() {
-    showingRanges_ = true;
-    const ReportRanges& r = ranges_;
-    (r.biotage.singleDay ? biotageEinzeltag_ : biotageMonate_)->setChecked(true);
-    showMonth(r.biotage.months.from, biotageMonatVon_, biotageJahrVon_);
-    showMonth(r.biotage.months.to, biotageMonatBis_, biotageJahrBis_);
-    biotageTag_->setDateValue(r.biotage.day);
-    monateVon_->setValue(r.monate.years.from);
-    monateBis_->setValue(r.monate.years.to);
-    monateTexte_->setChecked(r.monate.withTexts);
-    showMonth(r.tage.months.from, tageVonmonat_, tageVonjahr_);
-    showMonth(r.tage.months.to, tageBismonat_, tageBisjahr_);
-    tageZyklen_->setChecked(r.tage.printCycles);
-    partnerHaupttexte_->setChecked(r.partneranalyse.withMainTexts);
-    psychoGrafik_->setChecked(r.psychologie.graphic);
-    psychoTabelle_->setChecked(r.psychologie.table);
-    psychoTexte_->setChecked(r.psychologie.texts);
-    (r.persJahr.cycles ? jahrZyklen_ : jahrEinzeljahre_)->setChecked(true);
-    jahrEinzeljahrVon_->setValue(r.persJahr.years.from);
-    jahrEinzeljahrBis_->setValue(r.persJahr.years.to);
-    jahrVon_->setValue(r.persJahr.cycleNumbers.from);
-    jahrBis_->setValue(r.persJahr.cycleNumbers.to);
-    jahrTexte_->setChecked(r.persJahr.withTexts);
-    wochentage_->setChecked(r.tabelle.weekdays);
-    showingRanges_ = false;
+    {
+        // The controls' change signals are ignored meanwhile.
+        const platform::ScopedFlag showing(showingRanges_);
+        const ReportRanges& r = ranges_;
+        (r.biotage.singleDay ? biotageEinzeltag_ : biotageMonate_)->setChecked(true);
+        showMonth(r.biotage.months.from, biotageMonatVon_, biotageJahrVon_);
+        showMonth(r.biotage.months.to, biotageMonatBis_, biotageJahrBis_);
+        biotageTag_->setDateValue(r.biotage.day);
+        monateVon_->setValue(r.monate.years.from);
+        monateBis_->setValue(r.monate.years.to);
+        monateTexte_->setChecked(r.monate.withTexts);
+        showMonth(r.tage.months.from, tageVonmonat_, tageVonjahr_);
+        showMonth(r.tage.months.to, tageBismonat_, tageBisjahr_);
+        tageZyklen_->setChecked(r.tage.printCycles);
+        partnerHaupttexte_->setChecked(r.partneranalyse.withMainTexts);
+        psychoGrafik_->setChecked(r.psychologie.graphic);
+        psychoTabelle_->setChecked(r.psychologie.table);
+        psychoTexte_->setChecked(r.psychologie.texts);
+        (r.persJahr.cycles ? jahrZyklen_ : jahrEinzeljahre_)->setChecked(true);
+        jahrEinzeljahrVon_->setValue(r.persJahr.years.from);
+        jahrEinzeljahrBis_->setValue(r.persJahr.years.to);
+        jahrVon_->setValue(r.persJahr.cycleNumbers.from);
+        jahrBis_->setValue(r.persJahr.cycleNumbers.to);
+        jahrTexte_->setChecked(r.persJahr.withTexts);
+        wochentage_->setChecked(r.tabelle.weekdays);
+    }
     // A field keeps its value within its limits, so ranges_ holds what the fields show.
     readRanges();
     showDependentControls();
@@ -173,10 +176,11 @@ void TF_DruckEinstellung::setYearLimits(PrintPage page, int minYear, int maxYear
     default:
         return;
     }
-    showingRanges_ = true;
-    for (QSpinBox* spin : spins)
-        spin->setRange(minYear, maxYear);
-    showingRanges_ = false;
+    {
+        const platform::ScopedFlag showing(showingRanges_);
+        for (QSpinBox* spin : spins)
+            spin->setRange(minYear, maxYear);
+    }
     readRanges();
     showDependentControls();
 }

@@ -137,6 +137,9 @@ TEST_F(PrintSettingsDialog, ShowsEveryPageWithItsControls) {
     for (const auto& [name, caption] : captions)
         EXPECT_EQ(get<QAbstractButton>(name).text(), caption) << name;
     EXPECT_TRUE(get<QPushButton>("OKBtn").isDefault());
+    // The Tab key goes along the row of buttons.
+    EXPECT_EQ(get("OKBtn").nextInFocusChain(), &get("Vorschau"));
+    EXPECT_EQ(get("Vorschau").nextInFocusChain(), &get("CancelBtn"));
 
     QStringList labels;
     for (QLabel* label : dialog->findChildren<QLabel*>())
