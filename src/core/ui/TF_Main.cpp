@@ -97,6 +97,11 @@ TF_Main::TF_Main(AppState& state, platform::qt::QtProgress& progress, QWidget* p
 }
 
 TF_Main::~TF_Main() {
+    // The analysis windows still open are deleted with the main window's children, after
+    // its own members are gone: they must no longer report their closing here.
+    for (QMdiSubWindow* child : mdi_->subWindowList())
+        if (QWidget* window = child->widget())
+            window->disconnect(this);
     state_.history.OnChange = nullptr;
     state_.history.OnOpen = nullptr;
 }
