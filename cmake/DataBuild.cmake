@@ -13,15 +13,13 @@ file(GLOB_RECURSE KD_DATA_FILES CONFIGURE_DEPENDS RELATIVE ${KD_DATA_SOURCE_DIR}
 set(KD_DATA_OUTPUTS)
 # The personalities list becomes a locked person database of its own tool.
 list(REMOVE_ITEM KD_DATA_FILES personen.csv)
-if(EXISTS ${KD_DATA_SOURCE_DIR}/personen.csv)
-    add_custom_command(
-        OUTPUT ${KD_DATA_OUTPUT_DIR}/personen.kdf
-        COMMAND kdpersonen ${KD_DATA_SOURCE_DIR}/personen.csv ${KD_DATA_OUTPUT_DIR}/personen.kdf
-        DEPENDS ${KD_DATA_SOURCE_DIR}/personen.csv kdpersonen
-        COMMENT "dat/personen.kdf"
-        VERBATIM)
-    list(APPEND KD_DATA_OUTPUTS ${KD_DATA_OUTPUT_DIR}/personen.kdf)
-endif()
+add_custom_command(
+    OUTPUT ${KD_DATA_OUTPUT_DIR}/personen.kdf
+    COMMAND kdpersonen ${KD_DATA_SOURCE_DIR}/personen.csv ${KD_DATA_OUTPUT_DIR}/personen.kdf
+    DEPENDS ${KD_DATA_SOURCE_DIR}/personen.csv kdpersonen
+    COMMENT "dat/personen.kdf"
+    VERBATIM)
+list(APPEND KD_DATA_OUTPUTS ${KD_DATA_OUTPUT_DIR}/personen.kdf)
 foreach(relative IN LISTS KD_DATA_FILES)
     set(output ${KD_DATA_OUTPUT_DIR}/${relative})
     add_custom_command(

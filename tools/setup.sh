@@ -33,11 +33,25 @@ kd_install_packages() {
     fi
 }
 
+# Configures the build folder when it is new or when the options asked for have changed
+# since its last configuration; otherwise leaves it to the build, which re-runs CMake by
+# itself when a CMakeLists.txt changes. KD_CMAKE_ARGS holds extra CMake arguments, for
+# example "-DKD_WERROR=ON" or "-DKD_SANITIZE=ON". KD_WERROR and KD_SANITIZE are passed on
+# every configuration, OFF unless KD_CMAKE_ARGS turns them on, so that leaving one out
+# turns it off again in a folder that had it.
 kd_configure() {
     local dir=$1
+    local stamp=$dir/kd_cmake_args.txt
+    # shellcheck disable=SC2206
+    local args=(-DKD_WERROR=OFF -DKD_SANITIZE=OFF ${KD_CMAKE_ARGS:-})
     if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$KD_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        cmake -S "$KD_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${args[@]}"
+    elif [ "$(cat "$stamp" 2>/dev/null)" != "${args[*]}" ]; then
+        cmake -S "$KD_ROOT" -B "$dir" "${args[@]}"
+    else
+        return 0
     fi
+    echo "${args[*]}" > "$stamp"
 }
 
 KD_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

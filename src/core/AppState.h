@@ -16,7 +16,7 @@
 namespace core {
 
 struct AppState {
-    explicit AppState(platform::Services& services) : services(services) {}
+    explicit AppState(platform::Services& platformServices) : services(platformServices) {}
 
     platform::Services& services;
     Settings settings;

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"1415", '.', "14.15"}, TimeCase{"", ':', ""},
                       TimeCase{"9:3", ':', "9:3"}, TimeCase{"12:30", ':', "12:30"},
                       TimeCase{"9:", ':', "9:"}, TimeCase{"12345", ':', "12345"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& testCase) { return "Case" + std::to_string(testCase.index); });
 
 TEST(EditorRules, ParsesTimesAndRefusesWhatIsNoTime) {
     EXPECT_DOUBLE_EQ(ParseTimeText("14:15", ':'), platform::datetime::encodeTime(14, 15));
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    true,
                                    {5, false, true, true},
                                    {true, false, false, false, false, true, true, true}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testCase) { return std::string(testCase.param.what); });
 
 TEST(EditorRules, EntryIsCompleteWithBothNamesAndADate) {
     const EditorSituation open{3, true, true, false};
