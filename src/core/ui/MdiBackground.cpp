@@ -43,8 +43,10 @@ void MdiBackground::reload() {
     install(true);
 }
 
+// The event type is looked at first: while the area is being destroyed, its viewport still
+// sends events here, and the half-destroyed area must not be asked for its viewport.
 bool MdiBackground::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != area_.viewport() || event->type() != QEvent::Paint)
+    if (event->type() != QEvent::Paint || watched != area_.viewport())
         return QObject::eventFilter(watched, event);
     QPainter painter(area_.viewport());
     paint(painter, area_.viewport()->size());
