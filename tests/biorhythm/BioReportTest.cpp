@@ -221,8 +221,9 @@ TEST_F(Report, CollectedTextsPrintEveryKeyWithProgressAndRestoreTheSpacing) {
     for (const auto& t : canvas.Texts())
         tops.push_back(t.y);
     for (std::size_t i = 1; i < tops.size(); ++i) {
-        if (tops[i] != tops[i - 1]) // words of one justified line share their top
+        if (tops[i] != tops[i - 1]) { // words of one justified line share their top
             EXPECT_GE(tops[i] - tops[i - 1], canvas.HeightOf(10)) << i;
+        }
     }
 }
 
