@@ -30,14 +30,14 @@ Arguments::Arguments(const std::vector<std::string>& args, std::size_t first,
         if (!isOption(name))
             throw UsageError("Unerwartete Angabe: " + name);
         std::string key = name.substr(2);
-        const auto spec = std::find_if(allowed.begin(), allowed.end(),
-                                       [&](const OptionSpec& o) { return o.name == key; });
-        if (spec == allowed.end())
+        const auto known = std::find_if(allowed.begin(), allowed.end(),
+                                        [&](const OptionSpec& o) { return o.name == key; });
+        if (known == allowed.end())
             throw UsageError("Unbekannte Option: " + name);
         if (options_.count(key))
             throw UsageError("Die Option " + name + " ist doppelt angegeben.");
         std::string value;
-        switch (spec->value) {
+        switch (known->value) {
         case OptionValue::Required:
             if (i + 1 >= args.size())
                 throw UsageError("Zur Option " + name + " fehlt der Wert.");
