@@ -2,6 +2,7 @@
 
 #include "BioCalculator.h"
 #include "MonthChart.h"
+#include "core/printing/CellGrids.h"
 #include "core/printing/PrintJob.h"
 #include "core/texts/TNumTexts.h"
 #include "platform/DateTime.h"
@@ -41,11 +42,6 @@ bool Rising(int previous, int value, int next) {
 
 } // namespace
 
-std::string WeekdayShort(double date) {
-    static const char* const names[7] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
-    return names[platform::datetime::dayOfWeek(date) - 1];
-}
-
 void PrintValueTable(printing::PrintJob& job, int& y, const persons::TPerson& person, int month,
                      int year, CurveSet curves) {
     platform::Canvas& canvas = job.Canvas();
@@ -82,7 +78,7 @@ void PrintValueTable(printing::PrintJob& job, int& y, const persons::TPerson& pe
         canvas.setFont(regular);
         const std::string number = std::to_string(day);
         if (weekdays) {
-            canvas.text(left + column / 4, y, WeekdayShort(date));
+            canvas.text(left + column / 4, y, printing::WeekdayShort(date));
             canvas.text(left + column * 3 / 4 - canvas.textWidth(number), y, number);
         } else {
             canvas.text(left + column * 3 / 5 - canvas.textWidth(number), y, number);

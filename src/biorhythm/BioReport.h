@@ -35,9 +35,6 @@ struct BioTextFolder {
 // The picture of the biorhythm title pages, relative to the program folder.
 inline constexpr const char* BioPicture = "dat/bio/bio.bmp";
 
-// The first two letters of the weekday of a date ("Mo", "Di", …).
-std::string WeekdayShort(double date);
-
 // The value table of a month for the curves of the set, from y on (70/300 inch lower);
 // y ends below it.
 void PrintValueTable(printing::PrintJob& job, int& y, const persons::TPerson& person, int month,

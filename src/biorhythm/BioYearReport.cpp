@@ -1,5 +1,6 @@
 #include "BioYearReport.h"
 
+#include "core/printing/CellGrids.h"
 #include "core/printing/PrintJob.h"
 #include "core/texts/TNumTexts.h"
 #include "platform/DateTime.h"
@@ -10,9 +11,6 @@
 
 namespace biorhythm {
 namespace {
-
-const platform::Color Black{0, 0, 0};
-const platform::Brush NoBrush{{255, 255, 255}, platform::BrushStyle::None};
 
 bool Listed(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -121,40 +119,18 @@ void PrintMonthGrid(printing::PrintJob& job, int& y, int& n, texts::TNumTexts& t
                     int year, const persons::TPerson& person, const BioTextFolder& folder) {
     platform::Canvas& canvas = job.Canvas();
     const std::string fontName = job.Settings().drucker.fontname;
-    const bool weekdays = job.Settings().einstellungen.wochentage;
-    const int width = job.Dots(245);
-    const int height = job.Dots(120);
-    const int gap = job.Dots(30);
-    const int left = job.LeftMargin();
-    const int days = platform::datetime::daysInMonth(year, month);
-    const int first = platform::datetime::dayNumber(year, month, 1);
-    const platform::Pen frame{Black, 3, {}};
-    const platform::Pen thin{Black, 1, {}};
-    auto centredIn = [&](int from, int to, int top, const std::string& text) {
-        canvas.text(from + (to - from - canvas.textWidth(text)) / 2, top, text);
-    };
-    for (int k = 1; k <= 32; ++k) {
-        const int cellLeft = left + (k - 1) % 8 * width;
-        const int cellTop = y + (k - 1) / 8 * (height + gap);
-        const int middle = cellLeft + width / 2;
-        canvas.rectangle({cellLeft, cellTop, cellLeft + width, cellTop + height}, frame, NoBrush);
-        canvas.line({middle, cellTop}, {middle, cellTop + height}, thin);
-        if (k > days)
-            continue;
-        const double date = first + k - 1;
-        canvas.setFont(platform::Font{fontName, 10, true});
-        const std::string day =
-            weekdays ? WeekdayShort(date) + " " + std::to_string(k) : std::to_string(k);
-        centredIn(cellLeft, middle, cellTop + (height - canvas.textHeight(day)) / 2, day);
-        if (!Lived(date, person))
-            continue;
-        canvas.setFont(platform::Font{fontName, 6});
-        centredIn(middle, cellLeft + width, cellTop + height / 6, "Biotag");
-        canvas.setFont(platform::Font{fontName, 9, true});
-        centredIn(middle, cellLeft + width, cellTop + height / 2,
-                  std::to_string(BioDayAt(DayCount(date, person.BirthDateTime()))));
-    }
-    y += 4 * height + 3 * gap;
+    printing::PrintMonthCalendar(
+        job, y, month, year, [&](const platform::Rect& half, int, double date) {
+            if (!Lived(date, person))
+                return;
+            canvas.setFont(platform::Font{fontName, 6});
+            printing::TextCentredIn(canvas, half.left, half.right,
+                                    half.top + half.height() / 6, "Biotag");
+            canvas.setFont(platform::Font{fontName, 9, true});
+            printing::TextCentredIn(
+                canvas, half.left, half.right, half.top + half.height() / 2,
+                std::to_string(BioDayAt(DayCount(date, person.BirthDateTime()))));
+        });
     for (const std::string& name : MonthTextFiles(person, month, year))
         texts.Add(folder.DayModule(name), n++);
 }
