@@ -4,6 +4,7 @@
 #include "core/printing/PrintJob.h"
 #include "core/texts/TNumTexts.h"
 #include "platform/DateTime.h"
+#include "platform/ScopedValue.h"
 #include "platform/Services.h"
 
 #include <algorithm>
@@ -54,19 +55,10 @@ void ForEachMonth(printing::PrintJob& job, const printing::MonthPair& months, in
 }
 
 // During a bio year report the title spacing is the line spacing × 1.1.
-class TitleSpacing {
-public:
-    explicit TitleSpacing(printing::PrintJob& job)
-        : job_(job), saved_(job.Settings().drucker.titelabstand) {
-        job.Settings().drucker.titelabstand =
-            static_cast<int>(std::lround(job.Settings().drucker.zeilenabstand * 1.1));
-    }
-    ~TitleSpacing() { job_.Settings().drucker.titelabstand = saved_; }
-
-private:
-    printing::PrintJob& job_;
-    int saved_;
-};
+platform::ScopedValue<int> TitleSpacing(printing::PrintJob& job) {
+    core::DruckerSettings& drucker = job.Settings().drucker;
+    return {drucker.titelabstand, static_cast<int>(std::lround(drucker.zeilenabstand * 1.1))};
+}
 
 const char* Extent(const printing::BiotageRange& range) {
     return range.singleDay ? "für einen Tag" : "für einen Monat";
@@ -140,19 +132,18 @@ void PrintCollectedTexts(printing::PrintJob& job, platform::Progress& progress, 
     // Half the paragraph spacing, but never less than the line spacing: below it the next
     // paragraph would overprint the last line of the one before.
     int& spacing = job.Settings().drucker.absatzabstand;
-    const int saved = spacing;
-    spacing = std::max(spacing / 2, job.Settings().drucker.zeilenabstand);
+    const platform::ScopedValue<int> halved(
+        spacing, std::max(spacing / 2, job.Settings().drucker.zeilenabstand));
     for (int key = 1; key < n; ++key) {
         progress.setProgress(static_cast<double>(key) / n);
         job.PrintTextModule(0, y, key, texts);
     }
-    spacing = saved;
 }
 
 void PrintBioYearReport(printing::PrintJob& job, platform::Services& services,
                         const persons::TPerson& person, const printing::BiotageRange& range,
                         double date, const BioTextFolder& folder) {
-    TitleSpacing spacing(job);
+    const platform::ScopedValue<int> spacing = TitleSpacing(job);
     texts::TNumTexts texts(services.files, services.dialogs, job.Settings().general.textschluessel);
     job.BeginDocument();
     if (job.Settings().einstellungen.titelblatt) {
@@ -193,7 +184,7 @@ void PrintBioDayPartnerReport(printing::PrintJob& job, platform::Services& servi
                               const persons::TPerson& person, const persons::TPerson& partner,
                               const printing::BiotageRange& range, double date,
                               const BioTextFolder& folder) {
-    TitleSpacing spacing(job);
+    const platform::ScopedValue<int> spacing = TitleSpacing(job);
     platform::Canvas& canvas = job.Canvas();
     const bool personFirst = person.Sex() == persons::SexFemale;
     const persons::TPerson& first = personFirst ? person : partner;
