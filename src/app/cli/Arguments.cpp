@@ -3,6 +3,7 @@
 #include "platform/DateTime.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace cli {
 
@@ -85,6 +86,72 @@ double BirthTimeOption(const Arguments& a) {
     if (!time)
         throw UsageError("Ungültige Geburtszeit: " + *text + " (erwartet hh:mm)");
     return *time;
+}
+
+namespace {
+
+// The two halves of "A-B"; nothing when there is no single dash between two texts.
+std::optional<std::pair<std::string, std::string>> splitRange(const std::string& text) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == text.size() ||
+        text.find('-', dash + 1) != std::string::npos)
+        return std::nullopt;
+    return std::pair{text.substr(0, dash), text.substr(dash + 1)};
+}
+
+std::optional<int> wholeNumber(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<printing::MonthYear> parseMonth(const std::string& text) {
+    const std::size_t dot = text.find('.');
+    if (dot == std::string::npos || text.size() - dot - 1 != 4)
+        return std::nullopt;
+    const auto month = wholeNumber(text.substr(0, dot));
+    const auto year = wholeNumber(text.substr(dot + 1));
+    if (!month || !year || *month < 1 || *month > 12 || *year < 1000)
+        return std::nullopt;
+    return printing::MonthYear{*month, *year};
+}
+
+} // namespace
+
+printing::MonthYear MonthOption(const Arguments& a, const std::string& name) {
+    const std::string text = a.required(name);
+    if (const auto month = parseMonth(text))
+        return *month;
+    throw UsageError("Ungültiger Monat: " + text + " (erwartet MM.JJJJ)");
+}
+
+printing::YearPair WholeRangeOption(const Arguments& a, const std::string& name, int lowest,
+                                    int highest) {
+    const std::string text = a.required(name);
+    if (const auto halves = splitRange(text)) {
+        const auto from = wholeNumber(halves->first);
+        const auto to = wholeNumber(halves->second);
+        if (from && to && *from >= lowest && *to <= highest && *from <= *to)
+            return {*from, *to};
+    }
+    throw UsageError("Ungültiger Bereich für --" + name + ": " + text + " (erwartet VON-BIS, " +
+                     std::to_string(lowest) + " bis " + std::to_string(highest) +
+                     ", VON nicht nach BIS)");
+}
+
+printing::MonthPair MonthRangeOption(const Arguments& a, const std::string& name) {
+    const std::string text = a.required(name);
+    if (const auto halves = splitRange(text)) {
+        const auto from = parseMonth(halves->first);
+        const auto to = parseMonth(halves->second);
+        if (from && to && !printing::IsBefore(*to, *from))
+            return {*from, *to};
+    }
+    throw UsageError("Ungültiger Bereich für --" + name + ": " + text +
+                     " (erwartet MM.JJJJ-MM.JJJJ, der erste Monat nicht nach dem zweiten)");
 }
 
 } // namespace cli

@@ -2,6 +2,8 @@
 // Parsing of command-line options ("--name value", "--flag", "--name [value]") for the
 // tool's commands.
 
+#include "core/printing/PrintRanges.h"
+
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -59,6 +61,14 @@ private:
 // century of `currentYear`.
 double DateOption(const Arguments& a, const std::string& name, const std::string& what,
                   int currentYear);
+// A month option "MM.JJJJ" (a four-digit year).
+printing::MonthYear MonthOption(const Arguments& a, const std::string& name);
+// A range of whole numbers "VON-BIS" (years or cycles), both ends between `lowest` and
+// `highest`; BIS may not lie before VON.
+printing::YearPair WholeRangeOption(const Arguments& a, const std::string& name, int lowest,
+                                    int highest);
+// A range of months "MM.JJJJ-MM.JJJJ"; the second may not lie before the first.
+printing::MonthPair MonthRangeOption(const Arguments& a, const std::string& name);
 // The time of birth "hh:mm" of the option --zeit as a fraction of a day; noon without it.
 double BirthTimeOption(const Arguments& a);
 

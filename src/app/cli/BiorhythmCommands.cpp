@@ -33,22 +33,6 @@ std::string oneDecimal(double value) {
     return std::string(buffer, result.ptr);
 }
 
-// A month as "MM.JJJJ".
-printing::MonthYear monthOption(const Arguments& a, const std::string& name) {
-    const std::string text = a.required(name);
-    int month = 0, year = 0;
-    const char* end = text.data() + text.size();
-    const std::size_t dot = text.find('.');
-    if (dot != std::string::npos) {
-        auto m = std::from_chars(text.data(), text.data() + dot, month);
-        auto y = std::from_chars(text.data() + dot + 1, end, year);
-        if (m.ec == std::errc() && m.ptr == text.data() + dot && y.ec == std::errc() &&
-            y.ptr == end && month >= 1 && month <= 12 && year >= 1000 && year <= 9999)
-            return {month, year};
-    }
-    throw UsageError("Ungültiger Monat: " + text + " (erwartet MM.JJJJ)");
-}
-
 const char* const cycleKeys[biorhythm::CycleCount] = {"Koerper", "Seele", "Geist", "Intuitiv"};
 
 } // namespace
@@ -91,8 +75,8 @@ int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args) {
     const std::string dbPath = a.required("db");
     const std::string sign = a.required("kurzzeichen");
     printing::TageRange range;
-    range.months.from = monthOption(a, "von");
-    range.months.to = monthOption(a, "bis");
+    range.months.from = MonthOption(a, "von");
+    range.months.to = MonthOption(a, "bis");
     const std::string output = a.required("ausgabe");
     if (printing::IsBefore(range.months.to, range.months.from))
         throw UsageError("Der Monat --bis liegt vor dem Monat --von.");
