@@ -119,8 +119,9 @@ const NamesByFolder& produced() {
 }
 
 // The other analyses of one person: personal years of every date pair with the months of
-// every birth month, the partner digits of every pair of reduced Lebenszahlen, and the
-// letters with every first vowel.
+// every birth month, the partner digits of every pair of reduced Lebenszahlen, the
+// letters with every first vowel, and the day numbers of every day of a month with the
+// legend of the day printout.
 NamesByFolder produceOtherAnalyses() {
     fakes::Services services{"/p"};
     core::AppState app{services};
@@ -162,6 +163,15 @@ NamesByFolder produceOtherAnalyses() {
         num.LetterFrequencies();
         take(num);
     }
+    // The day analysis names its texts by the day number alone: gs + number, and gse.
+    std::set<std::string>& days = names[std::string(folders::Days)];
+    for (const char* first : {"A", "Abcdefghijklmnopqrstuvwxyz"}) {
+        TNumerologie num(app.settings, app.services);
+        num.SetPerson(persons::TPerson(first, "B", 0.0, "", persons::SexMale));
+        for (int day = 1; day <= 31; ++day)
+            days.insert(PlainFileName("gs", num.DayNumber(day, 1, 2000)));
+    }
+    days.insert("gse.txt");
     return names;
 }
 
@@ -238,7 +248,10 @@ TEST(NumerologyData, TheOtherAnalysesAskForTheseFiles) {
     for (const char* file :
          {"ts3.txt", "ts9.txt", "ts101.txt", "ts191.txt", "ts2911.txt", "ts786.txt"})
         EXPECT_EQ(temporary.count(file), 1u) << file;
-    EXPECT_EQ(names.size(), 4u);
+    EXPECT_EQ(names.at("gutschl"),
+              (std::set<std::string>{"gs1.txt", "gs2.txt", "gs3.txt", "gs4.txt", "gs5.txt",
+                                     "gs6.txt", "gs7.txt", "gs8.txt", "gs9.txt", "gse.txt"}));
+    EXPECT_EQ(names.size(), 5u);
 }
 
 // The texts of these folders are written step by step; a folder that exists below data/

@@ -11,9 +11,11 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -108,17 +110,40 @@ bool pictureSheet(const QString& dataDir, const QString& outFile) {
         std::fprintf(stderr, "missing pictures in %s\n", qPrintable(dataDir));
         return false;
     }
+    // The title pictures of the printed reports, at half size, four in a row.
+    const char* reports[] = {"bio/bio.bmp",        "gruppe.bmp",        "pythagor/pythagor.bmp",
+                             "psycho/psycho.bmp",  "monjahr/jahr.bmp",  "monjahr/monat.bmp",
+                             "gutschl/tag.bmp",    "buchstab/abc.bmp"};
+    QList<QImage> reportImages;
+    for (const char* name : reports) {
+        const QImage img(dataDir + "/" + name);
+        if (img.isNull()) {
+            std::fprintf(stderr, "missing picture %s in %s\n", name, qPrintable(dataDir));
+            return false;
+        }
+        reportImages.append(img);
+    }
     const int gap = 16;
-    const int w = gap * 3 + title.width() + first.width();
-    const int h = gap * 3 + std::max(title.height(), first.height()) + about.height() * 2;
+    const int reportW = 300, reportH = 200, perRow = 4;
+    const int reportRows = (int(reportImages.size()) + perRow - 1) / perRow;
+    const int w = std::max(gap * 3 + title.width() + first.width(),
+                           gap * (perRow + 1) + reportW * perRow);
+    const int y2 = gap * 2 + std::max(title.height(), first.height());
+    const int y3 = y2 + about.height() * 2 + gap;
+    const int h = y3 + reportRows * (reportH + gap);
     QImage sheet(w, h, QImage::Format_RGB32);
     sheet.fill(QColor(212, 208, 200));
     QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(gap, gap, title);
     p.drawImage(gap * 2 + title.width(), gap, first);
-    const int y2 = gap * 2 + std::max(title.height(), first.height());
     p.drawImage(gap, y2, about);
     p.drawImage(QRect(gap * 2 + about.width(), y2, about.width() * 2, about.height() * 2), about);
+    for (int i = 0; i < reportImages.size(); ++i) {
+        const QRect place(gap + (i % perRow) * (reportW + gap), y3 + (i / perRow) * (reportH + gap),
+                          reportW, reportH);
+        p.drawImage(place, reportImages[i]);
+    }
     p.end();
     return sheet.save(outFile);
 }

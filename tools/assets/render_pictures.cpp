@@ -1,6 +1,7 @@
 // Draws the program's bitmaps: the intro picture (title.bmp), the first-start screen
 // (first.bmp), the about box picture (about.bmp) and the light title pictures of the
-// printed reports (bio/bio.bmp, gruppe.bmp, pythagor/pythagor.bmp, psycho/psycho.bmp).
+// printed reports (bio/bio.bmp, gruppe.bmp, pythagor/pythagor.bmp, psycho/psycho.bmp,
+// monjahr/jahr.bmp, monjahr/monat.bmp, gutschl/tag.bmp, buchstab/abc.bmp).
 // Everything is painted with QPainter from shapes and the fonts installed with the
 // system, so the pictures can be made again at any time: render_pictures <output folder>.
 
@@ -13,6 +14,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <QString>
 #include <cmath>
@@ -907,6 +909,346 @@ QImage renderPsychoReport() {
     return img;
 }
 
+// A serif glyph or number as a filled path, centred on `centre`; navy, or gold with a
+// faint shadow like the lettering of the dark pictures.
+void drawCentredGlyph(QPainter& p, const QString& text, const QFont& font, const QPointF& centre,
+                      bool gold, const QColor& colour = kNavy) {
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF b = path.boundingRect();
+    path.translate(centre.x() - b.center().x(), centre.y() - b.center().y());
+    p.save();
+    p.setPen(Qt::NoPen);
+    if (gold) {
+        p.setBrush(QColor(0, 0, 0, 40));
+        p.drawPath(path.translated(1, 1.3));
+        p.setBrush(goldGradient(path.boundingRect()));
+    } else {
+        p.setBrush(colour);
+    }
+    p.drawPath(path);
+    p.restore();
+}
+
+// A small gold star of `points` rays, as in the middle of the group picture.
+void drawGoldStar(QPainter& p, const QPointF& c, double outer, double inner, int points) {
+    QPainterPath star;
+    for (int k = 0; k < points * 2; ++k) {
+        const double a = (-90 + k * 180.0 / points) * kPi / 180.0;
+        const double r = k % 2 == 0 ? outer : inner;
+        const QPointF q(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        if (k == 0)
+            star.moveTo(q);
+        else
+            star.lineTo(q);
+    }
+    star.closeSubpath();
+    p.save();
+    p.setPen(QPen(kGoldDark, 1));
+    p.setBrush(kGoldLight);
+    p.drawPath(star);
+    p.restore();
+}
+
+// The personal year: the nine years of a cycle on a ring, joined by arrows in their order,
+// over a faint gold spiral that winds outward from one cycle into the next.
+QImage renderYearReport() {
+    const int w = 600, h = 400;
+    QImage img = newPaper(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF all(0, 0, w, h);
+    drawPaperFrame(p, all);
+
+    const QPointF c(w / 2.0, h / 2.0);
+    const double radius = 128;
+
+    // The spiral: three turns from the centre to beyond the ring, fading in and out.
+    const int steps = 720;
+    auto spiralPoint = [&](int i) {
+        const double t = double(i) / steps;
+        const double a = (-90 + t * 3 * 360) * kPi / 180.0;
+        const double r = 14 + t * (radius + 40 - 14);
+        return QPointF(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+    };
+    for (int i = 0; i < steps; ++i) {
+        QColor spiralColour = kGold;
+        spiralColour.setAlpha(int(std::lround(110 * std::sqrt(std::sin(kPi * (i + 0.5) / steps)))));
+        p.setPen(QPen(spiralColour, 1.1, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(spiralPoint(i), spiralPoint(i + 1));
+    }
+    p.setBrush(Qt::NoBrush);
+
+    QColor ring = kNavySoft;
+    ring.setAlpha(70);
+    p.setPen(QPen(ring, 1));
+    p.drawEllipse(c, radius, radius);
+
+    // The arrows from each year to the next, along the ring, clockwise.
+    QPointF at[9];
+    for (int k = 0; k < 9; ++k) {
+        const double a = (-90 + 40.0 * k) * kPi / 180.0;
+        at[k] = QPointF(c.x() + radius * std::cos(a), c.y() + radius * std::sin(a));
+    }
+    const double node = 25;
+    for (int k = 0; k < 9; ++k) {
+        // An arc from just after year k to just before year k + 1.
+        const double gap = std::asin((node + 5) / radius) * 180.0 / kPi;
+        const double from = -90 + 40.0 * k + gap;
+        const double to = -90 + 40.0 * (k + 1) - gap - 3;
+        QPainterPath arc;
+        for (int i = 0; i <= 24; ++i) {
+            const double a = (from + (to - from) * i / 24.0) * kPi / 180.0;
+            const QPointF q(c.x() + (radius + 0.0) * std::cos(a), c.y() + radius * std::sin(a));
+            if (i == 0)
+                arc.moveTo(q);
+            else
+                arc.lineTo(q);
+        }
+        const QColor arrowColour = k == 8 ? kGoldDark : kNavy;
+        p.setPen(QPen(arrowColour, 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arc);
+        const double end = (to + 3) * kPi / 180.0;
+        const QPointF tip(c.x() + radius * std::cos(end), c.y() + radius * std::sin(end));
+        drawArrowHead(p, tip, end + kPi / 2, 9, arrowColour);
+    }
+
+    // The nine years: white discs with their digit; the first year of the cycle night blue
+    // with a gold digit.
+    const QFont digitFont = serifFont(30, QFont::Bold);
+    for (int k = 0; k < 9; ++k) {
+        const bool first = k == 0;
+        p.setPen(QPen(first ? kGold : kNavySoft, first ? 2 : 1.2));
+        p.setBrush(first ? kNavy : kPaper);
+        p.drawEllipse(at[k], node, node);
+        drawCentredGlyph(p, QString::number(k + 1), digitFont, at[k], first);
+    }
+
+    drawGoldStar(p, c, 15, 6, 9);
+    p.end();
+    return img;
+}
+
+// The personal month: a wall calendar sheet of twelve months, four in a row, each with
+// its number and a small grid of days; one month touched with gold.
+QImage renderMonthReport() {
+    const int w = 600, h = 400;
+    QImage img = newPaper(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF all(0, 0, w, h);
+    drawPaperFrame(p, all);
+
+    const QRectF sheet(w / 2.0 - 190, 58, 380, 300);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 44, 78, 22));
+    p.drawRect(sheet.translated(5, 6));
+    p.setPen(QPen(kNavySoft, 1.1));
+    p.setBrush(QColor(253, 252, 248));
+    p.drawRect(sheet);
+
+    // Binding: a navy bar along the top with rings through it.
+    const QRectF bar(sheet.left(), sheet.top(), sheet.width(), 18);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kNavy);
+    p.drawRect(bar);
+    p.setPen(QPen(kGold, 1));
+    p.drawLine(QPointF(bar.left(), bar.bottom() + 0.5), QPointF(bar.right(), bar.bottom() + 0.5));
+    for (int k = 0; k < 12; ++k) {
+        const double x = sheet.left() + 24 + k * (sheet.width() - 48) / 11;
+        p.setPen(QPen(kGoldDark, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(x - 4, bar.top() - 9, 8, 18), 0, 180 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kPaper);
+        p.drawEllipse(QPointF(x, bar.top() + 9), 2.6, 2.6);
+    }
+
+    // Twelve month tiles in three rows of four.
+    const double tileW = 82, tileH = 80, gapX = 10, gapY = 12;
+    const double left = sheet.center().x() - (4 * tileW + 3 * gapX) / 2;
+    const double top = bar.bottom() + 14;
+    const QFont numberFont = serifFont(15, QFont::Bold);
+    const int highlighted = 5; // June
+    const int monthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int offset = 2;
+    for (int m = 0; m < 12; ++m) {
+        const QRectF tile(left + (m % 4) * (tileW + gapX), top + (m / 4) * (tileH + gapY), tileW,
+                          tileH);
+        const bool gold = m == highlighted;
+        p.setPen(QPen(gold ? kGold : kHair, 1));
+        p.setBrush(gold ? QColor(250, 240, 212) : QColor(244, 246, 251));
+        p.drawRect(tile);
+        drawCentredGlyph(p, QString::number(m + 1), numberFont,
+                         QPointF(tile.center().x(), tile.top() + 12), false,
+                         gold ? kGoldDark : kNavy);
+        p.setPen(QPen(gold ? kGoldDark : kNavySoft, 1));
+        p.drawLine(QPointF(tile.left() + 10, tile.top() + 23.5),
+                   QPointF(tile.right() - 10, tile.top() + 23.5));
+        // The days: a small square each, in weeks of seven, every month starting on the
+        // weekday after the last day of the month before.
+        const int days = monthDays[m];
+        const double cell = 8.2;
+        const double gx = tile.center().x() - 7 * cell / 2;
+        const double gy = tile.top() + 28;
+        for (int d = 0; d < days; ++d) {
+            const int slot = d + offset;
+            const QRectF box(gx + (slot % 7) * cell + 1.4, gy + (slot / 7) * cell + 1.4,
+                             cell - 2.8, cell - 2.8);
+            const bool mark = gold && d == 13;
+            p.setPen(Qt::NoPen);
+            p.setBrush(mark ? kGoldDark : (gold ? QColor(214, 186, 120) : QColor(176, 186, 210)));
+            p.drawRect(box);
+        }
+        offset = (offset + days) % 7;
+    }
+
+    drawOrnamentRule(p, w / 2.0, 38, 170);
+    drawOrnamentRule(p, w / 2.0, h - 27, 170);
+    p.end();
+    return img;
+}
+
+// The day analysis: one tear-off calendar day with its date and, in a gold seal, its day
+// number, inside the ring of the digits one to nine.
+QImage renderDayReport() {
+    const int w = 600, h = 400;
+    QImage img = newPaper(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF all(0, 0, w, h);
+    drawPaperFrame(p, all);
+
+    const QPointF c(w / 2.0, h / 2.0 + 2);
+    const int dayNumber = 5;
+
+    // The digit ring, the day's digit in gold.
+    QColor ring = kGold;
+    ring.setAlpha(90);
+    p.setPen(QPen(ring, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, 160, 160);
+    ring.setAlpha(50);
+    p.setPen(QPen(ring, 1));
+    p.drawEllipse(c, 128, 128);
+    const QFont ringFont = serifFont(22, QFont::Bold);
+    for (int d = 1; d <= 9; ++d) {
+        const double a = (-90 + (d - 1) * 40) * kPi / 180.0;
+        const QPointF at(c.x() + 144 * std::cos(a), c.y() + 144 * std::sin(a));
+        drawCentredGlyph(p, QString::number(d), ringFont, at, d == dayNumber, kNavySoft);
+    }
+
+    // The sheet: a shadow, a second sheet peeking out below, and the page itself.
+    const QRectF page(c.x() - 78, c.y() - 96, 156, 188);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 44, 78, 22));
+    p.drawRoundedRect(page.translated(5, 7), 6, 6);
+    p.setPen(QPen(kNavySoft, 1));
+    p.setBrush(QColor(244, 246, 251));
+    p.drawRoundedRect(page.adjusted(4, 8, -4, 5), 6, 6);
+    p.setBrush(QColor(253, 252, 248));
+    p.drawRoundedRect(page, 6, 6);
+
+    // Head band in navy with two binding rings.
+    QPainterPath head;
+    head.addRoundedRect(QRectF(page.left(), page.top(), page.width(), 40), 6, 6);
+    head.addRect(QRectF(page.left(), page.top() + 20, page.width(), 20));
+    head.setFillRule(Qt::WindingFill);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kNavy);
+    p.drawPath(head.simplified());
+    p.setPen(QPen(kGold, 1));
+    p.drawLine(QPointF(page.left(), page.top() + 40.5), QPointF(page.right(), page.top() + 40.5));
+    for (double x : {page.left() + 40, page.right() - 40}) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kPaper);
+        p.drawEllipse(QPointF(x, page.top() + 10), 4, 4);
+        p.setPen(QPen(kGoldDark, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(x - 5, page.top() - 12, 10, 24), 20 * 16, 140 * 16);
+    }
+    // Three small gold dots in the band stand for the month's name.
+    for (int k = -1; k <= 1; ++k) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGoldLight);
+        p.drawEllipse(QPointF(c.x() + k * 12, page.top() + 27), 2.2, 2.2);
+    }
+
+    // The date, large, and a rule below it.
+    drawCentredGlyph(p, "14", serifFont(86, QFont::Bold), QPointF(c.x(), page.top() + 100), false);
+    drawOrnamentRule(p, c.x(), page.top() + 138, 58);
+
+    // The day number in a gold seal at the foot of the page.
+    const QPointF seal(c.x(), page.bottom() - 24);
+    p.setPen(QPen(kGold, 1.6));
+    p.setBrush(kNavy);
+    p.drawEllipse(seal, 15, 15);
+    drawCentredGlyph(p, QString::number(dayNumber), serifFont(20, QFont::Bold), seal, true);
+    p.end();
+    return img;
+}
+
+// The letter analysis: the alphabet on a ring, the vowels in gold; the letters of equal
+// value (A J S, B K T, … I R) are joined by fine lines, which leave a clear disc in the
+// middle for the ring of the digits one to nine.
+QImage renderLetterReport() {
+    const int w = 600, h = 400;
+    QImage img = newPaper(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF all(0, 0, w, h);
+    drawPaperFrame(p, all);
+
+    const QPointF c(w / 2.0, h / 2.0);
+    const double outer = 156, inner = 40;
+    auto angleOf = [](double step, double count) { return (-90 + 360.0 * step / count) * kPi / 180.0; };
+    auto onCircle = [&](double r, double a) {
+        return QPointF(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+    };
+
+    QColor ring = kGold;
+    ring.setAlpha(100);
+    p.setPen(QPen(ring, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, outer + 22, outer + 22);
+    p.drawEllipse(c, inner + 15, inner + 15);
+    ring.setAlpha(50);
+    p.setPen(QPen(ring, 1));
+    p.drawEllipse(c, outer - 20, outer - 20);
+
+    // The letters of each value, nine places apart, joined into a triangle (I R a line).
+    for (int value = 0; value < 9; ++value) {
+        QPolygonF shape;
+        for (int i = value; i < 26; i += 9)
+            shape << onCircle(outer - 20, angleOf(i, 26));
+        QColor line = kNavySoft;
+        line.setAlpha(95);
+        p.setPen(QPen(line, 0.9));
+        p.setBrush(Qt::NoBrush);
+        if (shape.size() == 3)
+            p.drawPolygon(shape);
+        else
+            p.drawPolyline(shape);
+    }
+
+    const QString vowels = "AEIOUY";
+    const QFont letterFont = serifFont(25, QFont::Bold);
+    for (int i = 0; i < 26; ++i) {
+        const QChar letter('A' + i);
+        drawCentredGlyph(p, QString(letter), letterFont, onCircle(outer, angleOf(i, 26)),
+                         vowels.contains(letter));
+    }
+    const QFont digitFont = serifFont(15, QFont::Bold);
+    for (int d = 0; d < 9; ++d)
+        drawCentredGlyph(p, QString::number(d + 1), digitFont, onCircle(inner, angleOf(d, 9)),
+                         false, kNavySoft);
+
+    drawGoldStar(p, c, 11, 4.5, 6);
+    p.end();
+    return img;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -924,5 +1266,11 @@ int main(int argc, char** argv) {
     ok = saveBmp(renderGroupReport(), outDir + "/gruppe.bmp") && ok;
     ok = saveBmp(renderPythagorasReport(), outDir + "/pythagor/pythagor.bmp") && ok;
     ok = saveBmp(renderPsychoReport(), outDir + "/psycho/psycho.bmp") && ok;
+    for (const char* sub : {"monjahr", "gutschl", "buchstab"})
+        QDir().mkpath(outDir + "/" + sub);
+    ok = saveBmp(renderYearReport(), outDir + "/monjahr/jahr.bmp") && ok;
+    ok = saveBmp(renderMonthReport(), outDir + "/monjahr/monat.bmp") && ok;
+    ok = saveBmp(renderDayReport(), outDir + "/gutschl/tag.bmp") && ok;
+    ok = saveBmp(renderLetterReport(), outDir + "/buchstab/abc.bmp") && ok;
     return ok ? 0 : 1;
 }
