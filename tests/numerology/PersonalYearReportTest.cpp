@@ -58,12 +58,17 @@ class PersonalYears : public ::testing::Test {
 protected:
     TempDir dir;
     fakes::Services services{dir.path().string()};
-    core::Settings settings;
+    // The calculator reads its texts with the key of the settings it starts with.
+    core::Settings settings = withFixtureKey();
     numerology::TNumerologie num{settings, services};
     RecordingCanvas canvas;
 
+    static core::Settings withFixtureKey() {
+        core::Settings s;
+        s.general.textschluessel = kdtest::FixtureKey;
+        return s;
+    }
     void SetUp() override {
-        settings.general.textschluessel = kdtest::FixtureKey;
         // Born 14.05.1970.
         num.SetPerson(persons::TPerson("Eva", "Sommer", platform::datetime::encodeDate(1970, 5, 14),
                                        "ESO", persons::SexFemale));
@@ -151,13 +156,11 @@ TEST_F(PersonalYears, CollectedTextsComeSortedForYearsAndInFirstOrderForMonths) 
         int y = job.TopMargin();
         numerology::PrintCollectedValueTexts(job, y, num, month, services);
         job.EndDocument();
-        if (month)
-            EXPECT_EQ(drawnAmong(titles),
-                      (std::vector<std::string>{"Legende Jahr", "Legende Monat", "Wert 25",
-                                                "Wert 26", "Wert 24"}));
-        else
-            EXPECT_EQ(drawnAmong(titles), (std::vector<std::string>{"Legende Jahr", "Wert 24",
-                                                                    "Wert 25", "Wert 26"}));
+        const std::vector<std::string> expected =
+            month ? std::vector<std::string>{"Legende Jahr", "Legende Monat", "Wert 25", "Wert 26",
+                                             "Wert 24"}
+                  : std::vector<std::string>{"Legende Jahr", "Wert 24", "Wert 25", "Wert 26"};
+        EXPECT_EQ(drawnAmong(titles), expected);
     }
     // Without the introduction no legend is printed.
     settings.einstellungen.einleitung = false;
@@ -235,11 +238,13 @@ TEST_F(PersonalYears, GridsAndBlocksNeverReachBelowTheBottomMargin) {
         // The footer stands below the bottom margin by design.
         const int footerY = canvas.pageHeight() - canvas.HeightOf(settings.drucker.fontsize - 2);
         for (const auto& c : canvas.calls) {
-            if (c.op == RecordingCanvas::Op::Rectangle)
+            if (c.op == RecordingCanvas::Op::Rectangle) {
                 EXPECT_LE(c.rect.bottom, bottomEdge) << "page " << c.page;
-            if (c.op == RecordingCanvas::Op::Text && c.y < footerY)
+            }
+            if (c.op == RecordingCanvas::Op::Text && c.y < footerY) {
                 EXPECT_LE(c.y + canvas.HeightOf(c.font.points), bottomEdge)
                     << c.text << " on page " << c.page;
+            }
         }
         EXPECT_GE(canvas.pageNumber(), minimumPages);
     };

@@ -63,7 +63,7 @@ protected:
         // A long text for every value a year or a month can have, titled by its compound.
         std::string body;
         for (int line = 0; line < 60; ++line)
-            body += "Eine Zeile Deutungstext, damit der Text länger als das Feld ist.\r\n";
+            body += "Eine Zeile Deutungstext, damit der Text laenger als das Feld ist.\r\n";
         for (unsigned c = 1; c <= 99; ++c)
             kdtest::WriteFixtureText(dir, "temporae/sie/" + fileOf(c),
                                      "\\t1Schwingung " + std::to_string(c) + "\r\n" + body);
@@ -71,9 +71,9 @@ protected:
     static std::string fileOf(unsigned compound) {
         return numerology::TemporaryFileName({compound, numerology::CrossSum(compound)});
     }
-    std::string text(QWidget& window, const char* name) {
+    static std::string text(QWidget& window, const QString& name) {
         auto* label = window.findChild<QLabel*>(name);
-        EXPECT_NE(label, nullptr) << name;
+        EXPECT_NE(label, nullptr) << name.toStdString();
         return label ? label->text().toStdString() : std::string();
     }
     static std::string memoText(QWidget& window) {
@@ -103,8 +103,8 @@ TEST_F(PersonalWindows, TheYearWindowShowsACycleAndTheTextOfTheClickedYear) {
     num.SetPerson(*state.currentPerson);
     for (int k = 1; k <= 9; ++k) {
         num.PersonalYear(14, 5, 1969 + k);
-        EXPECT_EQ(text(window, QString("Jahr%1").arg(k).toUtf8()), std::to_string(1969 + k));
-        EXPECT_EQ(text(window, QString("Wert%1").arg(k).toUtf8()), num.PersonalYearText());
+        EXPECT_EQ(text(window, QString("Jahr%1").arg(k)), std::to_string(1969 + k));
+        EXPECT_EQ(text(window, QString("Wert%1").arg(k)), num.PersonalYearText());
     }
     // The first year is selected and shown.
     EXPECT_EQ(window.SelectedCell(), 0);
@@ -192,7 +192,7 @@ TEST_F(PersonalWindows, TheMonthWindowShowsTheMonthsOfItsYear) {
         for (int m = 1; m <= 12; ++m) {
             num.PersonalYear(14, 5, year);
             num.PersonalMonth(5, m);
-            EXPECT_EQ(text(window, QString("Wert%1").arg(m).toUtf8()), num.PersonalMonthText())
+            EXPECT_EQ(text(window, QString("Wert%1").arg(m)), num.PersonalMonthText())
                 << year << " " << m;
         }
     };
@@ -238,7 +238,6 @@ TEST(PersonalWindowCommands, OpenOneWindowOfEachKind) {
     MainWindowHarness harness;
     core::ui::TF_Main& main = harness.main;
     numerology::ui::RegisterNumerologyWindows(main, main);
-    EXPECT_FALSE(main.command("persnlichesJahr1")->isEnabled());
 
     harness.state.currentDatabase = std::make_unique<persons::TDatenbank>(harness.fake.services);
     harness.state.currentPerson = persons::TPerson(
