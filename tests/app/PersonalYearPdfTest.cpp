@@ -32,9 +32,9 @@ struct PersonalYearPdf : CliFixture {
         dir.write("KALIDORA.INI", std::string("[General]\r\ntextschluessel=") + kdtest::FixtureKey +
                                       "\r\n");
         kdtest::WriteFixtureText(dir, "jahrmon/sie/pje.txt",
-                                 "\\t1Das persönliche Jahr\r\nWas ein persönliches Jahr ist.");
+                                 "\\t1Das persoenliche Jahr\r\nWas ein persoenliches Jahr ist.");
         kdtest::WriteFixtureText(dir, "jahrmon/sie/pme.txt",
-                                 "\\t1Der persönliche Monat\r\nWas ein persönlicher Monat ist.");
+                                 "\\t1Der persoenliche Monat\r\nWas ein persoenlicher Monat ist.");
         for (unsigned c = 1; c <= 99; ++c)
             kdtest::WriteFixtureText(
                 dir,

@@ -1,6 +1,7 @@
 // Draws the program's bitmaps: the intro picture (title.bmp), the first-start screen
 // (first.bmp), the about box picture (about.bmp) and the light title pictures of the
-// printed reports (bio/bio.bmp, gruppe.bmp, pythagor/pythagor.bmp, psycho/psycho.bmp).
+// printed reports (bio/bio.bmp, gruppe.bmp, pythagor/pythagor.bmp, psycho/psycho.bmp,
+// monjahr/jahr.bmp, monjahr/monat.bmp).
 // Everything is painted with QPainter from shapes and the fonts installed with the
 // system, so the pictures can be made again at any time: render_pictures <output folder>.
 
@@ -907,6 +908,67 @@ QImage renderPsychoReport() {
     return img;
 }
 
+// The title pictures of the personal-year and personal-month printouts: split cells as the
+// printed grids have them, `rows` × `columns`, each with a digit in its left half and a
+// short gold bar for its value in the right half; the cell of `highlight` washed in gold.
+QImage renderPeriodReport(int rows, int columns, int highlight) {
+    const int w = 600, h = 400;
+    QImage img = newPaper(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    drawPaperFrame(p, QRectF(0, 0, w, h));
+
+    const double cellW = columns == 3 ? 132 : 112;
+    const double cellH = rows == 3 ? 72 : 62;
+    const QRectF grid(w / 2.0 - cellW * columns / 2, h / 2.0 - cellH * rows / 2 + 12,
+                      cellW * columns, cellH * rows);
+    const QFont digitFont = serifFont(30, QFont::Bold);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int n = r * columns + c + 1;
+            const QRectF box(grid.left() + c * cellW, grid.top() + r * cellH, cellW, cellH);
+            p.fillRect(box.adjusted(3, 3, -3, -3),
+                       n == highlight ? QColor(250, 240, 212) : QColor(244, 246, 251));
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(QPen(kNavy, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(box.adjusted(0, 0, -1, -1));
+            p.setPen(QPen(kNavySoft, 1));
+            p.drawLine(QPointF(box.center().x(), box.top() + 6),
+                       QPointF(box.center().x(), box.bottom() - 6));
+            p.setRenderHint(QPainter::Antialiasing);
+            // The digit (1 … 9, then 1 … 3 again for the months) in the left half.
+            QPainterPath path;
+            path.addText(0, 0, digitFont, QString::number((n - 1) % 9 + 1));
+            const QRectF b = path.boundingRect();
+            const QPointF left(box.left() + cellW / 4, box.center().y());
+            path.translate(left.x() - b.center().x(), left.y() - b.center().y());
+            p.setPen(Qt::NoPen);
+            p.setBrush(n == highlight ? kGoldDark : kNavy);
+            p.drawPath(path);
+            // Two short lines for caption and value in the right half.
+            const double right = box.left() + cellW * 3 / 4;
+            p.setPen(QPen(kNavySoft, 1.5, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(right - 12, box.top() + cellH * 0.32),
+                       QPointF(right + 12, box.top() + cellH * 0.32));
+            p.setPen(QPen(kGold, 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(right - 16, box.top() + cellH * 0.6),
+                       QPointF(right + 16, box.top() + cellH * 0.6));
+        }
+    }
+    QColor outer = kGold;
+    outer.setAlpha(140);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(outer, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(grid.adjusted(-5, -5, 4, 4));
+    p.setRenderHint(QPainter::Antialiasing);
+    drawOrnamentRule(p, w / 2.0, grid.top() - 30, 110);
+    p.end();
+    return img;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -918,11 +980,13 @@ int main(int argc, char** argv) {
     ok = saveBmp(renderFirst(), outDir + "/first.bmp") && ok;
     ok = saveBmp(renderAbout(), outDir + "/about.bmp") && ok;
     // Title pictures of the printed reports, in the modules' own folders.
-    for (const char* sub : {"bio", "pythagor", "psycho"})
+    for (const char* sub : {"bio", "pythagor", "psycho", "monjahr"})
         QDir().mkpath(outDir + "/" + sub);
     ok = saveBmp(renderBioReport(), outDir + "/bio/bio.bmp") && ok;
     ok = saveBmp(renderGroupReport(), outDir + "/gruppe.bmp") && ok;
     ok = saveBmp(renderPythagorasReport(), outDir + "/pythagor/pythagor.bmp") && ok;
     ok = saveBmp(renderPsychoReport(), outDir + "/psycho/psycho.bmp") && ok;
+    ok = saveBmp(renderPeriodReport(3, 3, 5), outDir + "/monjahr/jahr.bmp") && ok;
+    ok = saveBmp(renderPeriodReport(3, 4, 5), outDir + "/monjahr/monat.bmp") && ok;
     return ok ? 0 : 1;
 }
