@@ -52,6 +52,15 @@ const char* const kUsage =
     "         --ausgabe DATEI.pdf\n"
     "      druckt die Biorhythmus-Auswertung (Kurven und Wertetabelle je Monat) der\n"
     "      Person mit dem Kurzzeichen in eine PDF-Datei\n"
+    "  pdf jahresanalyse --db DATEI.kdf --kurzzeichen KZZ --ausgabe DATEI.pdf\n"
+    "         [--jahre VON-BIS | --zyklen VON-BIS [--texte]]\n"
+    "      druckt die persönlichen Jahre der Person in eine PDF-Datei, wie das Fenster\n"
+    "      sie druckt: einzelne Jahre mit ihren Texten (ohne Angabe das laufende Jahr)\n"
+    "      oder Zyklen (1 bis 20) als Tabellen, mit --texte samt den Texten der Werte\n"
+    "  pdf monatsanalyse --db DATEI.kdf --kurzzeichen KZZ --ausgabe DATEI.pdf\n"
+    "         [--jahre VON-BIS] [--texte]\n"
+    "      druckt die persönlichen Jahre und Monate der Jahre (ohne --jahre das laufende\n"
+    "      Jahr) in eine PDF-Datei, mit --texte samt den Texten der Werte\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -76,6 +85,8 @@ const std::vector<CommandEntry>& commands() {
         {"harmonie", Harmonie},
         {"pdf hauptanalyse", PdfHauptanalyse},
         {"pdf biorhythmus", PdfBiorhythmus},
+        {"pdf jahresanalyse", PdfJahresanalyse},
+        {"pdf monatsanalyse", PdfMonatsanalyse},
     };
     return table;
 }

@@ -54,6 +54,10 @@ int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args);
 
 // The printed main analysis of a person as a PDF file (NumerologyPdf.cpp).
 int PdfHauptanalyse(Context& ctx, const std::vector<std::string>& args);
+// The printed personal years and personal months of a person as PDF files
+// (PersonalYearPdf.cpp).
+int PdfJahresanalyse(Context& ctx, const std::vector<std::string>& args);
+int PdfMonatsanalyse(Context& ctx, const std::vector<std::string>& args);
 
 // The numerology command (NumerologyCommands.cpp).
 int Zahlen(Context& ctx, const std::vector<std::string>& args);

@@ -1,6 +1,8 @@
 #include "NumerologyWindows.h"
 
 #include "TF_Hauptanalyse.h"
+#include "TF_PersJahr.h"
+#include "TF_PersMonat.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
 #include "numerology/Numbers.h"
@@ -25,8 +27,20 @@ void OpenHauptanalyse(core::ui::AnalysisHost& host) {
     host.AddChild(new TF_Hauptanalyse(host));
 }
 
+void OpenPersJahr(core::ui::AnalysisHost& host) {
+    host.CloseChildrenOfClass(TF_PersJahr::staticMetaObject.className());
+    host.AddChild(new TF_PersJahr(host));
+}
+
+void OpenPersMonat(core::ui::AnalysisHost& host) {
+    host.CloseChildrenOfClass(TF_PersMonat::staticMetaObject.className());
+    host.AddChild(new TF_PersMonat(host));
+}
+
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
     registry.RegisterAnalysis("Hauptanalyse1", [&host] { OpenHauptanalyse(host); });
+    registry.RegisterAnalysis("persnlichesJahr1", [&host] { OpenPersJahr(host); });
+    registry.RegisterAnalysis("persnlicherMonat1", [&host] { OpenPersMonat(host); });
     registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
         ShowCycleYears(dialog, host.CurrentPerson());
     });

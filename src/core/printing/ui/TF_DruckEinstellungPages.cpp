@@ -1,6 +1,7 @@
 // The ten pages of the print settings dialog and their controls.
 
 #include "TF_DruckEinstellung.h"
+#include "widgets/ArrowSpinBox.h"
 #include "widgets/DateEdit.h"
 
 #include <QCheckBox>
@@ -19,15 +20,7 @@ namespace printing::ui {
 
 namespace {
 
-// A spin field that only its arrows (and the arrow keys) change: typed characters are
-// ignored.
-class ArrowSpinBox : public QSpinBox {
-public:
-    explicit ArrowSpinBox(QWidget* parent) : QSpinBox(parent) {
-        lineEdit()->setReadOnly(true);
-        setAlignment(Qt::AlignRight);
-    }
-};
+using widgets::ArrowSpinBox;
 
 QLabel* label(QWidget* parent, const QString& text) {
     return new QLabel(text, parent);
