@@ -6,19 +6,22 @@
 
 #include "TempDir.h"
 #include "TestKey.h"
-#include "core/texts/TFileCrypt.h"
+#include "core/texts/DataFiles.h"
 
 #include <string>
 #include <string_view>
 
 namespace kdtest {
 
-// Writes `plain` (module markup with "\r\n" line ends) enciphered to
-// <dir>/dat/<relative>, for instance "jahrmon/sie/pj7.txt"; returns the file's path.
+// Writes the UTF-8 module source `source` to <dir>/dat/<relative> (for instance
+// "jahrmon/sie/pje.txt") as the build writes the program's texts: Windows-1252 with CR LF
+// line ends, enciphered with `key`. Returns the file's path.
 inline std::string WriteFixtureText(const TempDir& dir, std::string_view relative,
-                                    std::string_view plain,
+                                    std::string_view source,
                                     std::string_view key = FixtureKey) {
-    return dir.write("dat/" + std::string(relative), texts::EncipherBytes(plain, key));
+    const std::string name(relative);
+    return dir.write("dat/" + name,
+                     texts::EncodeSourceText(texts::CanonicalSourceText(source), name, key));
 }
 
 } // namespace kdtest
