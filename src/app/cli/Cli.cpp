@@ -52,6 +52,9 @@ const char* const kUsage =
     "         --ausgabe DATEI.pdf\n"
     "      druckt die Biorhythmus-Auswertung (Kurven und Wertetabelle je Monat) der\n"
     "      Person mit dem Kurzzeichen in eine PDF-Datei\n"
+    "  pdf buchstabenanalyse --db DATEI.kdf --kurzzeichen KZZ --ausgabe DATEI.pdf\n"
+    "      druckt die Buchstabenanalyse (Häufigkeit und Texte der Buchstaben des Namens)\n"
+    "      der Person mit dem Kurzzeichen in eine PDF-Datei, wie das Fenster sie druckt\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -76,6 +79,7 @@ const std::vector<CommandEntry>& commands() {
         {"harmonie", Harmonie},
         {"pdf hauptanalyse", PdfHauptanalyse},
         {"pdf biorhythmus", PdfBiorhythmus},
+        {"pdf buchstabenanalyse", PdfBuchstabenanalyse},
     };
     return table;
 }

@@ -54,6 +54,8 @@ int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args);
 
 // The printed main analysis of a person as a PDF file (NumerologyPdf.cpp).
 int PdfHauptanalyse(Context& ctx, const std::vector<std::string>& args);
+// The printed letter analysis of a person as a PDF file (LetterAnalysisPdf.cpp).
+int PdfBuchstabenanalyse(Context& ctx, const std::vector<std::string>& args);
 
 // The numerology command (NumerologyCommands.cpp).
 int Zahlen(Context& ctx, const std::vector<std::string>& args);

@@ -1,5 +1,6 @@
 #include "NumerologyWindows.h"
 
+#include "TF_Buchstaben.h"
 #include "TF_Hauptanalyse.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
@@ -25,8 +26,14 @@ void OpenHauptanalyse(core::ui::AnalysisHost& host) {
     host.AddChild(new TF_Hauptanalyse(host));
 }
 
+void OpenBuchstaben(core::ui::AnalysisHost& host) {
+    host.CloseChildrenOfClass(TF_Buchstaben::staticMetaObject.className());
+    host.AddChild(new TF_Buchstaben(host));
+}
+
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
     registry.RegisterAnalysis("Hauptanalyse1", [&host] { OpenHauptanalyse(host); });
+    registry.RegisterAnalysis("Buchstaben1", [&host] { OpenBuchstaben(host); });
     registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
         ShowCycleYears(dialog, host.CurrentPerson());
     });
