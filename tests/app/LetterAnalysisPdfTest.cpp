@@ -37,8 +37,8 @@ template <class Run> void AddPersons(Run run, const std::string& db) {
     ASSERT_EQ(run({"db", "add", db, "--vorname", "Anna", "--nachname", "Müller", "--geburt",
                    "29.11.1965", "--kurzzeichen", "AMU", "--geschlecht", "w"}),
               0);
-    ASSERT_EQ(run({"db", "add", db, "--vorname", "Øß", "--nachname", "Æ", "--geburt",
-                   "01.02.1970", "--kurzzeichen", "LEE", "--geschlecht", "m"}),
+    ASSERT_EQ(run({"db", "add", db, "--vorname", "Øß", "--nachname", "Æ", "--geburt", "01.02.1970",
+                   "--kurzzeichen", "LEE", "--geschlecht", "m"}),
               0);
 }
 
@@ -152,8 +152,8 @@ TEST_F(LetterAnalysisProgram, WritesTheFileTellsItsPagesAndRefusesBadOptions) {
     AddPersons([this](std::vector<std::string> args) { return Run(args).exitCode; }, db);
 
     const std::string pdf = work.file("programm.pdf");
-    const std::vector<std::string> common{"pdf",           "buchstabenanalyse", "--db", db,
-                                          "--kurzzeichen", "AMU",               "--ausgabe", pdf};
+    const std::vector<std::string> common{"pdf", "buchstabenanalyse", "--db", db, "--kurzzeichen",
+                                          "AMU", "--ausgabe",         pdf};
     ProgramRun result = Run(common);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const int pages = kdtest::PdfPageCount(pdf);

@@ -77,8 +77,10 @@ TEST_F(LetterAnalysis, GridRowsOfNamesWithUmlautsSharpSAndWithoutVowels) {
          "A"},
         // ß has no capital and is no letter A … Z: it is not counted, not even as S.
         {"Grete", "Weiß", {{'E', 3}, {'G', 1}, {'I', 1}, {'R', 1}, {'T', 1}, {'W', 1}}, "E"},
-        {"Jürgen", "Strauß", {{'A', 1}, {'E', 1}, {'G', 1}, {'J', 1}, {'N', 1}, {'R', 2},
-                              {'S', 1}, {'T', 1}, {'U', 2}}, "U"},
+        {"Jürgen",
+         "Strauß",
+         {{'A', 1}, {'E', 1}, {'G', 1}, {'J', 1}, {'N', 1}, {'R', 2}, {'S', 1}, {'T', 1}, {'U', 2}},
+         "U"},
         {"Brr", "Pst", {{'B', 1}, {'P', 1}, {'R', 2}, {'S', 1}, {'T', 1}}, ""},
         {"Øß", "Æ-1", {}, ""},
     };
@@ -98,9 +100,11 @@ TEST_F(LetterAnalysis, TheFirstVowelTextComesBeforeItsLetterText) {
     EXPECT_EQ(ComposeLetterText(*num, 'A', plain),
               "Erster Vokal A\r\n\r\nErster Vokal A (Sie)\r\n\r\n\r\n"
               "Buchstabe A\r\n\r\nBuchstabe A (Sie)\r\n\r\n\r\n");
-    EXPECT_EQ(ComposeLetterText(*num, 'N', plain), "Buchstabe N\r\n\r\nBuchstabe N (Sie)\r\n\r\n\r\n");
+    EXPECT_EQ(ComposeLetterText(*num, 'N', plain),
+              "Buchstabe N\r\n\r\nBuchstabe N (Sie)\r\n\r\n\r\n");
     // U is a vowel of the name but not its first one; a letter that does not occur has no text.
-    EXPECT_EQ(ComposeLetterText(*num, 'U', plain), "Buchstabe U\r\n\r\nBuchstabe U (Sie)\r\n\r\n\r\n");
+    EXPECT_EQ(ComposeLetterText(*num, 'U', plain),
+              "Buchstabe U\r\n\r\nBuchstabe U (Sie)\r\n\r\n\r\n");
     EXPECT_EQ(ComposeLetterText(*num, 'B', plain), "");
     EXPECT_EQ(num->TextBuffer(), "");
     EXPECT_TRUE(services.dialogs.shown.empty());

@@ -30,7 +30,8 @@ inline void WriteLetterTexts(const TempDir& dir, const std::string& form, const 
     const auto write = [&](const std::string& file, const std::string& title) {
         std::string body = LetterBodyStart(title, word) + "\r\n";
         for (int i = 1; i < paragraphs; ++i)
-            body += "Ein weiterer Absatz zu " + title + ", lang genug, damit er auf dem Papier "
+            body += "Ein weiterer Absatz zu " + title +
+                    ", lang genug, damit er auf dem Papier "
                     "umbricht und zeigt, wie Blocksatz und Abstaende zwischen den Absaetzen "
                     "wirken, wenn ein Text mehr als eine Zeile braucht.\r\n";
         WriteFixtureText(dir, "buchstab/" + form + "/" + file, "\\t1" + title + "\r\n" + body);

@@ -78,7 +78,8 @@ void TF_Buchstaben::buildControls() {
     // letters than the grid has rows.
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     grid_->resize(2 * ColumnWidth + 2 * grid_->frameWidth() + scrollBar, grid_->height());
-    connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { StringGrid1Click(row); });
+    connect(grid_, &QTableWidget::cellClicked, this,
+            [this](int row, int) { StringGrid1Click(row); });
     connect(grid_, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int previousRow, int) {
                 if (row != previousRow)

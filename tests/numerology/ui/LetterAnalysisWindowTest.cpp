@@ -6,6 +6,7 @@
 #include "Fakes.h"
 #include "LetterFixtureTexts.h"
 #include "MainWindowHarness.h"
+#include "PdfPages.h"
 #include "RecordingCanvas.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
@@ -18,6 +19,7 @@
 #include "persons/TDatenbank.h"
 #include "platform/DateTime.h"
 #include "platform/qt/QtCanvas.h"
+#include "widgets/RichTextView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,7 +94,9 @@ std::vector<std::string> titlesIn(const QString& text) {
 } // namespace
 
 TEST_F(LetterWindow, ShowsTheLettersOfTheNameAndTheTextOfTheClickedOne) {
+    state.settings.einstellungen.memoalignment = false;
     auto window = open();
+    EXPECT_FALSE(window->findChild<widgets::RichTextView*>("Memo1")->isJustified());
     EXPECT_EQ(window->windowTitle(), "Buchstaben Analyse ");
     EXPECT_EQ(window->size(), QSize(520, 320));
     EXPECT_EQ(window->property("helpContext").toInt(), 32);
@@ -185,8 +189,8 @@ TEST_F(LetterWindow, ANameWithoutLettersShowsAnEmptyGridAndANote) {
     saveWindowShot(*window, "Buchstaben-leer");
 }
 
-TEST_F(LetterWindow, PrintsTheLetterTextsIntoAPdf) {
-    state.settings.einstellungen.titelblatt = false;
+TEST_F(LetterWindow, PrintsTitlePageAndLetterTextsIntoAPdf) {
+    state.settings.einstellungen.titelblatt = true;
     auto window = open();
     const std::string pdf = dir.file("buchstaben.pdf");
     {
@@ -198,7 +202,8 @@ TEST_F(LetterWindow, PrintsTheLetterTextsIntoAPdf) {
         window->PrintReport(job, printing::ReportRanges{});
     }
     EXPECT_TRUE(services.dialogs.shown.empty());
-    EXPECT_EQ(TempDir::read(pdf).substr(0, 5), "%PDF-");
+    // The title page, then the texts of legend, first vowel and seven letters.
+    EXPECT_GE(kdtest::PdfPageCount(pdf), 3);
     if (const char* shots = std::getenv("KD_SCREENSHOT_DIR")) {
         const std::string copy = std::string(shots) + "/Buchstaben.pdf";
         std::filesystem::copy_file(pdf, copy, std::filesystem::copy_options::overwrite_existing);
