@@ -61,6 +61,9 @@ const char* const kUsage =
     "         [--jahre VON-BIS] [--texte]\n"
     "      druckt die persönlichen Jahre und Monate der Jahre (ohne --jahre das laufende\n"
     "      Jahr) in eine PDF-Datei, mit --texte samt den Texten der Werte\n"
+    "  pdf buchstabenanalyse --db DATEI.kdf --kurzzeichen KZZ --ausgabe DATEI.pdf\n"
+    "      druckt die Buchstabenanalyse (Häufigkeit und Texte der Buchstaben des Namens)\n"
+    "      der Person mit dem Kurzzeichen in eine PDF-Datei, wie das Fenster sie druckt\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -87,6 +90,7 @@ const std::vector<CommandEntry>& commands() {
         {"pdf biorhythmus", PdfBiorhythmus},
         {"pdf jahresanalyse", PdfJahresanalyse},
         {"pdf monatsanalyse", PdfMonatsanalyse},
+        {"pdf buchstabenanalyse", PdfBuchstabenanalyse},
     };
     return table;
 }

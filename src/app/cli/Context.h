@@ -58,6 +58,8 @@ int PdfHauptanalyse(Context& ctx, const std::vector<std::string>& args);
 // (PersonalYearPdf.cpp).
 int PdfJahresanalyse(Context& ctx, const std::vector<std::string>& args);
 int PdfMonatsanalyse(Context& ctx, const std::vector<std::string>& args);
+// The printed letter analysis of a person as a PDF file (LetterAnalysisPdf.cpp).
+int PdfBuchstabenanalyse(Context& ctx, const std::vector<std::string>& args);
 
 // The numerology command (NumerologyCommands.cpp).
 int Zahlen(Context& ctx, const std::vector<std::string>& args);

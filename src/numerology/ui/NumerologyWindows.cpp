@@ -1,5 +1,6 @@
 #include "NumerologyWindows.h"
 
+#include "TF_Buchstaben.h"
 #include "TF_Hauptanalyse.h"
 #include "TF_PersJahr.h"
 #include "TF_PersMonat.h"
@@ -37,10 +38,16 @@ void OpenPersMonat(core::ui::AnalysisHost& host) {
     host.AddChild(new TF_PersMonat(host));
 }
 
+void OpenBuchstaben(core::ui::AnalysisHost& host) {
+    host.CloseChildrenOfClass(TF_Buchstaben::staticMetaObject.className());
+    host.AddChild(new TF_Buchstaben(host));
+}
+
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
     registry.RegisterAnalysis("Hauptanalyse1", [&host] { OpenHauptanalyse(host); });
     registry.RegisterAnalysis("persnlichesJahr1", [&host] { OpenPersJahr(host); });
     registry.RegisterAnalysis("persnlicherMonat1", [&host] { OpenPersMonat(host); });
+    registry.RegisterAnalysis("Buchstaben1", [&host] { OpenBuchstaben(host); });
     registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
         ShowCycleYears(dialog, host.CurrentPerson());
     });

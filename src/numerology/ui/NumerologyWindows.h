@@ -19,11 +19,13 @@ void OpenHauptanalyse(core::ui::AnalysisHost& host);
 // Close an open personal-year (personal-month) window and open a new one.
 void OpenPersJahr(core::ui::AnalysisHost& host);
 void OpenPersMonat(core::ui::AnalysisHost& host);
+// Closes an open letter analysis and opens a new one for the current person.
+void OpenBuchstaben(core::ui::AnalysisHost& host);
 // Shows the calendar years of the personal-year cycles of `person` in the print settings
 // (nothing without a person).
 void ShowCycleYears(printing::ui::TF_DruckEinstellung& dialog, const persons::TPerson* person);
 // Registers the numerology commands whose windows exist ("Hauptanalyse1", whose toolbar
-// button "Speed_Numero" runs it; "persnlichesJahr1" and "persnlicherMonat1").
+// button "Speed_Numero" runs it; "persnlichesJahr1", "persnlicherMonat1", "Buchstaben1").
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host);
 
 } // namespace numerology::ui

@@ -1,0 +1,94 @@
+#include "LetterAnalysisReport.h"
+
+#include "core/Settings.h"
+#include "core/printing/PrintJob.h"
+#include "core/texts/TNumTexts.h"
+#include "numerology/TNumerologie.h"
+#include "platform/Services.h"
+
+namespace numerology {
+namespace {
+
+constexpr const char* ReportTitle = "Buchstaben Analyse für ";
+constexpr const char* TitlePageTitle = "Numerologische";
+constexpr const char* TitlePageSubtitle = "Buchstaben-Analyse";
+constexpr const char* TitlePagePicture = "\\dat\\buchstab\\abc.bmp";
+// The space between the heading line and the first text, in 1/300 inch.
+constexpr int SpaceBelowHeading = 70;
+
+// Appends the composed text of `key` to `text`.
+void AppendKey(TNumerologie& numerology, int key, texts::HeadingStyle style, std::string& text) {
+    std::string& piece = numerology.PieceBuffer();
+    texts::ComposeRange(numerology.Texts(), piece, key, key, style);
+    text += piece;
+}
+
+void PrintLetterTexts(printing::PrintJob& job, int& y, TNumerologie& numerology,
+                      platform::Progress& progress) {
+    if (OccurringLetters(numerology).empty())
+        return;
+    if (job.Settings().einstellungen.einleitung)
+        job.PrintTextModule(0, y, keys::LettersLegend, numerology.Texts());
+    if (!numerology.FirstVowel().empty())
+        job.PrintTextModule(0, y, keys::FirstVowel, numerology.Texts());
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        progress.setProgress(static_cast<double>(letter - 'A' + 1) / 26.0);
+        if (numerology.LetterCount(letter) > 0)
+            job.PrintTextModule(0, y, keys::Letter(letter), numerology.Texts());
+    }
+}
+
+} // namespace
+
+std::vector<LetterRow> OccurringLetters(TNumerologie& numerology) {
+    const LetterCounts& counts = numerology.LetterFrequencies();
+    std::vector<LetterRow> rows;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        if (counts[i] > 0)
+            rows.push_back({static_cast<char>('A' + i), counts[i]});
+    return rows;
+}
+
+std::string LetterCountCell(unsigned count) {
+    return " " + std::to_string(count);
+}
+
+const std::string& ComposeLetterText(TNumerologie& numerology, char letter,
+                                     texts::HeadingStyle style) {
+    std::string& text = numerology.TextBuffer();
+    text.clear();
+    const std::string firstVowel = numerology.FirstVowel();
+    if (!firstVowel.empty() && firstVowel[0] == letter)
+        AppendKey(numerology, keys::FirstVowel, style, text);
+    if (numerology.LetterCount(letter) > 0)
+        AppendKey(numerology, keys::Letter(letter), style, text);
+    return text;
+}
+
+void PrintLetterAnalysis(printing::PrintJob& job, TNumerologie& numerology,
+                         platform::Services& services) {
+    const persons::TPerson* person = numerology.Person();
+    if (!person)
+        return;
+    job.BeginDocument();
+    try {
+        int y = job.TopMargin();
+        if (job.Settings().einstellungen.titelblatt) {
+            job.PrintTitlePage(TitlePageTitle, TitlePageSubtitle, TitlePagePicture, *person);
+            job.NewPageWithoutFooter();
+        }
+        job.PrintHeading(y, ReportTitle + person->FullName());
+        y += job.Dots(SpaceBelowHeading);
+        PrintLetterTexts(job, y, numerology, services.progress);
+    } catch (...) {
+        // The document is ended even when a page fails, so the printer is released.
+        try {
+            job.EndDocument();
+        } catch (...) {
+        }
+        throw;
+    }
+    job.EndDocument();
+}
+
+} // namespace numerology
