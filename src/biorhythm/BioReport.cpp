@@ -113,57 +113,54 @@ void PrintBioChartReport(printing::PrintJob& job, platform::Services& services,
                          CurveSet curves, const BioTextFolder& folder) {
     platform::Canvas& canvas = job.Canvas();
     const core::Settings& settings = job.Settings();
-    job.BeginDocument();
-    if (settings.einstellungen.titelblatt) {
-        job.PrintTitlePage("Biorhythmische-Einzel-Analyse", "", BioPicture, person);
-        job.NewPageWithoutFooter();
-    }
-    int y = job.TopMargin();
-    const bool introduction = settings.einstellungen.einleitung;
-    if (introduction) {
-        texts::TNumTexts intro(services.files, services.dialogs, settings.general.textschluessel);
-        for (int key = 1; key <= 5; ++key)
-            intro.Add(folder.Module(IntroductionModules[key - 1]), key);
-        for (int key = 1; key <= 5; ++key)
-            job.PrintTextModule(0, y, key, intro);
-    }
-    ChartStyle style;
-    style.printer = true;
-    style.lines = settings.einstellungen.kurven;
-    style.patterns = settings.einstellungen.muster;
-    style.left = job.LeftMargin();
-    const int right = canvas.pageWidth() - job.RightMargin();
+    job.PrintDocument([&] {
+        job.PrintTitlePageIfWanted("Biorhythmische-Einzel-Analyse", "", BioPicture, person);
+        int y = job.TopMargin();
+        const bool introduction = settings.einstellungen.einleitung;
+        if (introduction) {
+            texts::TNumTexts intro(services.files, services.dialogs, settings.general.textschluessel);
+            for (int key = 1; key <= 5; ++key)
+                intro.Add(folder.Module(IntroductionModules[key - 1]), key);
+            for (int key = 1; key <= 5; ++key)
+                job.PrintTextModule(0, y, key, intro);
+        }
+        ChartStyle style;
+        style.printer = true;
+        style.lines = settings.einstellungen.kurven;
+        style.patterns = settings.einstellungen.muster;
+        style.left = job.LeftMargin();
+        const int right = canvas.pageWidth() - job.RightMargin();
 
-    printing::MonthYear month = range.months.from;
-    bool firstMonth = true;
-    while (!printing::IsBefore(range.months.to, month)) {
-        if (!firstMonth || introduction)
-            job.NewPage(y);
-        firstMonth = false;
-        services.progress.setProgress(month.month / 12.0);
-        job.PrintHeading(y, "Biorhythmus " +
-                                std::string(printing::GermanMonthNames[month.month - 1]) + " " +
-                                std::to_string(month.year) + " für " + person.FullName());
-        y += job.Dots(20);
-        if (range.printCycles) {
-            CurveLegend(canvas, style.left, right, y, curves, style, settings.drucker.fontname);
+        printing::MonthYear month = range.months.from;
+        bool firstMonth = true;
+        while (!printing::IsBefore(range.months.to, month)) {
+            if (!firstMonth || introduction)
+                job.NewPage(y);
+            firstMonth = false;
+            services.progress.setProgress(month.month / 12.0);
+            job.PrintHeading(y, "Biorhythmus " +
+                                    std::string(printing::GermanMonthNames[month.month - 1]) + " " +
+                                    std::to_string(month.year) + " für " + person.FullName());
             y += job.Dots(20);
-            MonthChart(canvas, right, canvas.pageHeight() / 3, style, person, month.month,
-                       month.year, curves, y);
-            y += job.Dots(20);
-            canvas.setFont(job.PrintFont(false, -2));
-            const std::string remark = "Bemerkung: Die Werte weichen um " +
-                                       BirthTimeOffsetText(person.BirthDateTime()) + " ab";
-            canvas.text(job.LeftMargin(), y, remark);
-            y += canvas.textHeight(remark);
+            if (range.printCycles) {
+                CurveLegend(canvas, style.left, right, y, curves, style, settings.drucker.fontname);
+                y += job.Dots(20);
+                MonthChart(canvas, right, canvas.pageHeight() / 3, style, person, month.month,
+                           month.year, curves, y);
+                y += job.Dots(20);
+                canvas.setFont(job.PrintFont(false, -2));
+                const std::string remark = "Bemerkung: Die Werte weichen um " +
+                                           BirthTimeOffsetText(person.BirthDateTime()) + " ab";
+                canvas.text(job.LeftMargin(), y, remark);
+                y += canvas.textHeight(remark);
+            }
+            PrintValueTable(job, y, person, month.month, month.year, curves);
+            if (++month.month > 12) {
+                month.month = 1;
+                ++month.year;
+            }
         }
-        PrintValueTable(job, y, person, month.month, month.year, curves);
-        if (++month.month > 12) {
-            month.month = 1;
-            ++month.year;
-        }
-    }
-    job.EndDocument();
+    });
 }
 
 } // namespace biorhythm

@@ -145,39 +145,36 @@ void PrintBioYearReport(printing::PrintJob& job, platform::Services& services,
                         double date, const BioTextFolder& folder) {
     const platform::ScopedValue<int> spacing = TitleSpacing(job);
     texts::TNumTexts texts(services.files, services.dialogs, job.Settings().general.textschluessel);
-    job.BeginDocument();
-    if (job.Settings().einstellungen.titelblatt) {
-        job.PrintTitlePage("Biojahr-Analyse", Extent(range), BioPicture, person);
-        job.NewPageWithoutFooter();
-    }
-    int y = job.TopMargin();
-    if (range.singleDay) {
-        services.progress.setProgress(0.3);
-        date = NotBeforeBirth(date, person);
-        const BioDayTexts day = DayTextsOf(date, person);
-        texts.Add(folder.DayModule(day.first), 1);
-        if (!day.second.empty())
-            texts.Add(folder.DayModule(day.second), 2);
-        job.PrintHeading(y, std::to_string(BioDayAt(DayCount(date, person.BirthDateTime()))) +
-                                ". Biotag am " +
-                                platform::datetime::formatDate(date, job.Settings().dateSeparator) +
-                                " für " + person.FullName());
-        y += job.Dots(100);
-        services.progress.setProgress(0.8);
-        job.PrintTextModule(0, y, 1, texts);
-        if (!day.second.empty())
-            job.PrintTextModule(0, y, 2, texts);
-    } else {
-        ForEachMonth(job, range.months, y, [&](const printing::MonthYear& m) {
-            job.PrintHeading(y, "Biotage für " + person.FullName() + " für Monat " + MonthTitle(m));
-            y += job.Dots(50);
-            int n = 1;
-            PrintMonthGrid(job, y, n, texts, m.month, m.year, person, folder);
-            y += job.Dots(50);
-            PrintCollectedTexts(job, services.progress, y, n, texts);
-        });
-    }
-    job.EndDocument();
+    job.PrintDocument([&] {
+        job.PrintTitlePageIfWanted("Biojahr-Analyse", Extent(range), BioPicture, person);
+        int y = job.TopMargin();
+        if (range.singleDay) {
+            services.progress.setProgress(0.3);
+            date = NotBeforeBirth(date, person);
+            const BioDayTexts day = DayTextsOf(date, person);
+            texts.Add(folder.DayModule(day.first), 1);
+            if (!day.second.empty())
+                texts.Add(folder.DayModule(day.second), 2);
+            job.PrintHeading(y, std::to_string(BioDayAt(DayCount(date, person.BirthDateTime()))) +
+                                    ". Biotag am " +
+                                    platform::datetime::formatDate(date, job.Settings().dateSeparator) +
+                                    " für " + person.FullName());
+            y += job.Dots(100);
+            services.progress.setProgress(0.8);
+            job.PrintTextModule(0, y, 1, texts);
+            if (!day.second.empty())
+                job.PrintTextModule(0, y, 2, texts);
+        } else {
+            ForEachMonth(job, range.months, y, [&](const printing::MonthYear& m) {
+                job.PrintHeading(y, "Biotage für " + person.FullName() + " für Monat " + MonthTitle(m));
+                y += job.Dots(50);
+                int n = 1;
+                PrintMonthGrid(job, y, n, texts, m.month, m.year, person, folder);
+                y += job.Dots(50);
+                PrintCollectedTexts(job, services.progress, y, n, texts);
+            });
+        }
+    });
 }
 
 void PrintBioDayPartnerReport(printing::PrintJob& job, platform::Services& services,
@@ -190,85 +187,85 @@ void PrintBioDayPartnerReport(printing::PrintJob& job, platform::Services& servi
     const persons::TPerson& first = personFirst ? person : partner;
     const persons::TPerson& second = personFirst ? partner : person;
     texts::TNumTexts texts(services.files, services.dialogs, job.Settings().general.textschluessel);
-    job.BeginDocument();
-    if (job.Settings().einstellungen.titelblatt) {
-        int y = 0;
-        job.PrintTitleBlock(y, "Biojahr-Partnerschafts-Analyse");
-        y += canvas.textHeight(Extent(range)) * 5 / 4;
-        Centre(canvas, y, Extent(range));
-        y += 2 * canvas.textHeight("Tg");
-        platform::Font font = canvas.font();
-        font.points = 20;
-        canvas.setFont(font);
-        job.PrintBitmapCentered(job.ProgramFile(BioPicture), 2, y, 0);
-        const int step = 2 * canvas.textHeight("Tg");
-        y += step / 2;
-        for (const std::string& line : {std::string("zwischen"), first.FullName()}) {
-            Centre(canvas, y, line);
+    job.PrintDocument([&] {
+        if (job.Settings().einstellungen.titelblatt) {
+            int y = 0;
+            job.PrintTitleBlock(y, "Biojahr-Partnerschafts-Analyse");
+            y += canvas.textHeight(Extent(range)) * 5 / 4;
+            Centre(canvas, y, Extent(range));
+            y += 2 * canvas.textHeight("Tg");
+            platform::Font font = canvas.font();
+            font.points = 20;
+            canvas.setFont(font);
+            job.PrintBitmapCentered(job.ProgramFile(BioPicture), 2, y, 0);
+            const int step = 2 * canvas.textHeight("Tg");
+            y += step / 2;
+            for (const std::string& line : {std::string("zwischen"), first.FullName()}) {
+                Centre(canvas, y, line);
+                y += step;
+            }
+            job.PrintBirthLine(y, first);
+            canvas.setFont(font);
             y += step;
+            for (const std::string& line : {std::string("und"), second.FullName()}) {
+                Centre(canvas, y, line);
+                y += step;
+            }
+            job.PrintBirthLine(y, second);
+            job.NewPageWithoutFooter();
         }
-        job.PrintBirthLine(y, first);
-        canvas.setFont(font);
-        y += step;
-        for (const std::string& line : {std::string("und"), second.FullName()}) {
-            Centre(canvas, y, line);
-            y += step;
-        }
-        job.PrintBirthLine(y, second);
-        job.NewPageWithoutFooter();
-    }
-    int y = job.TopMargin();
-    auto personLine = [&](const platform::Font& font, const std::string& text) {
-        canvas.setFont(font);
-        canvas.text(job.LeftMargin(), y, text);
-        y += canvas.textHeight(text);
-    };
-    if (range.singleDay) {
-        date = NotBeforeBirth(NotBeforeBirth(date, person), partner);
-        job.PrintHeading(y, "Partner Biotage für " +
-                                platform::datetime::formatDate(date, job.Settings().dateSeparator));
-        y += job.Dots(100);
-        int key = 1;
-        for (const persons::TPerson* p : {&first, &second}) {
-            const int bioDay = BioDayAt(DayCount(date, p->BirthDateTime()));
-            personLine(job.PrintFont(true, 2),
-                       std::to_string(bioDay) + ". Biotag für " + p->FullName());
+        int y = job.TopMargin();
+        auto personLine = [&](const platform::Font& font, const std::string& text) {
+            canvas.setFont(font);
+            canvas.text(job.LeftMargin(), y, text);
+            y += canvas.textHeight(text);
+        };
+        if (range.singleDay) {
+            date = NotBeforeBirth(NotBeforeBirth(date, person), partner);
+            job.PrintHeading(y, "Partner Biotage für " +
+                                    platform::datetime::formatDate(date, job.Settings().dateSeparator));
             y += job.Dots(100);
-            const BioDayTexts day = TextFilesOfBioDay(bioDay);
-            services.progress.setProgress(p == &first ? 0.3 : 0.9);
-            for (const std::string& name : {day.first, day.second}) {
-                if (!name.empty()) {
-                    texts.Add(folder.DayModule(name), key);
-                    job.PrintTextModule(0, y, key, texts);
+            int key = 1;
+            for (const persons::TPerson* p : {&first, &second}) {
+                const int bioDay = BioDayAt(DayCount(date, p->BirthDateTime()));
+                personLine(job.PrintFont(true, 2),
+                           std::to_string(bioDay) + ". Biotag für " + p->FullName());
+                y += job.Dots(100);
+                const BioDayTexts day = TextFilesOfBioDay(bioDay);
+                services.progress.setProgress(p == &first ? 0.3 : 0.9);
+                for (const std::string& name : {day.first, day.second}) {
+                    if (!name.empty()) {
+                        texts.Add(folder.DayModule(name), key);
+                        job.PrintTextModule(0, y, key, texts);
+                    }
+                    ++key;
                 }
-                ++key;
+                if (p == &first) {
+                    services.progress.setProgress(0.6);
+                    y += job.Dots(30);
+                }
             }
-            if (p == &first) {
-                services.progress.setProgress(0.6);
-                y += job.Dots(30);
-            }
+        } else {
+            const platform::Font nameFont{job.Settings().drucker.fontname, 12, true};
+            ForEachMonth(job, range.months, y, [&](const printing::MonthYear& m) {
+                job.PrintHeading(y, "Partner Biotage für Monat " + MonthTitle(m));
+                y += job.Dots(100);
+                personLine(nameFont, first.FullName());
+                y += job.Dots(100);
+                int n = 1;
+                PrintMonthGrid(job, y, n, texts, m.month, m.year, first, folder);
+                y += job.Dots(80);
+                personLine(nameFont, second.FullName());
+                y += job.Dots(100);
+                PrintMonthGrid(job, y, n, texts, m.month, m.year, second, folder);
+                y += job.Dots(50);
+                n = 1;
+                for (const std::string& name : PartnerMonthTextFiles(first, second, m.month, m.year))
+                    texts.Add(folder.DayModule(name), n++);
+                PrintCollectedTexts(job, services.progress, y, n, texts);
+            });
         }
-    } else {
-        const platform::Font nameFont{job.Settings().drucker.fontname, 12, true};
-        ForEachMonth(job, range.months, y, [&](const printing::MonthYear& m) {
-            job.PrintHeading(y, "Partner Biotage für Monat " + MonthTitle(m));
-            y += job.Dots(100);
-            personLine(nameFont, first.FullName());
-            y += job.Dots(100);
-            int n = 1;
-            PrintMonthGrid(job, y, n, texts, m.month, m.year, first, folder);
-            y += job.Dots(80);
-            personLine(nameFont, second.FullName());
-            y += job.Dots(100);
-            PrintMonthGrid(job, y, n, texts, m.month, m.year, second, folder);
-            y += job.Dots(50);
-            n = 1;
-            for (const std::string& name : PartnerMonthTextFiles(first, second, m.month, m.year))
-                texts.Add(folder.DayModule(name), n++);
-            PrintCollectedTexts(job, services.progress, y, n, texts);
-        });
-    }
-    job.EndDocument();
+    });
 }
 
 } // namespace biorhythm

@@ -70,25 +70,13 @@ void PrintLetterAnalysis(printing::PrintJob& job, TNumerologie& numerology,
     const persons::TPerson* person = numerology.Person();
     if (!person)
         return;
-    job.BeginDocument();
-    try {
+    job.PrintDocument([&] {
         int y = job.TopMargin();
-        if (job.Settings().einstellungen.titelblatt) {
-            job.PrintTitlePage(TitlePageTitle, TitlePageSubtitle, TitlePagePicture, *person);
-            job.NewPageWithoutFooter();
-        }
+        job.PrintTitlePageIfWanted(TitlePageTitle, TitlePageSubtitle, TitlePagePicture, *person);
         job.PrintHeading(y, ReportTitle + person->FullName());
         y += job.Dots(SpaceBelowHeading);
         PrintLetterTexts(job, y, numerology, services.progress);
-    } catch (...) {
-        // The document is ended even when a page fails, so the printer is released.
-        try {
-            job.EndDocument();
-        } catch (...) {
-        }
-        throw;
-    }
-    job.EndDocument();
+    });
 }
 
 } // namespace numerology

@@ -136,8 +136,7 @@ void PrintMainAnalysis(printing::PrintJob& job, TNumerologie& numerology, const 
     job.SetNumberFigure(&figure);
     platform::Progress& progress = services.progress;
 
-    job.BeginDocument();
-    try {
+    job.PrintDocument([&] {
         int y = job.TopMargin();
         if (job.Settings().einstellungen.titelblatt) {
             PrintTitlePage(job, numerology, vedic, *person);
@@ -163,15 +162,7 @@ void PrintMainAnalysis(printing::PrintJob& job, TNumerologie& numerology, const 
         progress.setProgress(0.9);
         PrintSection(job, y, numerology, MainNumber::Gesundheitszahl, switches);
         progress.setProgress(1.0);
-    } catch (...) {
-        // The document is ended even when a page fails, so the printer is released.
-        try {
-            job.EndDocument();
-        } catch (...) {
-        }
-        throw;
-    }
-    job.EndDocument();
+    });
 }
 
 } // namespace numerology

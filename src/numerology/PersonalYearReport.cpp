@@ -58,30 +58,6 @@ void PrintValueCell(printing::PrintJob& job, const platform::Rect& box, const st
     printing::TextCentredIn(canvas, middle, box.right, box.top + box.height() / 2, value);
 }
 
-void PrintTitlePageIfWanted(printing::PrintJob& job, const persons::TPerson& person,
-                            const char* subtitle, const char* picture) {
-    if (!job.Settings().einstellungen.titelblatt)
-        return;
-    job.PrintTitlePage("Numerologische", subtitle, picture, person);
-    job.NewPageWithoutFooter();
-}
-
-// Begins the document, runs `body` and ends the document however `body` ends, so the
-// printer is released also when a page fails.
-template <typename Body> void InDocument(printing::PrintJob& job, Body body) {
-    job.BeginDocument();
-    try {
-        body();
-    } catch (...) {
-        try {
-            job.EndDocument();
-        } catch (...) {
-        }
-        throw;
-    }
-    job.EndDocument();
-}
-
 // The grid of one cycle: its caption, then three rows of three years; every year's
 // compound is collected. The whole grid stays above the bottom margin.
 void PrintCycleGrid(printing::PrintJob& job, int& y, TNumerologie& numerology, int cycle,
@@ -243,8 +219,8 @@ void PrintPersonalYears(printing::PrintJob& job, TNumerologie& numerology,
     if (!person)
         return;
     platform::Progress& progress = services.progress;
-    InDocument(job, [&] {
-        PrintTitlePageIfWanted(job, *person, "Jahres-Analyse", YearPicture);
+    job.PrintDocument([&] {
+        job.PrintTitlePageIfWanted("Numerologische", "Jahres-Analyse", YearPicture, *person);
         int y = job.TopMargin();
         if (!range.cycles) {
             const int first = range.years.from;
@@ -286,8 +262,8 @@ void PrintPersonalMonths(printing::PrintJob& job, TNumerologie& numerology,
     if (!person)
         return;
     platform::Canvas& canvas = job.Canvas();
-    InDocument(job, [&] {
-        PrintTitlePageIfWanted(job, *person, "Monats-Analyse", MonthPicture);
+    job.PrintDocument([&] {
+        job.PrintTitlePageIfWanted("Numerologische", "Monats-Analyse", MonthPicture, *person);
         int y = job.TopMargin();
         job.PrintHeading(y, "Zusammenstellung der persönlichen Jahre und Monate");
         y += job.Dots(50);

@@ -109,6 +109,21 @@ void PrintJob::EndDocument() {
     services_.progress.reset();
 }
 
+void PrintJob::PrintDocument(const std::function<void()>& pages) {
+    BeginDocument();
+    try {
+        pages();
+    } catch (...) {
+        try {
+            EndDocument();
+        } catch (...) {
+            // The first failure is the one the user has to see.
+        }
+        throw;
+    }
+    EndDocument();
+}
+
 void PrintJob::NewPage(int& y) {
     PrintFooter();
     canvas_.newPage();
@@ -201,6 +216,15 @@ void PrintJob::PrintBirthLine(int& y, const persons::TPerson& person) {
         (platform::datetime::dayOf(birth) + platform::datetime::timeOfDayOf(birth));
     PrintCentred(y, "gelebte Tage: " + std::to_string(static_cast<long long>(lived)) + " am " +
                         platform::datetime::formatDate(today, separator));
+}
+
+void PrintJob::PrintTitlePageIfWanted(const std::string& title, const std::string& subtitle,
+                                      const std::string& pictureFile,
+                                      const persons::TPerson& person) {
+    if (!settings_.einstellungen.titelblatt)
+        return;
+    PrintTitlePage(title, subtitle, pictureFile, person);
+    NewPageWithoutFooter();
 }
 
 void PrintJob::PrintTitlePage(const std::string& title, const std::string& subtitle,

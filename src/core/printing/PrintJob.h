@@ -14,6 +14,7 @@
 #include "platform/Canvas.h"
 #include "platform/Services.h"
 
+#include <functional>
 #include <string>
 
 namespace persons {
@@ -64,6 +65,9 @@ public:
     // Either way the progress display is reset.
     void EndDocument();
     bool DocumentStarted() const { return resolution_ != 0; }
+    // Begins the document, lets `pages` print and ends the document however `pages` ends:
+    // a page that fails still releases the printer, and the failure goes on to the caller.
+    void PrintDocument(const std::function<void()>& pages);
 
     // Footer, next page, y := 0 (callers then move y to the top margin).
     void NewPage(int& y);
@@ -88,6 +92,10 @@ public:
     // "dat/bio/bio.bmp"); a missing picture is left out.
     void PrintTitlePage(const std::string& title, const std::string& subtitle,
                         const std::string& pictureFile, const persons::TPerson& person);
+    // When [Einstellungen] titelblatt is on: the title page, then the next page without a
+    // footer (a title page carries none).
+    void PrintTitlePageIfWanted(const std::string& title, const std::string& subtitle,
+                                const std::string& pictureFile, const persons::TPerson& person);
     // A picture centred across the page (shifted by xOffset), each of its pixels
     // `scale` / 300 inch wide and high; y moves below it. `file` is a path as
     // ProgramFile() gives it; a picture that cannot be loaded takes no room.
