@@ -52,6 +52,11 @@ const char* const kUsage =
     "         --ausgabe DATEI.pdf\n"
     "      druckt die Biorhythmus-Auswertung (Kurven und Wertetabelle je Monat) der\n"
     "      Person mit dem Kurzzeichen in eine PDF-Datei\n"
+    "  pdf tagesanalyse --db DATEI.kdf --kurzzeichen KZZ --ausgabe DATEI.pdf\n"
+    "         [--monate MM.JJJJ-MM.JJJJ]\n"
+    "      druckt die Tagesanalyse (Monatskalender der Tageszahlen mit den Texten der\n"
+    "      neun Tageszahlen) der Person mit dem Kurzzeichen in eine PDF-Datei, wie das\n"
+    "      Fenster sie druckt (ohne --monate nur den laufenden Monat)\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -76,6 +81,7 @@ const std::vector<CommandEntry>& commands() {
         {"harmonie", Harmonie},
         {"pdf hauptanalyse", PdfHauptanalyse},
         {"pdf biorhythmus", PdfBiorhythmus},
+        {"pdf tagesanalyse", PdfTagesanalyse},
     };
     return table;
 }

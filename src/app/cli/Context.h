@@ -54,6 +54,9 @@ int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args);
 
 // The printed main analysis of a person as a PDF file (NumerologyPdf.cpp).
 int PdfHauptanalyse(Context& ctx, const std::vector<std::string>& args);
+// The printed day analysis of a person over a range of months as a PDF file
+// (DayAnalysisPdf.cpp).
+int PdfTagesanalyse(Context& ctx, const std::vector<std::string>& args);
 
 // The numerology command (NumerologyCommands.cpp).
 int Zahlen(Context& ctx, const std::vector<std::string>& args);

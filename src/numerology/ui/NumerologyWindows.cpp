@@ -1,6 +1,7 @@
 #include "NumerologyWindows.h"
 
 #include "TF_Hauptanalyse.h"
+#include "TF_TageVar.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
 #include "numerology/Numbers.h"
@@ -25,8 +26,14 @@ void OpenHauptanalyse(core::ui::AnalysisHost& host) {
     host.AddChild(new TF_Hauptanalyse(host));
 }
 
+void OpenTagesanalyse(core::ui::AnalysisHost& host) {
+    host.CloseChildrenOfClass(TF_TageVar::staticMetaObject.className());
+    host.AddChild(new TF_TageVar(host));
+}
+
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
     registry.RegisterAnalysis("Hauptanalyse1", [&host] { OpenHauptanalyse(host); });
+    registry.RegisterAnalysis("GuteoderschlechteTageVar11", [&host] { OpenTagesanalyse(host); });
     registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
         ShowCycleYears(dialog, host.CurrentPerson());
     });

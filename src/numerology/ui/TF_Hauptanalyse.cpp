@@ -1,12 +1,12 @@
 #include "TF_Hauptanalyse.h"
 
 #include "TF_Haupttext.h"
+#include "VedicSquareBox.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
 #include "numerology/MainAnalysisReport.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
-#include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtText.h"
 #include "widgets/RichTextView.h"
 
@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 namespace numerology::ui {
@@ -38,27 +37,6 @@ constexpr std::array<NumberRow, MainNumberCount> NumberRows{{
     {"FarbenundMusik", "Farb- und Musikzahl"},
     {"Gesundheit", "Gesundheitszahl"},
 }};
-
-// The paint box with the Vedic square of the ticked numbers. A double click will open the
-// Vedic square window once that window exists; until then it does nothing.
-class VedicSquareBox : public QWidget {
-public:
-    VedicSquareBox(const TVedisch& vedic, const core::Settings& settings, QWidget* parent)
-        : QWidget(parent), vedic_(vedic), settings_(settings) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().window());
-        platform::qt::QtCanvas canvas(painter);
-        vedic_.Show(canvas, std::min(width(), height()), settings_.einstellungen.vedisch_gefuellt);
-    }
-
-private:
-    const TVedisch& vedic_;
-    const core::Settings& settings_;
-};
-
 
 } // namespace
 
