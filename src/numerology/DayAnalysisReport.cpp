@@ -3,6 +3,7 @@
 #include "TNumerologie.h"
 #include "core/Settings.h"
 #include "core/printing/CellGrids.h"
+#include "core/printing/MeasuringCanvas.h"
 #include "core/printing/PrintJob.h"
 #include "core/texts/TNumTexts.h"
 #include "persons/TPerson.h"
@@ -61,6 +62,27 @@ void PrintDayNumberHalf(platform::Canvas& canvas, const std::string& fontName,
     printing::TextCentredIn(canvas, half.left, half.right, topOfNumber, std::to_string(number));
 }
 
+// A column of the reference block: x right of the left margin, the right edge moved left
+// by rightIndent.
+struct Column {
+    int x;
+    int rightIndent;
+};
+
+constexpr int MoreThanAPage = 1 << 24;
+
+// How far down the text `key` reaches in `column` when it is printed from the top margin
+// of an empty page; MoreThanAPage when it does not fit on one. Measured on a canvas that
+// draws nothing, with the job's settings of the moment.
+int MeasuredHeight(printing::PrintJob& job, platform::Services& services, texts::TNumTexts& texts,
+                   int key, const Column& column) {
+    printing::MeasuringCanvas measuring(job.Canvas());
+    printing::PrintJob trial(measuring, job.Settings(), services);
+    int y = trial.TopMargin();
+    trial.PrintTextModuleIndented(column.x, y, column.rightIndent, key, texts);
+    return measuring.pageNumber() == 1 ? y - trial.TopMargin() : MoreThanAPage;
+}
+
 } // namespace
 
 void RegisterDayTexts(texts::TNumTexts& texts, const TextPlace& place) {
@@ -112,7 +134,7 @@ void PrintDayCalendar(printing::PrintJob& job, int& y, TNumerologie& numerology,
 }
 
 void PrintDayReference(printing::PrintJob& job, int& y, texts::TNumTexts& texts,
-                       const TextPlace& place) {
+                       const TextPlace& place, platform::Services& services) {
     core::DruckerSettings& drucker = job.Settings().drucker;
     const platform::ScopedValue<int> font(drucker.fontsize, ReferenceFontSize);
     const platform::ScopedValue<int> lines(drucker.zeilenabstand, ReferenceLineSpacing);
@@ -120,26 +142,74 @@ void PrintDayReference(printing::PrintJob& job, int& y, texts::TNumTexts& texts,
     const platform::ScopedValue<int> titles(drucker.titelabstand, ReferenceParagraphSpacing);
     platform::Canvas& canvas = job.Canvas();
     const int halfPage = canvas.pageWidth() / 2;
-    const int startY = y;
-    const int startPage = canvas.pageNumber();
+    const Column left{0, halfPage - job.Dots(LeftColumnOverhang)};
+    const Column right{halfPage - job.Dots(RightColumnInset), 0};
 
-    const int leftIndent = halfPage - job.Dots(LeftColumnOverhang);
+    std::vector<int> leftKeys;
     if (job.Settings().einstellungen.einleitung) {
         RegisterDayIntroduction(texts, place);
-        job.PrintTextModuleIndented(0, y, leftIndent, DayIntroductionKey, texts);
+        leftKeys.push_back(DayIntroductionKey);
     }
     for (int k = FirstDayKey; k <= 5; ++k)
-        job.PrintTextModuleIndented(0, y, leftIndent, k, texts);
+        leftKeys.push_back(k);
+    const std::vector<int> rightKeys{6, 7, 8, 9};
+    const auto print = [&](int key, const Column& column) {
+        job.PrintTextModuleIndented(column.x, y, column.rightIndent, key, texts);
+    };
+    const auto columnHeight = [&](const std::vector<int>& keys, const Column& column) {
+        int sum = 0;
+        for (int key : keys)
+            sum = std::min(sum + MeasuredHeight(job, services, texts, key, column), MoreThanAPage);
+        return sum;
+    };
 
-    // The right column starts beside the introduction. When the left column ran onto a
-    // further page, the right one cannot go back: it starts at the top of that page.
-    const int leftEnd = y;
-    const int leftPage = canvas.pageNumber();
-    y = leftPage == startPage ? startY : job.TopMargin();
-    for (int k = 6; k <= LastDayKey; ++k)
-        job.PrintTextModule(halfPage - job.Dots(RightColumnInset), y, k, texts);
-    if (canvas.pageNumber() == leftPage)
+    // The block as designed: 1 … 5 (after the introduction) down the left column and 6 … 9
+    // down the right one, both starting where the block starts.
+    const int room = job.BottomEdge() - y;
+    if (columnHeight(leftKeys, left) <= room && columnHeight(rightKeys, right) <= room) {
+        const int top = y;
+        for (int key : leftKeys)
+            print(key, left);
+        const int leftEnd = y;
+        y = top;
+        for (int key : rightKeys)
+            print(key, right);
         y = std::max(y, leftEnd);
+        return;
+    }
+
+    // Texts too long to stand beside each other there: whole texts in the same order flow
+    // down the left column, then down the right one, then onto the next page, so that no
+    // column is left empty while the other runs on.
+    std::vector<int> keys = leftKeys;
+    keys.insert(keys.end(), rightKeys.begin(), rightKeys.end());
+    int top = y;
+    int leftEnd = y;
+    bool inRight = false;
+    for (int key : keys) {
+        for (;;) {
+            if (MeasuredHeight(job, services, texts, key, inRight ? right : left) <=
+                job.BottomEdge() - y)
+                break;
+            // A text longer than a whole column is printed all the same and breaks the page.
+            if (y == top && top == job.TopMargin())
+                break;
+            if (!inRight) {
+                leftEnd = y;
+                y = top;
+                inRight = true;
+            } else {
+                job.NewPage(y);
+                top = y = leftEnd = job.TopMargin();
+                inRight = false;
+            }
+        }
+        const int page = canvas.pageNumber();
+        print(key, inRight ? right : left);
+        if (canvas.pageNumber() != page)
+            top = leftEnd = job.TopMargin();
+    }
+    y = std::max(y, leftEnd);
 }
 
 void PrintDayAnalysis(printing::PrintJob& job, TNumerologie& numerology, texts::TNumTexts& texts,
@@ -165,7 +235,7 @@ void PrintDayAnalysis(printing::PrintJob& job, TNumerologie& numerology, texts::
         printing::MonthYear month = months.from;
         PrintDayCalendar(job, y, numerology, month.month, month.year, services.progress);
         y += job.Dots(GapAfterCalendar);
-        PrintDayReference(job, y, texts, place);
+        PrintDayReference(job, y, texts, place, services);
 
         // The further months, four to a page; a page is begun only for a month to print.
         int onPage = 0;

@@ -55,9 +55,11 @@ void PrintDayCalendar(printing::PrintJob& job, int& y, TNumerologie& numerology,
 
 // The texts of all nine day numbers in 7-point type: with [Einstellungen] einleitung the
 // introduction first, then 1 … 5 in a left column and 6 … 9 in a right column beside it.
-// The smaller font and spacings hold for the block only. y ends below the longer column.
+// When the texts are too long to stand so below y, they flow as whole texts down the left
+// column, then down the right one, page after page. The smaller font and spacings hold for
+// the block only. y ends below the longer column of the last page.
 void PrintDayReference(printing::PrintJob& job, int& y, texts::TNumTexts& texts,
-                       const TextPlace& place);
+                       const TextPlace& place, platform::Services& services);
 
 // The printout of the window: the title page when [Einstellungen] titelblatt is on, the
 // heading, the calendar of the first month with the reference block, then the further

@@ -221,6 +221,52 @@ TEST_F(DayAnalysis, ReferenceBlockInTwoColumnsInSmallType) {
     EXPECT_EQ(textCall(canvas, "Tageszahl 6").y, textCall(canvas, "Tageszahl 1").y);
 }
 
+TEST_F(DayAnalysis, LongTextsFlowDownBothColumnsPageByPage) {
+    // Some 150 words each: the nine texts cannot stand in two columns below a calendar.
+    std::string body;
+    for (int i = 0; i < 15; ++i)
+        body += "Ein langer Satz mit zehn Woertern fuer die Probe hier. ";
+    for (int k = 1; k <= 9; ++k)
+        kdtest::WriteFixtureText(dir, "gutschl/sie/gs" + std::to_string(k) + ".txt",
+                                 "\\t1Tageszahl " + std::to_string(k) + "\r\n" + body + "\r\n" +
+                                     body + "\r\n");
+    RecordingCanvas canvas;
+    print(canvas, {12, 1999}, {1, 2000});
+    const printing::PrintJob measure(canvas, settings, services.services);
+    const int left = 100 * 300 / 251;
+    const int right = left + canvas.pageWidth() / 2 - 50;
+
+    // The titles in reading order (page, then column, then from the top) are the texts in
+    // their order, and the first page uses both columns.
+    struct Place {
+        int page, column, y;
+        std::string title;
+    };
+    std::vector<Place> places;
+    for (const RecordingCanvas::Call& c : canvas.Texts())
+        if (c.text == "Einleitung" || c.text.starts_with("Tageszahl "))
+            places.push_back({c.page, c.x == right ? 1 : 0, c.y, c.text});
+    ASSERT_EQ(places.size(), 10u);
+    std::vector<Place> reading = places;
+    std::stable_sort(reading.begin(), reading.end(), [](const Place& a, const Place& b) {
+        return std::tie(a.page, a.column, a.y) < std::tie(b.page, b.column, b.y);
+    });
+    for (std::size_t i = 0; i < places.size(); ++i)
+        EXPECT_EQ(reading[i].title, places[i].title);
+    EXPECT_TRUE(std::any_of(places.begin(), places.end(),
+                            [](const Place& p) { return p.page == 1 && p.column == 1; }));
+
+    // No line of a text (7 point, titles 8 point bold) below the bottom edge; January
+    // starts on a page of its own.
+    for (const RecordingCanvas::Call& c : canvas.Texts()) {
+        if (c.font.points == 7 || (c.font.points == 8 && c.font.bold)) {
+            EXPECT_LE(c.y + canvas.HeightOf(c.font.points), measure.BottomEdge()) << c.text;
+        }
+    }
+    const int lastTextPage = places.back().page;
+    EXPECT_EQ(textCall(canvas, "Monat Januar 2000").page, lastTextPage + 1);
+}
+
 TEST_F(DayAnalysis, ATitlePageWhenTheSettingsAskForIt) {
     settings.einstellungen.titelblatt = true;
     RecordingCanvas canvas;
