@@ -124,13 +124,11 @@ void PrintDayCalendar(printing::PrintJob& job, int& y, TNumerologie& numerology,
     y += job.Dots(MonthTitleHeight);
     const std::vector<unsigned> numbers = MonthDayNumbers(numerology, month, year);
     const int numberOffset = job.Dots(printing::CalendarCellHeight) / 2 + job.Dots(5);
-    printing::PrintMonthCalendar(job, y, month, year,
-                                 [&](const platform::Rect& half, int day, double) {
-                                     PrintDayNumberHalf(canvas, fontName, half,
-                                                        half.top + numberOffset,
-                                                        numbers[day - 1]);
-                                     progress.setProgress(day / 31.0);
-                                 });
+    printing::PrintMonthCalendar(
+        job, y, month, year, [&](const platform::Rect& half, int day, double) {
+            PrintDayNumberHalf(canvas, fontName, half, half.top + numberOffset, numbers[day - 1]);
+            progress.setProgress(day / 31.0);
+        });
 }
 
 void PrintDayReference(printing::PrintJob& job, int& y, texts::TNumTexts& texts,

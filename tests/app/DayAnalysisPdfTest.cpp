@@ -105,8 +105,8 @@ TEST_F(DayAnalysisPdf, PrintsThePagesOfTheWindow) {
         ASSERT_EQ(print("tool.pdf", c.option), 0) << err;
         EXPECT_TRUE(err.empty()) << err;
         EXPECT_EQ(kdtest::PdfPages(dir.file("tool.pdf")), c.pages);
-        EXPECT_EQ(out, "Datei: " + dir.file("tool.pdf") + "\nSeiten: " + std::to_string(c.pages) +
-                           "\n");
+        EXPECT_EQ(out,
+                  "Datei: " + dir.file("tool.pdf") + "\nSeiten: " + std::to_string(c.pages) + "\n");
         EXPECT_EQ(printWindow(c.months, "window.pdf"), c.pages);
         EXPECT_TRUE(kdtest::PdfDrawn(dir.file("tool.pdf")) ==
                     kdtest::PdfDrawn(dir.file("window.pdf")))

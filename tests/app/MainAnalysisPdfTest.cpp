@@ -111,7 +111,8 @@ TEST_F(MainAnalysisPdf, PrintsThePagesOfTheWindowWithTheUsersSettings) {
         EXPECT_GE(pages, 2);
 
         EXPECT_EQ(printWindow(c.ticked, "window.pdf"), pages);
-        EXPECT_TRUE(kdtest::PdfDrawn(dir.file("tool.pdf")) == kdtest::PdfDrawn(dir.file("window.pdf")))
+        EXPECT_TRUE(kdtest::PdfDrawn(dir.file("tool.pdf")) ==
+                    kdtest::PdfDrawn(dir.file("window.pdf")))
             << "the tool's pages differ from the window's";
         pageCounts.push_back(pages);
     }

@@ -2,6 +2,8 @@
 // the printout of month calendars with the reference block on a recording canvas, with
 // texts of the test's own.
 
+#include "numerology/DayAnalysisReport.h"
+
 #include "Fakes.h"
 #include "FixtureTexts.h"
 #include "RecordingCanvas.h"
@@ -9,7 +11,6 @@
 #include "core/Settings.h"
 #include "core/printing/PrintJob.h"
 #include "core/texts/TNumTexts.h"
-#include "numerology/DayAnalysisReport.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
@@ -26,8 +27,8 @@ using Op = RecordingCanvas::Op;
 namespace {
 
 persons::TPerson bornOn(const char* first, const char* last, int day, int month, int year) {
-    return persons::TPerson(first, last, platform::datetime::encodeDate(year, month, day) + 0.5,
-                            "", persons::SexFemale);
+    return persons::TPerson(first, last, platform::datetime::encodeDate(year, month, day) + 0.5, "",
+                            persons::SexFemale);
 }
 
 // Everything of the print settings that a printout may change for its own pages.
@@ -59,8 +60,8 @@ struct DayAnalysis : ::testing::Test {
         num.emplace(settings, services.services);
         num->SetPerson(bornOn("Anna", "Müller", 29, 11, 1965)); // day base 39 + 34 = 73
         texts.emplace(services.files, services.dialogs, settings.general.textschluessel);
-        numerology::RegisterDayTexts(
-            *texts, numerology::TextPlace(services.files.programDir(), "/sie"));
+        numerology::RegisterDayTexts(*texts,
+                                     numerology::TextPlace(services.files.programDir(), "/sie"));
     }
 
     // Prints months from … to into `canvas` with the fixture's settings.
@@ -206,7 +207,8 @@ TEST_F(DayAnalysis, ReferenceBlockInTwoColumnsInSmallType) {
     EXPECT_EQ(six.y, intro.y);
     EXPECT_GT(textCall(canvas, "Tageszahl 9").y, six.y);
     // The bodies in 7-point type; the left column's lines end before the right column.
-    const RecordingCanvas::Call& body = textCall(canvas, "Ein Tag der Zahl 1 bringt, was zu ihr passt.");
+    const RecordingCanvas::Call& body =
+        textCall(canvas, "Ein Tag der Zahl 1 bringt, was zu ihr passt.");
     EXPECT_EQ(body.font.points, 7);
     EXPECT_LT(body.x + canvas.WidthOf(45, 7), six.x);
     // The footer after the block is back in the size of the settings.

@@ -14,7 +14,8 @@ namespace kdtest {
 inline int PdfPages(const std::string& path) {
     const std::string text = TempDir::read(path);
     const std::regex page("/Type\\s*/Page[^s]");
-    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), page), {}));
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(text.begin(), text.end(), page), {}));
 }
 
 // The file without its dates and document identifiers.

@@ -111,8 +111,8 @@ void TF_TageVar::buildControls() {
 
 void TF_TageVar::placeNameAndDate(const persons::TPerson& person) {
     const std::string name = "für " + person.FullName();
-    const std::string birth =
-        platform::datetime::formatDate(person.BirthDateTime(), host_.CurrentSettings().dateSeparator);
+    const std::string birth = platform::datetime::formatDate(person.BirthDateTime(),
+                                                             host_.CurrentSettings().dateSeparator);
     name_->setText(ToQString(name + " " + birth));
     name_->adjustSize();
     datum_->clear();

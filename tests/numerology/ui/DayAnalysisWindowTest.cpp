@@ -68,8 +68,8 @@ protected:
                              persons::SexFemale);
         for (int k = 1; k <= 9; ++k)
             kdtest::WriteFixtureText(dir, "gutschl/sie/gs" + std::to_string(k) + ".txt",
-                                     "\\t1Tageszahl " + std::to_string(k) + "\r\n" +
-                                         DayBody(k) + "\r\n");
+                                     "\\t1Tageszahl " + std::to_string(k) + "\r\n" + DayBody(k) +
+                                         "\r\n");
         kdtest::WriteFixtureText(dir, "gutschl/sie/gse.txt",
                                  "\\t1Die Tageszahlen\r\nJeder Tag des Monats traegt fuer Sie eine "
                                  "Zahl von 1 bis 9.\r\n");
