@@ -155,10 +155,7 @@ void PrintBioChartReport(printing::PrintJob& job, platform::Services& services,
                 y += canvas.textHeight(remark);
             }
             PrintValueTable(job, y, person, month.month, month.year, curves);
-            if (++month.month > 12) {
-                month.month = 1;
-                ++month.year;
-            }
+            month = printing::NextMonth(month);
         }
     });
 }

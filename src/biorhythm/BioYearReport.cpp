@@ -45,10 +45,7 @@ void ForEachMonth(printing::PrintJob& job, const printing::MonthPair& months, in
     printing::MonthYear month = months.from;
     while (!printing::IsBefore(months.to, month)) {
         print(month);
-        if (++month.month > 12) {
-            month.month = 1;
-            ++month.year;
-        }
+        month = printing::NextMonth(month);
         if (!printing::IsBefore(months.to, month))
             job.NewPage(y);
     }

@@ -2,13 +2,12 @@
 // with the texts of the build's dat/ folder and no display.
 
 #include "Fakes.h"
+#include "PdfFiles.h"
 #include "TempDir.h"
 #include "cli/Cli.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -42,30 +41,19 @@ struct BiorhythmPdf : ::testing::Test {
         return run({"pdf", "biorhythmus", "--db", db(), "--kurzzeichen", "ABE", "--von", from,
                     "--bis", to, "--ausgabe", pdf(file)});
     }
-
-    // The pages of a PDF file: its page objects.
-    static int PagesOf(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        const std::string text = bytes.str();
-        const std::regex page("/Type\\s*/Page[^s]");
-        return static_cast<int>(
-            std::distance(std::sregex_iterator(text.begin(), text.end(), page), {}));
-    }
 };
 
 TEST_F(BiorhythmPdf, WritesOnePageMoreForEachFurtherMonth) {
     ASSERT_EQ(print("06.2026", "06.2026", "one.pdf"), 0) << err;
     ASSERT_TRUE(std::filesystem::exists(pdf("one.pdf")));
-    const int oneMonth = PagesOf(pdf("one.pdf"));
+    const int oneMonth = kdtest::PdfPages(pdf("one.pdf"));
     EXPECT_EQ(out, "Datei: " + pdf("one.pdf") + "\nSeiten: " + std::to_string(oneMonth) + "\n");
     // Title page, at least one page of introduction, the month.
     EXPECT_GE(oneMonth, 3);
 
     // December to January of the next year: two months.
     ASSERT_EQ(print("12.2025", "01.2026", "two.pdf"), 0) << err;
-    EXPECT_EQ(PagesOf(pdf("two.pdf")), oneMonth + 1);
+    EXPECT_EQ(kdtest::PdfPages(pdf("two.pdf")), oneMonth + 1);
     EXPECT_TRUE(err.empty()) << err;
 }
 

@@ -7,7 +7,7 @@
 #include "FakeAnalysisHost.h"
 #include "Fakes.h"
 #include "LetterFixtureTexts.h"
-#include "PdfPages.h"
+#include "PdfFiles.h"
 #include "cli/PdfOutput.h"
 #include "core/AppState.h"
 #include "core/printing/PrintJob.h"
@@ -87,12 +87,12 @@ TEST_F(LetterAnalysisPdf, PrintsThePagesOfTheWindowWithTheUsersSettings) {
         SCOPED_TRACE(sign);
         ASSERT_EQ(print(sign, "tool.pdf"), 0) << err;
         EXPECT_TRUE(err.empty()) << err;
-        const int pages = kdtest::PdfPageCount(dir.file("tool.pdf"));
+        const int pages = kdtest::PdfPages(dir.file("tool.pdf"));
         EXPECT_EQ(out,
                   "Datei: " + dir.file("tool.pdf") + "\nSeiten: " + std::to_string(pages) + "\n");
         EXPECT_EQ(printWindow(sign, "window.pdf"), pages);
-        EXPECT_TRUE(kdtest::PdfDrawnContent(dir.file("tool.pdf")) ==
-                    kdtest::PdfDrawnContent(dir.file("window.pdf")))
+        EXPECT_TRUE(kdtest::PdfDrawn(dir.file("tool.pdf")) ==
+                    kdtest::PdfDrawn(dir.file("window.pdf")))
             << "the tool's pages differ from the window's";
         pageCounts.push_back(pages);
         if (const char* shots = std::getenv("KD_SCREENSHOT_DIR")) {
@@ -156,7 +156,7 @@ TEST_F(LetterAnalysisProgram, WritesTheFileTellsItsPagesAndRefusesBadOptions) {
                                           "AMU", "--ausgabe",         pdf};
     ProgramRun result = Run(common);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const int pages = kdtest::PdfPageCount(pdf);
+    const int pages = kdtest::PdfPages(pdf);
     EXPECT_GE(pages, 1);
     EXPECT_EQ(result.out, "Datei: " + pdf + "\nSeiten: " + std::to_string(pages) + "\n");
 

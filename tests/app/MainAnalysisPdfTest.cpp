@@ -5,6 +5,7 @@
 #include "CliFixture.h"
 #include "FakeAnalysisHost.h"
 #include "Fakes.h"
+#include "PdfFiles.h"
 #include "cli/PdfOutput.h"
 #include "core/AppState.h"
 #include "core/printing/PrintJob.h"
@@ -19,7 +20,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <regex>
 
 namespace {
 
@@ -82,25 +82,6 @@ struct MainAnalysisPdf : CliFixture {
         EXPECT_TRUE(dialogs.shown.empty());
         return pages;
     }
-
-    // The pages of a PDF file: its page objects.
-    static int PagesOf(const std::string& path) {
-        const std::string text = TempDir::read(path);
-        const std::regex page("/Type\\s*/Page[^s]");
-        return static_cast<int>(
-            std::distance(std::sregex_iterator(text.begin(), text.end(), page), {}));
-    }
-
-    // The file without what differs between two runs that draw the same: the dates and the
-    // document identifiers.
-    static std::string Drawn(const std::string& path) {
-        std::string text = TempDir::read(path);
-        text = std::regex_replace(text, std::regex("D:[0-9]{14}[^)]*"), "D:");
-        text = std::regex_replace(text, std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:.+-]+Z?"), "T");
-        text = std::regex_replace(text, std::regex("uuid:[0-9a-fA-F-]+"), "uuid:");
-        text = std::regex_replace(text, std::regex("/ID *\\[[^\\]]*\\]"), "/ID");
-        return text;
-    }
 };
 
 TEST_F(MainAnalysisPdf, PrintsThePagesOfTheWindowWithTheUsersSettings) {
@@ -123,14 +104,15 @@ TEST_F(MainAnalysisPdf, PrintsThePagesOfTheWindowWithTheUsersSettings) {
         SCOPED_TRACE(c.option.empty() ? "ohne --zahlen" : c.option[1]);
         ASSERT_EQ(print("tool.pdf", c.option), 0) << err;
         EXPECT_TRUE(err.empty()) << err;
-        const int pages = PagesOf(dir.file("tool.pdf"));
+        const int pages = kdtest::PdfPages(dir.file("tool.pdf"));
         EXPECT_EQ(out,
                   "Datei: " + dir.file("tool.pdf") + "\nSeiten: " + std::to_string(pages) + "\n");
         // A title page and at least one page of report.
         EXPECT_GE(pages, 2);
 
         EXPECT_EQ(printWindow(c.ticked, "window.pdf"), pages);
-        EXPECT_TRUE(Drawn(dir.file("tool.pdf")) == Drawn(dir.file("window.pdf")))
+        EXPECT_TRUE(kdtest::PdfDrawn(dir.file("tool.pdf")) ==
+                    kdtest::PdfDrawn(dir.file("window.pdf")))
             << "the tool's pages differ from the window's";
         pageCounts.push_back(pages);
     }
@@ -147,10 +129,10 @@ TEST_F(MainAnalysisPdf, PrintsThePagesOfTheWindowWithTheUsersSettings) {
 
 TEST_F(MainAnalysisPdf, FollowsTheTitlePageSettingOfTheSettingsFile) {
     ASSERT_EQ(print("with.pdf"), 0) << err;
-    const int withTitlePage = PagesOf(dir.file("with.pdf"));
+    const int withTitlePage = kdtest::PdfPages(dir.file("with.pdf"));
     dir.write("KALIDORA.INI", "[Einstellungen]\r\ntitelblatt=0\r\n");
     ASSERT_EQ(print("without.pdf"), 0) << err;
-    EXPECT_EQ(PagesOf(dir.file("without.pdf")), withTitlePage - 1);
+    EXPECT_EQ(kdtest::PdfPages(dir.file("without.pdf")), withTitlePage - 1);
     EXPECT_EQ(out, "Datei: " + dir.file("without.pdf") +
                        "\nSeiten: " + std::to_string(withTitlePage - 1) + "\n");
 }
@@ -173,7 +155,7 @@ TEST_F(MainAnalysisPdf, TheBuiltProgramWritesTheFileAndTellsItsPages) {
     ASSERT_EQ(runProgram(common + QStringList{"--zahlen", "lebenszahl,machtzahl"}, output, errors),
               0)
         << errors.toStdString();
-    const int pages = PagesOf(pdf.toStdString());
+    const int pages = kdtest::PdfPages(pdf.toStdString());
     // However the settings beside the program are, there is a page of report.
     EXPECT_GE(pages, 1);
     EXPECT_EQ(output, "Datei: " + pdf + "\nSeiten: " + QString::number(pages) + "\n");

@@ -6,6 +6,7 @@
 #include "FakeAnalysisHost.h"
 #include "Fakes.h"
 #include "FixtureTexts.h"
+#include "PdfFiles.h"
 #include "cli/PdfOutput.h"
 #include "core/AppState.h"
 #include "core/printing/PrintJob.h"
@@ -80,23 +81,6 @@ struct PersonalYearPdf : CliFixture {
         return pages;
     }
 
-    static int PagesOf(const std::string& path) {
-        const std::string text = TempDir::read(path);
-        const std::regex page("/Type\\s*/Page[^s]");
-        return static_cast<int>(
-            std::distance(std::sregex_iterator(text.begin(), text.end(), page), {}));
-    }
-
-    // The file without what differs between two runs that draw the same.
-    static std::string Drawn(const std::string& path) {
-        std::string text = TempDir::read(path);
-        text = std::regex_replace(text, std::regex("D:[0-9]{14}[^)]*"), "D:");
-        text = std::regex_replace(text, std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:.+-]+Z?"), "T");
-        text = std::regex_replace(text, std::regex("uuid:[0-9a-fA-F-]+"), "uuid:");
-        text = std::regex_replace(text, std::regex("/ID *\\[[^\\]]*\\]"), "/ID");
-        return text;
-    }
-
     // Keeps the pages of `file` as pictures when KD_SCREENSHOT_DIR is set.
     void keepPictures(const std::string& file, const std::string& name) {
         if (const char* shots = std::getenv("KD_SCREENSHOT_DIR")) {
@@ -142,7 +126,7 @@ TEST_F(PersonalYearPdf, PrintsThePagesOfTheWindows) {
                      (c.options.empty() ? std::string() : c.options[0]));
         ASSERT_EQ(print(c.command, "tool.pdf", c.options), 0) << err;
         EXPECT_TRUE(err.empty()) << err;
-        const int pages = PagesOf(dir.file("tool.pdf"));
+        const int pages = kdtest::PdfPages(dir.file("tool.pdf"));
         EXPECT_EQ(out,
                   "Datei: " + dir.file("tool.pdf") + "\nSeiten: " + std::to_string(pages) + "\n");
         if (c.pages > 0)
@@ -154,7 +138,7 @@ TEST_F(PersonalYearPdf, PrintsThePagesOfTheWindows) {
                 ? printWindow<numerology::ui::TF_PersJahr>(c.ranges, "window.pdf")
                 : printWindow<numerology::ui::TF_PersMonat>(c.ranges, "window.pdf");
         EXPECT_EQ(windowPages, pages);
-        EXPECT_TRUE(Drawn(dir.file("tool.pdf")) == Drawn(dir.file("window.pdf")))
+        EXPECT_TRUE(kdtest::PdfDrawn(dir.file("tool.pdf")) == kdtest::PdfDrawn(dir.file("window.pdf")))
             << "the tool's pages differ from the window's";
         if (c.pictures)
             keepPictures("tool.pdf", c.pictures);
@@ -224,7 +208,7 @@ TEST_F(PersonalYearPdf, TheBuiltProgramWritesBothPrintouts) {
         SCOPED_TRACE(command[1].toStdString());
         QString output, errors;
         ASSERT_EQ(runProgram(command, output, errors), 0) << errors.toStdString();
-        const int pages = PagesOf(pdf.toStdString());
+        const int pages = kdtest::PdfPages(pdf.toStdString());
         EXPECT_GE(pages, 2);
         EXPECT_EQ(output, "Datei: " + pdf + "\nSeiten: " + QString::number(pages) + "\n");
         fs::remove(pdf.toStdString());

@@ -82,12 +82,7 @@ int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args) {
         throw UsageError("Der Monat --bis liegt vor dem Monat --von.");
 
     const persons::TPerson person = PersonWithShortSign(ctx, dbPath, sign);
-    const int birthYear = platform::datetime::dateOf(person.BirthDateTime()).year;
-    if (range.months.from.year > birthYear + 200 || range.months.to.year > birthYear + 200)
-        throw UsageError("Die Monate reichen höchstens bis 200 Jahre nach der Geburt.");
-    range.months = printing::OrderMonths(
-        range.months, printing::Edited::From,
-        printing::MonthYear{platform::datetime::dateOf(person.BirthDateTime()).month, birthYear});
+    range.months = MonthsForPerson(range.months, person);
 
     // The printout follows the user's settings (margins, font, text form, title page)
     // from the settings file beside the program, or the defaults without one.

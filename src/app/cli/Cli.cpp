@@ -61,6 +61,11 @@ const char* const kUsage =
     "         [--jahre VON-BIS] [--texte]\n"
     "      druckt die persönlichen Jahre und Monate der Jahre (ohne --jahre das laufende\n"
     "      Jahr) in eine PDF-Datei, mit --texte samt den Texten der Werte\n"
+    "  pdf tagesanalyse --db DATEI.kdf --kurzzeichen KZZ --ausgabe DATEI.pdf\n"
+    "         [--monate MM.JJJJ-MM.JJJJ]\n"
+    "      druckt die Tagesanalyse (Monatskalender der Tageszahlen mit den Texten der\n"
+    "      neun Tageszahlen) der Person mit dem Kurzzeichen in eine PDF-Datei, wie das\n"
+    "      Fenster sie druckt (ohne --monate nur den laufenden Monat)\n"
     "  pdf buchstabenanalyse --db DATEI.kdf --kurzzeichen KZZ --ausgabe DATEI.pdf\n"
     "      druckt die Buchstabenanalyse (Häufigkeit und Texte der Buchstaben des Namens)\n"
     "      der Person mit dem Kurzzeichen in eine PDF-Datei, wie das Fenster sie druckt\n"
@@ -90,6 +95,7 @@ const std::vector<CommandEntry>& commands() {
         {"pdf biorhythmus", PdfBiorhythmus},
         {"pdf jahresanalyse", PdfJahresanalyse},
         {"pdf monatsanalyse", PdfMonatsanalyse},
+        {"pdf tagesanalyse", PdfTagesanalyse},
         {"pdf buchstabenanalyse", PdfBuchstabenanalyse},
     };
     return table;

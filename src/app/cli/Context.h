@@ -60,6 +60,9 @@ int PdfJahresanalyse(Context& ctx, const std::vector<std::string>& args);
 int PdfMonatsanalyse(Context& ctx, const std::vector<std::string>& args);
 // The printed letter analysis of a person as a PDF file (LetterAnalysisPdf.cpp).
 int PdfBuchstabenanalyse(Context& ctx, const std::vector<std::string>& args);
+// The printed day analysis of a person over a range of months as a PDF file
+// (DayAnalysisPdf.cpp).
+int PdfTagesanalyse(Context& ctx, const std::vector<std::string>& args);
 
 // The numerology command (NumerologyCommands.cpp).
 int Zahlen(Context& ctx, const std::vector<std::string>& args);

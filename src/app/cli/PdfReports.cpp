@@ -4,6 +4,7 @@
 #include "PdfOutput.h"
 #include "core/printing/PrintJob.h"
 #include "persons/TDatenbank.h"
+#include "platform/DateTime.h"
 #include "platform/IniFile.h"
 
 namespace cli {
@@ -17,6 +18,14 @@ persons::TPerson PersonWithShortSign(Context& ctx, const std::string& dbPath,
     if (!person)
         throw UsageError("Keine Person mit dem Kurzzeichen " + sign + " in " + dbPath);
     return *person;
+}
+
+printing::MonthPair MonthsForPerson(printing::MonthPair months, const persons::TPerson& person) {
+    const platform::datetime::Date birth = platform::datetime::dateOf(person.BirthDateTime());
+    if (months.from.year > birth.year + 200 || months.to.year > birth.year + 200)
+        throw UsageError("Die Monate reichen höchstens bis 200 Jahre nach der Geburt.");
+    return printing::OrderMonths(months, printing::Edited::From,
+                                 printing::MonthYear{birth.month, birth.year});
 }
 
 void PrintReportToPdf(Context& ctx, const std::string& output, const core::Settings& settings,

@@ -5,6 +5,7 @@
 
 #include "Context.h"
 #include "core/Settings.h"
+#include "core/printing/PrintRanges.h"
 #include "persons/TPerson.h"
 
 #include <functional>
@@ -20,6 +21,11 @@ namespace cli {
 // cannot be read throws its own error; a missing person throws UsageError.
 persons::TPerson PersonWithShortSign(Context& ctx, const std::string& dbPath,
                                      const std::string& sign);
+
+// Months of a printout for `person` as the print settings dialog keeps them: a month
+// before the birth month becomes the birth month. Months more than 200 years after the
+// birth year throw UsageError (the dialog offers no later years).
+printing::MonthPair MonthsForPerson(printing::MonthPair months, const persons::TPerson& person);
 
 // Lets `print` fill the A4 pages of the PDF file `output` through a print job as the
 // program's windows print (with the small Vedic square beside numbered headings), then

@@ -12,6 +12,14 @@ bool IsBefore(const MonthYear& a, const MonthYear& b) {
     return a.month < b.month;
 }
 
+MonthYear NextMonth(MonthYear m) {
+    if (++m.month > 12) {
+        m.month = 1;
+        ++m.year;
+    }
+    return m;
+}
+
 ReportRanges StartRanges(const MonthYear& current, double today) {
     ReportRanges r;
     r.biotage.months = {current, current};

@@ -40,6 +40,8 @@ struct MonthYear {
 
 // Year first, then month.
 bool IsBefore(const MonthYear& a, const MonthYear& b);
+// The month after `m` (January of the next year after December).
+MonthYear NextMonth(MonthYear m);
 
 struct YearPair {
     int from = 0;

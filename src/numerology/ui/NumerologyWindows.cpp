@@ -4,6 +4,7 @@
 #include "TF_Hauptanalyse.h"
 #include "TF_PersJahr.h"
 #include "TF_PersMonat.h"
+#include "TF_TageVar.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
 #include "numerology/Numbers.h"
@@ -43,11 +44,17 @@ void OpenBuchstaben(core::ui::AnalysisHost& host) {
     host.AddChild(new TF_Buchstaben(host));
 }
 
+void OpenTagesanalyse(core::ui::AnalysisHost& host) {
+    host.CloseChildrenOfClass(TF_TageVar::staticMetaObject.className());
+    host.AddChild(new TF_TageVar(host));
+}
+
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
     registry.RegisterAnalysis("Hauptanalyse1", [&host] { OpenHauptanalyse(host); });
     registry.RegisterAnalysis("persnlichesJahr1", [&host] { OpenPersJahr(host); });
     registry.RegisterAnalysis("persnlicherMonat1", [&host] { OpenPersMonat(host); });
     registry.RegisterAnalysis("Buchstaben1", [&host] { OpenBuchstaben(host); });
+    registry.RegisterAnalysis("GuteoderschlechteTageVar11", [&host] { OpenTagesanalyse(host); });
     registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
         ShowCycleYears(dialog, host.CurrentPerson());
     });

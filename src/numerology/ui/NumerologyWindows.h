@@ -21,6 +21,8 @@ void OpenPersJahr(core::ui::AnalysisHost& host);
 void OpenPersMonat(core::ui::AnalysisHost& host);
 // Closes an open letter analysis and opens a new one for the current person.
 void OpenBuchstaben(core::ui::AnalysisHost& host);
+// Closes an open day analysis and opens a new one for the current person.
+void OpenTagesanalyse(core::ui::AnalysisHost& host);
 // Shows the calendar years of the personal-year cycles of `person` in the print settings
 // (nothing without a person).
 void ShowCycleYears(printing::ui::TF_DruckEinstellung& dialog, const persons::TPerson* person);

@@ -6,7 +6,7 @@
 #include "Fakes.h"
 #include "LetterFixtureTexts.h"
 #include "MainWindowHarness.h"
-#include "PdfPages.h"
+#include "PdfFiles.h"
 #include "RecordingCanvas.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
@@ -203,7 +203,7 @@ TEST_F(LetterWindow, PrintsTitlePageAndLetterTextsIntoAPdf) {
     }
     EXPECT_TRUE(services.dialogs.shown.empty());
     // The title page, then the texts of legend, first vowel and seven letters.
-    EXPECT_GE(kdtest::PdfPageCount(pdf), 3);
+    EXPECT_GE(kdtest::PdfPages(pdf), 3);
     if (const char* shots = std::getenv("KD_SCREENSHOT_DIR")) {
         const std::string copy = std::string(shots) + "/Buchstaben.pdf";
         std::filesystem::copy_file(pdf, copy, std::filesystem::copy_options::overwrite_existing);

@@ -55,7 +55,7 @@ const char* const Paragraphs[] = {
     "tiefgründigen Begleiter finden.",
 };
 
-int PdfPageCount(const QByteArray& pdf) {
+int PdfPages(const QByteArray& pdf) {
     return static_cast<int>(pdf.count(QByteArray("/Type /Page\n")) +
                             pdf.count(QByteArray("/Type /Page ")) +
                             pdf.count(QByteArray("/Type /Page>")));
@@ -122,7 +122,7 @@ TEST(QtCanvas, PrintsATwoPageReportIntoAPdfFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
     EXPECT_GT(pdf.size(), 10000);
-    EXPECT_EQ(PdfPageCount(pdf), 2);
+    EXPECT_EQ(PdfPages(pdf), 2);
     // Arial is printed as its metric twin.
     EXPECT_TRUE(pdf.contains("LiberationSans")) << "fonts-liberation2 fehlt";
     EXPECT_TRUE(services.dialogs.shown.empty());

@@ -1,7 +1,6 @@
 #pragma once
-// What tests read from a PDF file the program wrote: its number of pages, and its content
-// without what differs between two runs that draw the same (dates, document identifiers),
-// so that two printouts can be compared byte for byte.
+// What the tests of PDF printouts read from a written file: the number of its pages, and
+// its content without what differs between two runs that draw the same pages.
 
 #include "TempDir.h"
 
@@ -11,15 +10,16 @@
 
 namespace kdtest {
 
-// The page objects of the file.
-inline int PdfPageCount(const std::string& path) {
+// The pages of a PDF file: its page objects.
+inline int PdfPages(const std::string& path) {
     const std::string text = TempDir::read(path);
     const std::regex page("/Type\\s*/Page[^s]");
-    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), page),
-                                          std::sregex_iterator()));
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(text.begin(), text.end(), page), {}));
 }
 
-inline std::string PdfDrawnContent(const std::string& path) {
+// The file without its dates and document identifiers.
+inline std::string PdfDrawn(const std::string& path) {
     std::string text = TempDir::read(path);
     text = std::regex_replace(text, std::regex("D:[0-9]{14}[^)]*"), "D:");
     text = std::regex_replace(text, std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:.+-]+Z?"), "T");
