@@ -220,12 +220,8 @@ void PrintDayAnalysis(printing::PrintJob& job, TNumerologie& numerology, texts::
     const platform::ScopedValue<int> right(drucker.right, PrintoutRightMargin);
     const TextPlace place = PlaceOf(job.Settings(), services);
 
-    job.BeginDocument();
-    try {
-        if (job.Settings().einstellungen.titelblatt) {
-            job.PrintTitlePage("Numerologische", "Tages-Analyse", DayAnalysisPicture, *person);
-            job.NewPageWithoutFooter();
-        }
+    job.PrintDocument([&] {
+        job.PrintTitlePageIfWanted("Numerologische", "Tages-Analyse", DayAnalysisPicture, *person);
         int y = job.TopMargin();
         job.PrintHeading(y, std::string(DayAnalysisTitle) + " für " + person->FullName());
         y += job.Dots(GapAfterHeading);
@@ -247,15 +243,7 @@ void PrintDayAnalysis(printing::PrintJob& job, TNumerologie& numerology, texts::
             y += job.Dots(GapAfterCalendar);
             onPage = (onPage + 1) % CalendarsPerPage;
         }
-    } catch (...) {
-        // The document is ended even when a page fails, so the printer is released.
-        try {
-            job.EndDocument();
-        } catch (...) {
-        }
-        throw;
-    }
-    job.EndDocument();
+    });
 }
 
 } // namespace numerology
