@@ -57,12 +57,34 @@ void RichTextView::setJustified(bool justified) {
     applyAlignment();
 }
 
+namespace {
+
+// A paragraph set wholly in bold or underlined type is a heading.
+bool IsHeading(const QTextBlock& block) {
+    bool any = false;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.text().trimmed().isEmpty())
+            continue;
+        const QTextCharFormat format = fragment.charFormat();
+        if (format.fontWeight() < QFont::Bold && !format.fontUnderline())
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+} // namespace
+
 void RichTextView::applyAlignment() {
-    QTextBlockFormat block;
-    block.setAlignment(justified_ ? Qt::AlignJustify : Qt::AlignLeft);
-    QTextCursor cursor(document());
-    cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(block);
+    // Justified text stretches the words of every wrapped line to the full width; headings
+    // stay left-aligned, so a heading that wraps does not fall apart into spaced words.
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format;
+        format.setAlignment(justified_ && !IsHeading(block) ? Qt::AlignJustify : Qt::AlignLeft);
+        QTextCursor cursor(block);
+        cursor.mergeBlockFormat(format);
+    }
 }
 
 } // namespace widgets

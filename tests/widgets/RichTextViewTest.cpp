@@ -74,11 +74,17 @@ TEST(RichTextView, JustifiedOrLeftAligned) {
     view.setComposedText(Report);
     auto alignments = [&] {
         std::set<int> found;
-        for (QTextBlock b = view.document()->firstBlock(); b.isValid(); b = b.next())
+        for (QTextBlock b = view.document()->firstBlock().next(); b.isValid(); b = b.next())
             found.insert(static_cast<int>(b.blockFormat().alignment()));
         return found;
     };
+    const auto headingAlignment = [&] {
+        return static_cast<int>(view.document()->firstBlock().blockFormat().alignment());
+    };
+    // The text is justified; its heading, wholly bold and underlined, stays left-aligned
+    // even when it wraps (a paragraph with a bold word in it is text, not a heading).
     EXPECT_EQ(alignments(), (std::set<int>{Qt::AlignJustify}));
+    EXPECT_EQ(headingAlignment(), Qt::AlignLeft);
     view.setJustified(false);
     EXPECT_EQ(alignments(), (std::set<int>{Qt::AlignLeft}));
     // The alignment stays for the next text.
