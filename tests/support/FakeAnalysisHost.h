@@ -22,7 +22,8 @@ public:
             delete child.data();
     }
 
-    // What was asked, in order: "AddChild <class>", "Print <class>", "RequirePartner".
+    // What was asked, in order: "AddChild <class>", "Print <class>", "RequirePartner",
+    // "RequireGroup".
     std::vector<std::string> calls;
     // Runs instead of a print dialog when a window asks to be printed.
     std::function<void(core::ui::TSuperForm&)> onPrint;
@@ -55,6 +56,10 @@ public:
     bool RequirePartner() override {
         calls.push_back("RequirePartner");
         return state_.currentPartner != nullptr;
+    }
+    bool RequireGroup() override {
+        calls.push_back("RequireGroup");
+        return state_.currentGroup.Count() > 0;
     }
     const persons::TPerson* CurrentPerson() const override {
         return state_.currentPerson ? &*state_.currentPerson : nullptr;

@@ -46,6 +46,9 @@ public:
     virtual void PrintWindow(TSuperForm& window) = 0;
     // Asks the user to choose a partner when there is none; true when there is one then.
     virtual bool RequirePartner() = 0;
+    // Asks the user to put a group together when it has no members; true when it has
+    // members then.
+    virtual bool RequireGroup() = 0;
 
     // What the analyses work on: the current person (nullptr when none is chosen), the
     // partner (nullptr when none), the current group, the settings and the platform.

@@ -78,7 +78,6 @@ public:
     void OpenDatabaseFile(const std::string& path, bool showEditor = true);
     // The database named on the command line (loaded only, before the first activation).
     void OpenCommandLineDatabase(const std::string& path);
-    bool RequireGroup();
 
     // AnalysisHost
     void AddChild(QWidget* window) override;
@@ -86,6 +85,7 @@ public:
     void CloseChildrenOfClass(const char* className) override;
     void PrintWindow(TSuperForm& window) override;
     bool RequirePartner() override;
+    bool RequireGroup() override;
     const persons::TPerson* CurrentPerson() const override;
     const persons::TPerson* CurrentPartner() const override;
     const persons::TGruppe& CurrentGroup() const override;
