@@ -128,12 +128,7 @@ void PrintMainAnalysis(printing::PrintJob& job, TNumerologie& numerology, const 
     ComputeEverything(numerology);
     const core::NumerologieSettings& switches = job.Settings().numerologie;
     // The small Vedic square beside the numbered headings, for this printout only.
-    const VedicNumberFigure figure(job.Settings());
-    struct FigureInstalled {
-        printing::PrintJob& job;
-        ~FigureInstalled() { job.SetNumberFigure(nullptr); }
-    } installed{job};
-    job.SetNumberFigure(&figure);
+    const VedicFigureInstalled figure(job);
     platform::Progress& progress = services.progress;
 
     job.PrintDocument([&] {

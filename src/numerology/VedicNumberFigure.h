@@ -5,6 +5,7 @@
 // say at the time of drawing.
 
 #include "core/printing/NumberFigure.h"
+#include "core/printing/PrintJob.h"
 
 namespace core {
 struct Settings;
@@ -26,5 +27,23 @@ private:
     const core::Settings& settings_;
 };
 
+// Draws the small Vedic squares of a print job for the lifetime of the object (beside
+// numbered headings and for partner combinations); the figure the job had before comes
+// back afterwards, however the printout ends.
+class VedicFigureInstalled {
+public:
+    explicit VedicFigureInstalled(printing::PrintJob& job)
+        : job_(job), figure_(job.Settings()), previous_(job.InstalledNumberFigure()) {
+        job.SetNumberFigure(&figure_);
+    }
+    ~VedicFigureInstalled() { job_.SetNumberFigure(previous_); }
+    VedicFigureInstalled(const VedicFigureInstalled&) = delete;
+    VedicFigureInstalled& operator=(const VedicFigureInstalled&) = delete;
+
+private:
+    printing::PrintJob& job_;
+    VedicNumberFigure figure_;
+    const printing::NumberFigure* previous_;
+};
 
 } // namespace numerology

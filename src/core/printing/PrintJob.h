@@ -48,6 +48,7 @@ public:
     // The figure drawn beside numbered headings from now on; nullptr for none. Reports
     // whose texts carry numbers set it for their own duration.
     void SetNumberFigure(const NumberFigure* figure) { figure_ = figure; }
+    const NumberFigure* InstalledNumberFigure() const { return figure_; }
 
     // Set by test printouts: headings are not kept together with the following lines,
     // and a text asks for five free lines before it starts.

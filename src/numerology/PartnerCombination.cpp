@@ -1,0 +1,26 @@
+#include "PartnerCombination.h"
+
+#include "TNumerologie.h"
+#include "VedicNumberFigure.h"
+#include "core/printing/PrintJob.h"
+#include "platform/ScopedValue.h"
+
+namespace numerology {
+
+void PrintPartnerCombination(printing::PrintJob& job, int& y, TNumerologie& pair) {
+    const persons::TPerson* person = pair.Person();
+    const persons::TPerson* partner = pair.Partner();
+    if (!person || !partner)
+        return;
+    const PartnerDigits digits = pair.PartnerPair();
+    const VedicFigureInstalled figure(job);
+    const platform::ScopedValue<int> first(job.PrintPartnerNumber1,
+                                           static_cast<int>(digits.person));
+    const platform::ScopedValue<int> second(job.PrintPartnerNumber2,
+                                            static_cast<int>(digits.partner));
+    const platform::ScopedValue<printing::PartnerNames> names(
+        job.Partners, printing::PartnerNames{person->FullName(), partner->FullName()});
+    job.PrintTextModule(0, y, keys::PartnerCombination, pair.Texts());
+}
+
+} // namespace numerology

@@ -1,0 +1,21 @@
+#pragma once
+// The partner-combination text on paper: the text of the two reduced Lebenszahl digits of
+// a calculator's person and partner, with the two small Vedic squares of the digits and
+// the two names below its heading. The partner printout and the partner pages of the
+// group printout both print it.
+
+namespace printing {
+class PrintJob;
+}
+
+namespace numerology {
+
+class TNumerologie;
+
+// Prints the combination text (key 299) of `pair`, whose person comes first and whose
+// partner second, at the left margin from y on; y ends below it. The digits and names of
+// the two squares are the job's only while the text prints, also when printing fails.
+// Nothing without a person and a partner.
+void PrintPartnerCombination(printing::PrintJob& job, int& y, TNumerologie& pair);
+
+} // namespace numerology
