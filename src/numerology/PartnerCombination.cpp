@@ -7,6 +7,22 @@
 
 namespace numerology {
 
+std::string ComposePartnerCombination(TNumerologie& pair, texts::HeadingStyle style,
+                                      bool withLegend) {
+    if (!pair.Partner())
+        return {};
+    pair.PartnerPair();
+    std::string text;
+    std::string piece;
+    if (withLegend) {
+        texts::ComposeRange(pair.Texts(), piece, keys::PartnerLegend, keys::PartnerLegend, style);
+        text += piece;
+    }
+    texts::ComposeRange(pair.Texts(), piece, keys::PartnerCombination, keys::PartnerCombination,
+                        style);
+    return text + piece;
+}
+
 void PrintPartnerCombination(printing::PrintJob& job, int& y, TNumerologie& pair) {
     const persons::TPerson* person = pair.Person();
     const persons::TPerson* partner = pair.Partner();

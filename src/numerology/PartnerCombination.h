@@ -4,6 +4,10 @@
 // the two names below its heading. The partner printout and the partner pages of the
 // group printout both print it.
 
+#include "core/texts/Compose.h"
+
+#include <string>
+
 namespace printing {
 class PrintJob;
 }
@@ -11,6 +15,11 @@ class PrintJob;
 namespace numerology {
 
 class TNumerologie;
+
+// The combination text of `pair` for the screen: the partner legend (key 300) first when
+// `withLegend`, then the text of the two digits (key 299). Empty without a partner.
+std::string ComposePartnerCombination(TNumerologie& pair, texts::HeadingStyle style,
+                                      bool withLegend);
 
 // Prints the combination text (key 299) of `pair`, whose person comes first and whose
 // partner second, at the left margin from y on; y ends below it. The digits and names of

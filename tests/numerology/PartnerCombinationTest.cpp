@@ -33,6 +33,7 @@ struct PartnerCombination : ::testing::Test {
         app.settings.general.textschluessel = kdtest::FixtureKey;
         kdtest::WriteFixtureText(dir, "partner/sie/2_7.txt", "\\t1Zwei und Sieben\nText.\n");
         kdtest::WriteFixtureText(dir, "partner/sie/7_2.txt", "\\t1Sieben und Zwei\nText.\n");
+        kdtest::WriteFixtureText(dir, "partner/sie/lpa.txt", "\\t1Legende\nZwei Zahlen.\n");
     }
 
     std::vector<std::string> print(const persons::TPerson& person,
@@ -88,4 +89,18 @@ TEST_F(PartnerCombination, PrintsNothingWithoutAPartner) {
     PrintPartnerCombination(job, y, alone);
     EXPECT_TRUE(canvas.Texts().empty());
     EXPECT_EQ(y, 0);
+}
+
+TEST_F(PartnerCombination, OnScreenTheLegendComesFirstOnlyWhenAsked) {
+    TNumerologie pair(app.settings, app.services);
+    pair.SetPerson(eleven);
+    pair.SetPartner(seven);
+    const texts::HeadingStyle plain{false, false};
+    const std::string combination = "Zwei und Sieben\r\n\r\nText.\r\n\r\n\r\n";
+    EXPECT_EQ(ComposePartnerCombination(pair, plain, false), combination);
+    EXPECT_EQ(ComposePartnerCombination(pair, plain, true),
+              "Legende\r\n\r\nZwei Zahlen.\r\n\r\n\r\n" + combination);
+    TNumerologie alone(app.settings, app.services);
+    alone.SetPerson(eleven);
+    EXPECT_EQ(ComposePartnerCombination(alone, plain, true), "");
 }
