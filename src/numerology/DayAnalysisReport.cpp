@@ -178,13 +178,31 @@ void PrintDayReference(printing::PrintJob& job, int& y, texts::TNumTexts& texts,
 
     // Texts too long to stand beside each other there: whole texts in the same order flow
     // down the left column, then down the right one, then onto the next page, so that no
-    // column is left empty while the other runs on.
+    // column is left empty while the other runs on. On a page of their own the remaining
+    // texts share the two columns evenly when they fit: the left column ends once it holds
+    // half of their height.
     std::vector<int> keys = leftKeys;
     keys.insert(keys.end(), rightKeys.begin(), rightKeys.end());
+    const auto balancedHeight = [&](std::size_t from) {
+        int total = 0;
+        for (std::size_t i = from; i < keys.size(); ++i)
+            total = std::min(total + MeasuredHeight(job, services, texts, keys[i], left),
+                             MoreThanAPage);
+        return total <= 2 * (job.BottomEdge() - job.TopMargin()) ? total / 2 : MoreThanAPage;
+    };
     int top = y;
     int leftEnd = y;
     bool inRight = false;
-    for (int key : keys) {
+    int switchAt = MoreThanAPage;
+    const auto toRightColumn = [&] {
+        leftEnd = y;
+        y = top;
+        inRight = true;
+    };
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const int key = keys[i];
+        if (!inRight && y - top >= switchAt)
+            toRightColumn();
         for (;;) {
             if (MeasuredHeight(job, services, texts, key, inRight ? right : left) <=
                 job.BottomEdge() - y)
@@ -193,13 +211,12 @@ void PrintDayReference(printing::PrintJob& job, int& y, texts::TNumTexts& texts,
             if (y == top && top == job.TopMargin())
                 break;
             if (!inRight) {
-                leftEnd = y;
-                y = top;
-                inRight = true;
+                toRightColumn();
             } else {
                 job.NewPage(y);
                 top = y = leftEnd = job.TopMargin();
                 inRight = false;
+                switchAt = balancedHeight(i);
             }
         }
         const int page = canvas.pageNumber();

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 #include <tuple>
 
 using fakes::RecordingCanvas;
@@ -267,6 +268,28 @@ TEST_F(DayAnalysis, LongTextsFlowDownBothColumnsPageByPage) {
     }
     const int lastTextPage = places.back().page;
     EXPECT_EQ(textCall(canvas, "Monat Januar 2000").page, lastTextPage + 1);
+}
+
+TEST_F(DayAnalysis, TheTextsThatRunOnShareTheTwoColumnsOfTheirPage) {
+    // Without the introduction the first page holds six texts below the calendar; the three
+    // that run on would fit into the left column of the next page alone.
+    settings.einstellungen.einleitung = false;
+    std::string body;
+    for (int i = 0; i < 15; ++i)
+        body += "Ein langer Satz mit zehn Woertern fuer die Probe hier. ";
+    for (int k = 1; k <= 9; ++k)
+        kdtest::WriteFixtureText(dir, "gutschl/sie/gs" + std::to_string(k) + ".txt",
+                                 "\\t1Tageszahl " + std::to_string(k) + "\r\n" + body + "\r\n");
+    RecordingCanvas canvas;
+    print(canvas, {12, 1999}, {12, 1999});
+    // The texts on the last page stand in both columns.
+    const int lastPage = textCall(canvas, "Tageszahl 9").page;
+    EXPECT_GT(lastPage, 1);
+    std::set<int> columns;
+    for (const RecordingCanvas::Call& c : canvas.Texts())
+        if (c.page == lastPage && c.text.starts_with("Tageszahl "))
+            columns.insert(c.x);
+    EXPECT_EQ(columns.size(), 2u);
 }
 
 TEST_F(DayAnalysis, ATitlePageWhenTheSettingsAskForIt) {
