@@ -22,7 +22,7 @@ const std::map<std::string, int> MinimumWords{
     {"astrolog", 100}, {"auesperz", 100}, {"berufsza", 150}, {"bio", 100},
     {"buchstab", 60},  {"farmusi", 150},  {"gesheil", 150},  {"gutschl", 80},
     {"jahrmon", 150},  {"lebensau", 150}, {"machtzah", 150}, {"partner", 120},
-    {"persoenl", 90},  {"schicksa", 100}, {"seelenza", 100}, {"tarot", 100},
+    {"persoenl", 90},  {"pythagor", 60},  {"schicksa", 100}, {"seelenza", 100}, {"tarot", 100},
     {"temporae", 110}, {"temporae/temtarot", 80},
 };
 
