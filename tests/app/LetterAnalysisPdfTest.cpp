@@ -37,6 +37,7 @@ struct LetterAnalysisPdf : AnalysisPdfFixture {
         kdtest::WriteLetterTexts(dir, "sie", "Sie", 4);
         kdtest::WriteLetterTexts(dir, "du", "du", 4);
         AddPersons([this](std::vector<std::string> args) { return run(args); }, db());
+        sign = "AMU";
     }
 };
 
@@ -61,25 +62,16 @@ TEST_F(LetterAnalysisPdf, PrintsThePagesOfTheWindowWithTheUsersSettings) {
 }
 
 TEST_F(LetterAnalysisPdf, RefusesBadInputWithExitCode2) {
-    dir.write("kaputt.kdf", "keine Datenbank");
     const std::string pdf = dir.file("x.pdf");
     ExpectRefused(
         {"pdf", "buchstabenanalyse"},
         {
-            {{"--db", db(), "--kurzzeichen", "XYZ", "--ausgabe", pdf},
-             "Keine Person mit dem Kurzzeichen XYZ in " + db() + "\n"},
-            {{"--db", dir.file("fehlt.kdf"), "--kurzzeichen", "AMU", "--ausgabe", pdf},
-             dir.file("fehlt.kdf")},
-            {{"--db", dir.file("kaputt.kdf"), "--kurzzeichen", "AMU", "--ausgabe", pdf},
-             "Datenbank hat falsches Format!\n"},
-            {{"--db", db(), "--kurzzeichen", "AMU"}, "Die Option --ausgabe fehlt.\n"},
             {{"--db", db(), "--ausgabe", pdf}, "Die Option --kurzzeichen fehlt.\n"},
             {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", pdf, "--jahre", "2020-2021"},
              "Unbekannte Option: --jahre\n"},
-            {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", dir.file("fehlt/x.pdf")},
-             "Die Datei " + dir.file("fehlt/x.pdf") + " kann nicht geschrieben werden.\n"},
         },
         pdf);
+    ExpectRefused({"pdf", "buchstabenanalyse"}, DatabaseAndOutputRefusals(pdf), pdf);
 }
 
 // The built program, as a script calls it, from a program folder with the test's texts

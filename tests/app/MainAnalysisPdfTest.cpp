@@ -112,7 +112,6 @@ TEST_F(MainAnalysisPdf, TheBuiltProgramWritesTheFileAndTellsItsPages) {
 }
 
 TEST_F(MainAnalysisPdf, RefusesBadInputWithExitCode2) {
-    dir.write("kaputt.kdf", "keine Datenbank");
     const std::string pdf = dir.file("x.pdf");
     ExpectRefused(
         {"pdf", "hauptanalyse"},
@@ -126,19 +125,11 @@ TEST_F(MainAnalysisPdf, RefusesBadInputWithExitCode2) {
              "Unbekannte Zahl in --zahlen: \"\""},
             {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", pdf, "--zahlen", "Lebenszahl"},
              "Unbekannte Zahl in --zahlen: \"Lebenszahl\""},
-            {{"--db", db(), "--kurzzeichen", "XYZ", "--ausgabe", pdf},
-             "Keine Person mit dem Kurzzeichen XYZ in " + db() + "\n"},
-            {{"--db", dir.file("fehlt.kdf"), "--kurzzeichen", "AMU", "--ausgabe", pdf},
-             dir.file("fehlt.kdf")},
-            {{"--db", dir.file("kaputt.kdf"), "--kurzzeichen", "AMU", "--ausgabe", pdf},
-             "Datenbank hat falsches Format!\n"},
-            {{"--db", db(), "--kurzzeichen", "AMU"}, "Die Option --ausgabe fehlt.\n"},
             {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", pdf, "--von", "01.2026"},
              "Unbekannte Option: --von\n"},
-            {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", dir.file("fehlt/x.pdf")},
-             "Die Datei " + dir.file("fehlt/x.pdf") + " kann nicht geschrieben werden.\n"},
         },
         pdf);
+    ExpectRefused({"pdf", "hauptanalyse"}, DatabaseAndOutputRefusals(pdf), pdf);
 }
 
 } // namespace

@@ -73,6 +73,23 @@ struct PdfCommandFixture : CliFixture {
         std::vector<std::string> args;
         std::string message;
     };
+    // The bad input every command that prints a person of a database refuses alike: an
+    // unknown short sign, a missing or damaged database, no --ausgabe, and an output file
+    // that cannot be written; `pdf` is the output file they name.
+    std::vector<Refusal> DatabaseAndOutputRefusals(const std::string& pdf) const {
+        dir.write("kaputt.kdf", "keine Datenbank");
+        return {
+            {{"--db", db(), "--kurzzeichen", "XYZ", "--ausgabe", pdf},
+             "Keine Person mit dem Kurzzeichen XYZ in " + db() + "\n"},
+            {{"--db", dir.file("fehlt.kdf"), "--kurzzeichen", sign, "--ausgabe", pdf},
+             dir.file("fehlt.kdf")},
+            {{"--db", dir.file("kaputt.kdf"), "--kurzzeichen", sign, "--ausgabe", pdf},
+             "Datenbank hat falsches Format!\n"},
+            {{"--db", db(), "--kurzzeichen", sign}, "Die Option --ausgabe fehlt.\n"},
+            {{"--db", db(), "--kurzzeichen", sign, "--ausgabe", dir.file("fehlt/x.pdf")},
+             "Die Datei " + dir.file("fehlt/x.pdf") + " kann nicht geschrieben werden.\n"},
+        };
+    }
     // Runs `leading` followed by the arguments of each case: each must end with exit code 2,
     // its message on standard error, nothing on standard output and no file `pdf` written.
     void ExpectRefused(const std::vector<std::string>& leading, const std::vector<Refusal>& cases,
