@@ -2,22 +2,13 @@
 // without a display, on texts of the test's own and the settings file beside the program;
 // its pages are the ones the day analysis window prints.
 
-#include "CliFixture.h"
+#include "AnalysisPdfFixture.h"
 #include "CliProgramFixture.h"
-#include "FakeAnalysisHost.h"
-#include "Fakes.h"
 #include "FixtureTexts.h"
 #include "PdfFiles.h"
-#include "cli/PdfOutput.h"
-#include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
+#include "PdfPictures.h"
 #include "numerology/ui/TF_TageVar.h"
-#include "persons/TDatenbank.h"
-#include "platform/IniFile.h"
 
-#include <QProcess>
-#include <QString>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -41,48 +32,18 @@ void WriteDayTexts(const TempDir& dir) {
                              "\\t1Einleitung\r\nJeder Tag traegt eine Zahl.\r\n");
 }
 
-struct DayAnalysisPdf : CliFixture {
+struct DayAnalysisPdf : AnalysisPdfFixture {
     void SetUp() override {
         WriteDayTexts(dir);
         dir.write("KALIDORA.INI", UserSettings);
-        ASSERT_EQ(run({"db", "add", db(), "--vorname", "Anna", "--nachname", "Müller", "--geburt",
-                       "29.11.1965", "--kurzzeichen", "AMU", "--geschlecht", "w"}),
-                  0)
-            << err;
+        AddAnna();
     }
 
-    std::string db() const { return dir.file("personen.kdf"); }
-
-    int print(const std::string& file, std::vector<std::string> more = {}) {
-        std::vector<std::string> args{"pdf",           "tagesanalyse", "--db",      db(),
-                                      "--kurzzeichen", "AMU",          "--ausgabe", dir.file(file)};
-        args.insert(args.end(), more.begin(), more.end());
-        return run(args);
-    }
-
-    // The window of the same person on the same program folder, printed with `months` as
-    // the main window prints it, into `file`; returns the number of pages.
-    int printWindow(const printing::MonthPair& months, const std::string& file) {
-        fakes::Dialogs dialogs;
-        fakes::Progress progress;
-        platform::Services services{dialogs, progress, clock, files};
-        core::AppState state(services);
-        state.settings = core::ReadSettings(platform::IniFile(files, dir.file("KALIDORA.INI")), {});
-        persons::TDatenbank database(services);
-        database.SetFileName(db());
-        database.Load();
-        state.currentPerson = *database.FindByShortSign("AMU");
-
-        FakeAnalysisHost host(state);
-        numerology::ui::TF_TageVar window(host);
+    // The window printed with `months`, as the main window prints it, into `file`.
+    int printMonths(const printing::MonthPair& months, const std::string& file) {
         printing::ReportRanges ranges;
         ranges.tage.months = months;
-        const int pages = cli::PrintToPdf(dir.file(file), [&](platform::Canvas& canvas) {
-            printing::PrintJob job(canvas, state.settings, services);
-            window.PrintReport(job, ranges);
-        });
-        EXPECT_TRUE(dialogs.shown.empty());
-        return pages;
+        return printWindow<numerology::ui::TF_TageVar>(ranges, file);
     }
 };
 
@@ -102,50 +63,31 @@ TEST_F(DayAnalysisPdf, PrintsThePagesOfTheWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option.empty() ? "ohne --monate" : c.option[1]);
-        ASSERT_EQ(print("tool.pdf", c.option), 0) << err;
-        EXPECT_TRUE(err.empty()) << err;
-        EXPECT_EQ(kdtest::PdfPages(dir.file("tool.pdf")), c.pages);
-        EXPECT_EQ(out,
-                  "Datei: " + dir.file("tool.pdf") + "\nSeiten: " + std::to_string(c.pages) + "\n");
-        EXPECT_EQ(printWindow(c.months, "window.pdf"), c.pages);
-        EXPECT_TRUE(kdtest::PdfDrawn(dir.file("tool.pdf")) ==
-                    kdtest::PdfDrawn(dir.file("window.pdf")))
+        ASSERT_EQ(print("tagesanalyse", "tool.pdf", c.option), 0) << err;
+        EXPECT_EQ(reportedPages("tool.pdf"), c.pages);
+        EXPECT_EQ(printMonths(c.months, "window.pdf"), c.pages);
+        EXPECT_TRUE(samePages("tool.pdf", "window.pdf"))
             << "the tool's pages differ from the window's";
     }
-    if (const char* shots = std::getenv("KD_SCREENSHOT_DIR")) {
-        ASSERT_EQ(print("tool.pdf", {"--monate", "12.1999-03.2000"}), 0) << err;
-        const std::string copy = std::string(shots) + "/pdf-tagesanalyse.pdf";
-        fs::copy_file(dir.file("tool.pdf"), copy, fs::copy_options::overwrite_existing);
-        QProcess::execute("pdftoppm", {"-png", "-r", "60", QString::fromStdString(copy),
-                                       QString(shots) + "/pdf-tagesanalyse"});
+    if (std::getenv("KD_SCREENSHOT_DIR")) {
+        ASSERT_EQ(print("tagesanalyse", "tool.pdf", {"--monate", "12.1999-03.2000"}), 0) << err;
+        kdtest::SavePdfPictures(dir.file("tool.pdf"), "pdf-tagesanalyse");
     }
 }
 
 TEST_F(DayAnalysisPdf, RefusesBadInputWithExitCode2) {
     const std::string pdf = dir.file("x.pdf");
-    const std::vector<std::string> common{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", pdf};
-    struct Case {
-        std::vector<std::string> args;
-        std::string message;
-    };
-    const Case cases[] = {
-        {{"--monate", "13.2025-12.2025"}, "Ungültiger Bereich für --monate: 13.2025-12.2025"},
-        {{"--monate", "05.2025-04.2025"}, "der erste Monat nicht nach dem zweiten"},
-        {{"--monate", "05.2025"}, "erwartet MM.JJJJ-MM.JJJJ"},
-        {{"--monate"}, "--monate"},
-        {{"--monate", "01.2166-01.2166"}, "höchstens bis 200 Jahre nach der Geburt"},
-        {{"--jahre", "2024-2025"}, "Unbekannte Option: --jahre"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        std::vector<std::string> args{"pdf", "tagesanalyse"};
-        args.insert(args.end(), common.begin(), common.end());
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        EXPECT_EQ(run(args), 2);
-        EXPECT_NE(err.find(c.message), std::string::npos) << err;
-        EXPECT_TRUE(out.empty()) << out;
-        EXPECT_FALSE(fs::exists(pdf));
-    }
+    ExpectRefused(
+        pdfArgs("tagesanalyse", "x.pdf"),
+        {
+            {{"--monate", "13.2025-12.2025"}, "Ungültiger Bereich für --monate: 13.2025-12.2025"},
+            {{"--monate", "05.2025-04.2025"}, "der erste Monat nicht nach dem zweiten"},
+            {{"--monate", "05.2025"}, "erwartet MM.JJJJ-MM.JJJJ"},
+            {{"--monate"}, "--monate"},
+            {{"--monate", "01.2166-01.2166"}, "höchstens bis 200 Jahre nach der Geburt"},
+            {{"--jahre", "2024-2025"}, "Unbekannte Option: --jahre"},
+        },
+        pdf);
     EXPECT_EQ(run({"pdf", "tagesanalyse", "--db", db(), "--kurzzeichen", "XYZ", "--ausgabe", pdf}),
               2);
     EXPECT_EQ(err, "Keine Person mit dem Kurzzeichen XYZ in " + db() + "\n");

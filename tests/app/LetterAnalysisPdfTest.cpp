@@ -2,23 +2,13 @@
 // PDF file without a display, with texts of the test's own and the settings file beside the
 // program; its pages are the ones the letter analysis window prints.
 
-#include "CliFixture.h"
+#include "AnalysisPdfFixture.h"
 #include "CliProgramFixture.h"
-#include "FakeAnalysisHost.h"
-#include "Fakes.h"
 #include "LetterFixtureTexts.h"
 #include "PdfFiles.h"
-#include "cli/PdfOutput.h"
-#include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
+#include "PdfPictures.h"
 #include "numerology/ui/TF_Buchstaben.h"
-#include "persons/TDatenbank.h"
-#include "platform/IniFile.h"
 
-#include <QProcess>
-#include <QString>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -42,66 +32,28 @@ template <class Run> void AddPersons(Run run, const std::string& db) {
               0);
 }
 
-struct LetterAnalysisPdf : CliFixture {
+struct LetterAnalysisPdf : AnalysisPdfFixture {
     void SetUp() override {
         kdtest::WriteLetterTexts(dir, "sie", "Sie", 4);
         kdtest::WriteLetterTexts(dir, "du", "du", 4);
         AddPersons([this](std::vector<std::string> args) { return run(args); }, db());
-    }
-
-    std::string db() const { return dir.file("personen.kdf"); }
-
-    int print(const std::string& sign, const std::string& file) {
-        return run({"pdf", "buchstabenanalyse", "--db", db(), "--kurzzeichen", sign, "--ausgabe",
-                    dir.file(file)});
-    }
-
-    // The window of the same person on the same program folder, printed as the main
-    // window prints it, into `file`; returns the number of pages.
-    int printWindow(const std::string& sign, const std::string& file) {
-        fakes::Dialogs dialogs;
-        fakes::Progress progress;
-        platform::Services services{dialogs, progress, clock, files};
-        core::AppState state(services);
-        state.settings = core::ReadSettings(platform::IniFile(files, dir.file("KALIDORA.INI")), {});
-        persons::TDatenbank database(services);
-        database.SetFileName(db());
-        database.Load();
-        state.currentPerson = *database.FindByShortSign(sign);
-
-        FakeAnalysisHost host(state);
-        numerology::ui::TF_Buchstaben window(host);
-        const int pages = cli::PrintToPdf(dir.file(file), [&](platform::Canvas& canvas) {
-            printing::PrintJob job(canvas, state.settings, services);
-            window.PrintReport(job, printing::ReportRanges{});
-        });
-        EXPECT_TRUE(dialogs.shown.empty());
-        return pages;
+        sign = "AMU";
     }
 };
 
 TEST_F(LetterAnalysisPdf, PrintsThePagesOfTheWindowWithTheUsersSettings) {
     dir.write("KALIDORA.INI", UserSettings);
     std::vector<int> pageCounts;
-    for (const std::string sign : {"AMU", "LEE"}) {
-        SCOPED_TRACE(sign);
-        ASSERT_EQ(print(sign, "tool.pdf"), 0) << err;
-        EXPECT_TRUE(err.empty()) << err;
-        const int pages = kdtest::PdfPages(dir.file("tool.pdf"));
-        EXPECT_EQ(out,
-                  "Datei: " + dir.file("tool.pdf") + "\nSeiten: " + std::to_string(pages) + "\n");
-        EXPECT_EQ(printWindow(sign, "window.pdf"), pages);
-        EXPECT_TRUE(kdtest::PdfDrawn(dir.file("tool.pdf")) ==
-                    kdtest::PdfDrawn(dir.file("window.pdf")))
+    for (const std::string person : {"AMU", "LEE"}) {
+        SCOPED_TRACE(person);
+        sign = person;
+        ASSERT_EQ(print("buchstabenanalyse", "tool.pdf"), 0) << err;
+        const int pages = reportedPages("tool.pdf");
+        EXPECT_EQ(printWindow<numerology::ui::TF_Buchstaben>({}, "window.pdf"), pages);
+        EXPECT_TRUE(samePages("tool.pdf", "window.pdf"))
             << "the tool's pages differ from the window's";
         pageCounts.push_back(pages);
-        if (const char* shots = std::getenv("KD_SCREENSHOT_DIR")) {
-            const std::string copy = std::string(shots) + "/pdf-buchstabenanalyse-" + sign + ".pdf";
-            fs::copy_file(dir.file("tool.pdf"), copy, fs::copy_options::overwrite_existing);
-            QProcess::execute("pdftoppm", {"-png", "-r", "60", QString::fromStdString(copy),
-                                           QString(shots) + "/pdf-buchstabenanalyse-" +
-                                               QString::fromStdString(sign)});
-        }
+        kdtest::SavePdfPictures(dir.file("tool.pdf"), "pdf-buchstabenanalyse-" + person);
     }
     // Legend, first vowel and seven letters take more than one page; a name without
     // letters is its heading on one page.
@@ -110,35 +62,16 @@ TEST_F(LetterAnalysisPdf, PrintsThePagesOfTheWindowWithTheUsersSettings) {
 }
 
 TEST_F(LetterAnalysisPdf, RefusesBadInputWithExitCode2) {
-    dir.write("kaputt.kdf", "keine Datenbank");
     const std::string pdf = dir.file("x.pdf");
-    struct Case {
-        std::vector<std::string> args;
-        std::string message;
-    };
-    const Case cases[] = {
-        {{"--db", db(), "--kurzzeichen", "XYZ", "--ausgabe", pdf},
-         "Keine Person mit dem Kurzzeichen XYZ in " + db() + "\n"},
-        {{"--db", dir.file("fehlt.kdf"), "--kurzzeichen", "AMU", "--ausgabe", pdf},
-         dir.file("fehlt.kdf")},
-        {{"--db", dir.file("kaputt.kdf"), "--kurzzeichen", "AMU", "--ausgabe", pdf},
-         "Datenbank hat falsches Format!\n"},
-        {{"--db", db(), "--kurzzeichen", "AMU"}, "Die Option --ausgabe fehlt.\n"},
-        {{"--db", db(), "--ausgabe", pdf}, "Die Option --kurzzeichen fehlt.\n"},
-        {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", pdf, "--jahre", "2020-2021"},
-         "Unbekannte Option: --jahre\n"},
-        {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", dir.file("fehlt/x.pdf")},
-         "Die Datei " + dir.file("fehlt/x.pdf") + " kann nicht geschrieben werden.\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        std::vector<std::string> args{"pdf", "buchstabenanalyse"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        EXPECT_EQ(run(args), 2);
-        EXPECT_NE(err.find(c.message), std::string::npos) << err;
-        EXPECT_TRUE(out.empty()) << out;
-        EXPECT_FALSE(fs::exists(pdf));
-    }
+    ExpectRefused(
+        {"pdf", "buchstabenanalyse"},
+        {
+            {{"--db", db(), "--ausgabe", pdf}, "Die Option --kurzzeichen fehlt.\n"},
+            {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", pdf, "--jahre", "2020-2021"},
+             "Unbekannte Option: --jahre\n"},
+        },
+        pdf);
+    ExpectRefused({"pdf", "buchstabenanalyse"}, DatabaseAndOutputRefusals(pdf), pdf);
 }
 
 // The built program, as a script calls it, from a program folder with the test's texts

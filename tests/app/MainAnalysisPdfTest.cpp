@@ -2,28 +2,20 @@
 // without a display, with the texts of the build's dat/ folder and the settings file
 // beside the program; its pages are the ones the main analysis window prints.
 
-#include "CliFixture.h"
-#include "FakeAnalysisHost.h"
-#include "Fakes.h"
+#include "AnalysisPdfFixture.h"
 #include "PdfFiles.h"
-#include "cli/PdfOutput.h"
-#include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
+#include "PdfPictures.h"
 #include "numerology/ui/TF_Hauptanalyse.h"
-#include "persons/TDatenbank.h"
-#include "platform/IniFile.h"
 
 #include <QCheckBox>
-#include <QProcess>
-#include <QString>
-#include <cstdlib>
+#include <array>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+using numerology::ui::TF_Hauptanalyse;
 
 // The settings of the user beside the program: familiar texts, the astrological text of the
 // Lebenszahl off, bold headings without underline, a wider left margin.
@@ -36,51 +28,22 @@ const char* const BoxNames[] = {"Lebensaufgabenzahl", "Seelenzahl", "AeusserePer
                                 "Schicksalszahl",     "Machtzahl",  "Berufszahl",
                                 "FarbenundMusik",     "Gesundheit"};
 
-struct MainAnalysisPdf : CliFixture {
+struct MainAnalysisPdf : AnalysisPdfFixture {
     void SetUp() override {
         // The program folder: the build's texts and a settings file of its own.
-        fs::create_directory_symlink(fs::path(KD_PROGRAM_DIR) / "dat", dir.path() / "dat");
-        ASSERT_EQ(run({"db", "add", db(), "--vorname", "Anna", "--nachname", "Müller", "--geburt",
-                       "29.11.1965", "--kurzzeichen", "AMU", "--geschlecht", "w"}),
-                  0)
-            << err;
+        UseTheBuildsTexts();
+        AddAnna();
     }
 
-    std::string db() const { return dir.file("personen.kdf"); }
-
-    int print(const std::string& file, std::vector<std::string> more = {}) {
-        std::vector<std::string> args{"pdf",           "hauptanalyse", "--db",      db(),
-                                      "--kurzzeichen", "AMU",          "--ausgabe", dir.file(file)};
-        args.insert(args.end(), more.begin(), more.end());
-        return run(args);
-    }
-
-    // The window of the same person on the same program folder, with `ticked` boxes,
-    // printed as the main window prints it, into `file`; returns the number of pages.
-    int printWindow(const std::array<bool, 8>& ticked, const std::string& file) {
-        fakes::Dialogs dialogs;
-        fakes::Progress progress;
-        platform::Services services{dialogs, progress, clock, files};
-        core::AppState state(services);
-        state.settings = core::ReadSettings(platform::IniFile(files, dir.file("KALIDORA.INI")), {});
-        persons::TDatenbank database(services);
-        database.SetFileName(db());
-        database.Load();
-        state.currentPerson = *database.FindByShortSign("AMU");
-
-        FakeAnalysisHost host(state);
-        numerology::ui::TF_Hauptanalyse window(host);
-        for (std::size_t i = 0; i < ticked.size(); ++i) {
-            auto* box = window.findChild<QCheckBox*>(BoxNames[i]);
-            if (box->isChecked() != ticked[i])
-                box->click();
-        }
-        const int pages = cli::PrintToPdf(dir.file(file), [&](platform::Canvas& canvas) {
-            printing::PrintJob job(canvas, state.settings, services);
-            window.PrintReport(job, printing::ReportRanges{});
-        });
-        EXPECT_TRUE(dialogs.shown.empty());
-        return pages;
+    // Sets the tick boxes of the window to `ticked`.
+    static std::function<void(TF_Hauptanalyse&)> tick(const std::array<bool, 8>& ticked) {
+        return [ticked](TF_Hauptanalyse& window) {
+            for (std::size_t i = 0; i < ticked.size(); ++i) {
+                auto* box = window.findChild<QCheckBox*>(BoxNames[i]);
+                if (box->isChecked() != ticked[i])
+                    box->click();
+            }
+        };
     }
 };
 
@@ -102,36 +65,27 @@ TEST_F(MainAnalysisPdf, PrintsThePagesOfTheWindowWithTheUsersSettings) {
     std::vector<int> pageCounts;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option.empty() ? "ohne --zahlen" : c.option[1]);
-        ASSERT_EQ(print("tool.pdf", c.option), 0) << err;
-        EXPECT_TRUE(err.empty()) << err;
-        const int pages = kdtest::PdfPages(dir.file("tool.pdf"));
-        EXPECT_EQ(out,
-                  "Datei: " + dir.file("tool.pdf") + "\nSeiten: " + std::to_string(pages) + "\n");
+        ASSERT_EQ(print("hauptanalyse", "tool.pdf", c.option), 0) << err;
+        const int pages = reportedPages("tool.pdf");
         // A title page and at least one page of report.
         EXPECT_GE(pages, 2);
 
-        EXPECT_EQ(printWindow(c.ticked, "window.pdf"), pages);
-        EXPECT_TRUE(kdtest::PdfDrawn(dir.file("tool.pdf")) ==
-                    kdtest::PdfDrawn(dir.file("window.pdf")))
+        EXPECT_EQ(printWindow<TF_Hauptanalyse>({}, "window.pdf", tick(c.ticked)), pages);
+        EXPECT_TRUE(samePages("tool.pdf", "window.pdf"))
             << "the tool's pages differ from the window's";
         pageCounts.push_back(pages);
     }
     // All eight numbers take more pages than the Lebenszahl alone.
     EXPECT_GT(pageCounts.back(), pageCounts.front());
 
-    if (const char* shots = std::getenv("KD_SCREENSHOT_DIR")) {
-        const std::string copy = std::string(shots) + "/pdf-hauptanalyse.pdf";
-        fs::copy_file(dir.file("tool.pdf"), copy, fs::copy_options::overwrite_existing);
-        QProcess::execute("pdftoppm", {"-png", "-r", "60", QString::fromStdString(copy),
-                                       QString(shots) + "/pdf-hauptanalyse"});
-    }
+    kdtest::SavePdfPictures(dir.file("tool.pdf"), "pdf-hauptanalyse");
 }
 
 TEST_F(MainAnalysisPdf, FollowsTheTitlePageSettingOfTheSettingsFile) {
-    ASSERT_EQ(print("with.pdf"), 0) << err;
+    ASSERT_EQ(print("hauptanalyse", "with.pdf"), 0) << err;
     const int withTitlePage = kdtest::PdfPages(dir.file("with.pdf"));
     dir.write("KALIDORA.INI", "[Einstellungen]\r\ntitelblatt=0\r\n");
-    ASSERT_EQ(print("without.pdf"), 0) << err;
+    ASSERT_EQ(print("hauptanalyse", "without.pdf"), 0) << err;
     EXPECT_EQ(kdtest::PdfPages(dir.file("without.pdf")), withTitlePage - 1);
     EXPECT_EQ(out, "Datei: " + dir.file("without.pdf") +
                        "\nSeiten: " + std::to_string(withTitlePage - 1) + "\n");
@@ -139,72 +93,43 @@ TEST_F(MainAnalysisPdf, FollowsTheTitlePageSettingOfTheSettingsFile) {
 
 // The program itself, as a script calls it: its folder is the build folder with dat/.
 TEST_F(MainAnalysisPdf, TheBuiltProgramWritesTheFileAndTellsItsPages) {
-    const auto runProgram = [](const QStringList& args, QString& output, QString& errors) {
-        QProcess program;
-        program.start(QString(KD_CLI_PROGRAM), args);
-        EXPECT_TRUE(program.waitForFinished(60000));
-        output = QString::fromUtf8(program.readAllStandardOutput());
-        errors = QString::fromUtf8(program.readAllStandardError());
-        return program.exitCode();
-    };
-    const QString pdf = QString::fromStdString(dir.file("programm.pdf"));
-    const QStringList common{
-        "pdf",           "hauptanalyse", "--db",      QString::fromStdString(db()),
-        "--kurzzeichen", "AMU",          "--ausgabe", pdf};
-    QString output, errors;
-    ASSERT_EQ(runProgram(common + QStringList{"--zahlen", "lebenszahl,machtzahl"}, output, errors),
-              0)
-        << errors.toStdString();
-    const int pages = kdtest::PdfPages(pdf.toStdString());
+    const std::string pdf = dir.file("programm.pdf");
+    const ProgramRun ok = runBuiltProgram(
+        pdfArgs("hauptanalyse", "programm.pdf", {"--zahlen", "lebenszahl,machtzahl"}));
+    ASSERT_EQ(ok.exitCode, 0) << ok.err;
+    const int pages = kdtest::PdfPages(pdf);
     // However the settings beside the program are, there is a page of report.
     EXPECT_GE(pages, 1);
-    EXPECT_EQ(output, "Datei: " + pdf + "\nSeiten: " + QString::number(pages) + "\n");
+    EXPECT_EQ(ok.out, "Datei: " + pdf + "\nSeiten: " + std::to_string(pages) + "\n");
 
-    fs::remove(pdf.toStdString());
-    EXPECT_EQ(runProgram(common + QStringList{"--zahlen", "lebenszahl,zahl"}, output, errors), 2);
-    EXPECT_TRUE(output.isEmpty());
-    EXPECT_TRUE(errors.contains("Unbekannte Zahl in --zahlen: \"zahl\"")) << errors.toStdString();
-    EXPECT_FALSE(fs::exists(pdf.toStdString()));
+    fs::remove(pdf);
+    const ProgramRun bad =
+        runBuiltProgram(pdfArgs("hauptanalyse", "programm.pdf", {"--zahlen", "lebenszahl,zahl"}));
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.out.empty());
+    EXPECT_NE(bad.err.find("Unbekannte Zahl in --zahlen: \"zahl\""), std::string::npos) << bad.err;
+    EXPECT_FALSE(fs::exists(pdf));
 }
 
 TEST_F(MainAnalysisPdf, RefusesBadInputWithExitCode2) {
-    dir.write("kaputt.kdf", "keine Datenbank");
-    struct Case {
-        std::vector<std::string> args;
-        std::string message;
-    };
     const std::string pdf = dir.file("x.pdf");
-    const Case cases[] = {
-        {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", pdf, "--zahlen",
-          "lebenszahl,glueckszahl"},
-         "Unbekannte Zahl in --zahlen: \"glueckszahl\" (erlaubt: lebenszahl, seelenzahl, "
-         "persoenlichkeitszahl, schicksalszahl, machtzahl, berufszahl, farbmusikzahl, "
-         "gesundheitszahl)\n"},
-        {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", pdf, "--zahlen", ""},
-         "Unbekannte Zahl in --zahlen: \"\""},
-        {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", pdf, "--zahlen", "Lebenszahl"},
-         "Unbekannte Zahl in --zahlen: \"Lebenszahl\""},
-        {{"--db", db(), "--kurzzeichen", "XYZ", "--ausgabe", pdf},
-         "Keine Person mit dem Kurzzeichen XYZ in " + db() + "\n"},
-        {{"--db", dir.file("fehlt.kdf"), "--kurzzeichen", "AMU", "--ausgabe", pdf},
-         dir.file("fehlt.kdf")},
-        {{"--db", dir.file("kaputt.kdf"), "--kurzzeichen", "AMU", "--ausgabe", pdf},
-         "Datenbank hat falsches Format!\n"},
-        {{"--db", db(), "--kurzzeichen", "AMU"}, "Die Option --ausgabe fehlt.\n"},
-        {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", pdf, "--von", "01.2026"},
-         "Unbekannte Option: --von\n"},
-        {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", dir.file("fehlt/x.pdf")},
-         "Die Datei " + dir.file("fehlt/x.pdf") + " kann nicht geschrieben werden.\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        std::vector<std::string> args{"pdf", "hauptanalyse"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        EXPECT_EQ(run(args), 2);
-        EXPECT_NE(err.find(c.message), std::string::npos) << err;
-        EXPECT_TRUE(out.empty()) << out;
-        EXPECT_FALSE(fs::exists(pdf));
-    }
+    ExpectRefused(
+        {"pdf", "hauptanalyse"},
+        {
+            {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", pdf, "--zahlen",
+              "lebenszahl,glueckszahl"},
+             "Unbekannte Zahl in --zahlen: \"glueckszahl\" (erlaubt: lebenszahl, seelenzahl, "
+             "persoenlichkeitszahl, schicksalszahl, machtzahl, berufszahl, farbmusikzahl, "
+             "gesundheitszahl)\n"},
+            {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", pdf, "--zahlen", ""},
+             "Unbekannte Zahl in --zahlen: \"\""},
+            {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", pdf, "--zahlen", "Lebenszahl"},
+             "Unbekannte Zahl in --zahlen: \"Lebenszahl\""},
+            {{"--db", db(), "--kurzzeichen", "AMU", "--ausgabe", pdf, "--von", "01.2026"},
+             "Unbekannte Option: --von\n"},
+        },
+        pdf);
+    ExpectRefused({"pdf", "hauptanalyse"}, DatabaseAndOutputRefusals(pdf), pdf);
 }
 
 } // namespace

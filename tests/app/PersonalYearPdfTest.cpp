@@ -2,93 +2,36 @@
 // a database printed into PDF files without a display, on texts of the test's own program
 // folder; their pages are the ones the two windows print.
 
-#include "CliFixture.h"
-#include "FakeAnalysisHost.h"
-#include "Fakes.h"
+#include "AnalysisPdfFixture.h"
 #include "FixtureTexts.h"
 #include "PdfFiles.h"
-#include "cli/PdfOutput.h"
-#include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
+#include "PdfPictures.h"
 #include "numerology/Numbers.h"
 #include "numerology/ui/TF_PersJahr.h"
 #include "numerology/ui/TF_PersMonat.h"
-#include "persons/TDatenbank.h"
-#include "platform/IniFile.h"
 
-#include <QProcess>
-#include <QString>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <regex>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct PersonalYearPdf : CliFixture {
+struct PersonalYearPdf : AnalysisPdfFixture {
     void SetUp() override {
-        dir.write("KALIDORA.INI", std::string("[General]\r\ntextschluessel=") + kdtest::FixtureKey +
-                                      "\r\n");
+        dir.write("KALIDORA.INI",
+                  std::string("[General]\r\ntextschluessel=") + kdtest::FixtureKey + "\r\n");
         kdtest::WriteFixtureText(dir, "jahrmon/sie/pje.txt",
                                  "\\t1Das persoenliche Jahr\r\nWas ein persoenliches Jahr ist.");
         kdtest::WriteFixtureText(dir, "jahrmon/sie/pme.txt",
                                  "\\t1Der persoenliche Monat\r\nWas ein persoenlicher Monat ist.");
         for (unsigned c = 1; c <= 99; ++c)
             kdtest::WriteFixtureText(
-                dir,
-                "temporae/sie/" +
-                    numerology::TemporaryFileName({c, numerology::CrossSum(c)}),
+                dir, "temporae/sie/" + numerology::TemporaryFileName({c, numerology::CrossSum(c)}),
                 "\\t1Schwingung " + std::to_string(c) + "\r\nDeutung der Schwingung " +
                     std::to_string(c) + ".");
-        ASSERT_EQ(run({"db", "add", db(), "--vorname", "Eva", "--nachname", "Sommer", "--geburt",
-                       "14.05.1970", "--kurzzeichen", "ESO", "--geschlecht", "w"}),
-                  0)
-            << err;
-    }
-
-    std::string db() const { return dir.file("personen.kdf"); }
-
-    int print(const std::string& command, const std::string& file,
-              std::vector<std::string> more = {}) {
-        std::vector<std::string> args{"pdf",           command, "--db",      db(),
-                                      "--kurzzeichen", "ESO",   "--ausgabe", dir.file(file)};
-        args.insert(args.end(), more.begin(), more.end());
-        return run(args);
-    }
-
-    // The window `W` of the same person on the same program folder, printed with `ranges`
-    // into `file` as the main window prints it; returns the number of pages.
-    template <class W> int printWindow(const printing::ReportRanges& ranges, const std::string& file) {
-        fakes::Dialogs dialogs;
-        fakes::Progress progress;
-        platform::Services services{dialogs, progress, clock, files};
-        core::AppState state(services);
-        state.settings = core::ReadSettings(platform::IniFile(files, dir.file("KALIDORA.INI")), {});
-        persons::TDatenbank database(services);
-        database.SetFileName(db());
-        database.Load();
-        state.currentPerson = *database.FindByShortSign("ESO");
-        FakeAnalysisHost host(state);
-        W window(host);
-        const int pages = cli::PrintToPdf(dir.file(file), [&](platform::Canvas& canvas) {
-            printing::PrintJob job(canvas, state.settings, services);
-            window.PrintReport(job, ranges);
-        });
-        EXPECT_TRUE(dialogs.shown.empty());
-        return pages;
-    }
-
-    // Keeps the pages of `file` as pictures when KD_SCREENSHOT_DIR is set.
-    void keepPictures(const std::string& file, const std::string& name) {
-        if (const char* shots = std::getenv("KD_SCREENSHOT_DIR")) {
-            const std::string copy = std::string(shots) + "/" + name + ".pdf";
-            fs::copy_file(dir.file(file), copy, fs::copy_options::overwrite_existing);
-            QProcess::execute("pdftoppm", {"-png", "-r", "60", QString::fromStdString(copy),
-                                           QString(shots) + "/" + QString::fromStdString(name)});
-        }
+        AddPerson("ESO", {"--vorname", "Eva", "--nachname", "Sommer", "--geburt", "14.05.1970",
+                          "--geschlecht", "w"});
     }
 };
 
@@ -118,17 +61,13 @@ TEST_F(PersonalYearPdf, PrintsThePagesOfTheWindows) {
         {"jahresanalyse", {"--jahre", "2026-2028"}, years, 4, "pdf-jahresanalyse-jahre"},
         {"jahresanalyse", {"--zyklen", "1-12", "--texte"}, cycles, 0, "pdf-jahresanalyse-zyklen"},
         {"monatsanalyse", {}, thisYear, 2, nullptr},
-        {"monatsanalyse", {"--jahre", "2026-2030", "--texte"}, months, 0,
-         "pdf-monatsanalyse"},
+        {"monatsanalyse", {"--jahre", "2026-2030", "--texte"}, months, 0, "pdf-monatsanalyse"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " +
                      (c.options.empty() ? std::string() : c.options[0]));
         ASSERT_EQ(print(c.command, "tool.pdf", c.options), 0) << err;
-        EXPECT_TRUE(err.empty()) << err;
-        const int pages = kdtest::PdfPages(dir.file("tool.pdf"));
-        EXPECT_EQ(out,
-                  "Datei: " + dir.file("tool.pdf") + "\nSeiten: " + std::to_string(pages) + "\n");
+        const int pages = reportedPages("tool.pdf");
         if (c.pages > 0)
             EXPECT_EQ(pages, c.pages);
         else
@@ -138,49 +77,37 @@ TEST_F(PersonalYearPdf, PrintsThePagesOfTheWindows) {
                 ? printWindow<numerology::ui::TF_PersJahr>(c.ranges, "window.pdf")
                 : printWindow<numerology::ui::TF_PersMonat>(c.ranges, "window.pdf");
         EXPECT_EQ(windowPages, pages);
-        EXPECT_TRUE(kdtest::PdfDrawn(dir.file("tool.pdf")) == kdtest::PdfDrawn(dir.file("window.pdf")))
+        EXPECT_TRUE(samePages("tool.pdf", "window.pdf"))
             << "the tool's pages differ from the window's";
         if (c.pictures)
-            keepPictures("tool.pdf", c.pictures);
+            kdtest::SavePdfPictures(dir.file("tool.pdf"), c.pictures);
     }
 }
 
 TEST_F(PersonalYearPdf, RefusesBadOptionsWithExitCode2) {
     const std::string pdf = dir.file("x.pdf");
-    struct Case {
-        const char* command;
-        std::vector<std::string> options;
-        std::string message;
-    };
-    const Case cases[] = {
-        {"jahresanalyse",
-         {"--jahre", "2026-2027", "--zyklen", "1-2"},
-         "Bitte entweder --jahre oder --zyklen angeben, nicht beide.\n"},
-        {"jahresanalyse", {"--jahre", "2026-2027", "--texte"}, "Die Option --texte gilt nur"},
-        {"jahresanalyse", {"--texte"}, "Die Option --texte gilt nur"},
-        {"jahresanalyse", {"--zyklen", "0-3"}, "Ungültiger Bereich für --zyklen: 0-3"},
-        {"jahresanalyse", {"--zyklen", "3-21"}, "Ungültiger Bereich für --zyklen: 3-21"},
-        {"jahresanalyse", {"--jahre", "2028-2026"}, "Ungültiger Bereich für --jahre: 2028-2026"},
-        {"jahresanalyse",
-         {"--jahre", "1960-1980"},
-         "Die Jahre für --jahre liegen zwischen dem Geburtsjahr 1970 und 2170.\n"},
-        {"monatsanalyse", {"--jahre", "2026"}, "Ungültiger Bereich für --jahre: 2026"},
-        {"monatsanalyse",
-         {"--jahre", "2100-2171"},
-         "Die Jahre für --jahre liegen zwischen dem Geburtsjahr 1970 und 2170.\n"},
-        {"monatsanalyse", {"--zyklen", "1-2"}, "Unbekannte Option: --zyklen\n"},
-        {"monatsanalyse", {"--jahre"}, "--jahre"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        std::vector<std::string> args{"pdf",           c.command, "--db",      db(),
-                                      "--kurzzeichen", "ESO",     "--ausgabe", pdf};
-        args.insert(args.end(), c.options.begin(), c.options.end());
-        EXPECT_EQ(run(args), 2);
-        EXPECT_NE(err.find(c.message), std::string::npos) << err;
-        EXPECT_TRUE(out.empty()) << out;
-        EXPECT_FALSE(fs::exists(pdf));
-    }
+    ExpectRefused(pdfArgs("jahresanalyse", "x.pdf"),
+                  {
+                      {{"--jahre", "2026-2027", "--zyklen", "1-2"},
+                       "Bitte entweder --jahre oder --zyklen angeben, nicht beide.\n"},
+                      {{"--jahre", "2026-2027", "--texte"}, "Die Option --texte gilt nur"},
+                      {{"--texte"}, "Die Option --texte gilt nur"},
+                      {{"--zyklen", "0-3"}, "Ungültiger Bereich für --zyklen: 0-3"},
+                      {{"--zyklen", "3-21"}, "Ungültiger Bereich für --zyklen: 3-21"},
+                      {{"--jahre", "2028-2026"}, "Ungültiger Bereich für --jahre: 2028-2026"},
+                      {{"--jahre", "1960-1980"},
+                       "Die Jahre für --jahre liegen zwischen dem Geburtsjahr 1970 und 2170.\n"},
+                  },
+                  pdf);
+    ExpectRefused(pdfArgs("monatsanalyse", "x.pdf"),
+                  {
+                      {{"--jahre", "2026"}, "Ungültiger Bereich für --jahre: 2026"},
+                      {{"--jahre", "2100-2171"},
+                       "Die Jahre für --jahre liegen zwischen dem Geburtsjahr 1970 und 2170.\n"},
+                      {{"--zyklen", "1-2"}, "Unbekannte Option: --zyklen\n"},
+                      {{"--jahre"}, "--jahre"},
+                  },
+                  pdf);
     EXPECT_EQ(run({"pdf", "monatsanalyse", "--db", db(), "--kurzzeichen", "XYZ", "--ausgabe", pdf}),
               2);
     EXPECT_NE(err.find("Keine Person mit dem Kurzzeichen XYZ"), std::string::npos) << err;
@@ -188,39 +115,27 @@ TEST_F(PersonalYearPdf, RefusesBadOptionsWithExitCode2) {
 
 // The built program, as a script calls it, in the build folder with its own texts.
 TEST_F(PersonalYearPdf, TheBuiltProgramWritesBothPrintouts) {
-    const auto runProgram = [](const QStringList& args, QString& output, QString& errors) {
-        QProcess program;
-        program.start(QString(KD_CLI_PROGRAM), args);
-        EXPECT_TRUE(program.waitForFinished(60000));
-        output = QString::fromUtf8(program.readAllStandardOutput());
-        errors = QString::fromUtf8(program.readAllStandardError());
-        return program.exitCode();
-    };
-    const QString pdf = QString::fromStdString(dir.file("programm.pdf"));
-    const QStringList person{"--db", QString::fromStdString(db()), "--kurzzeichen", "ESO",
-                             "--ausgabe", pdf};
+    const std::string pdf = dir.file("programm.pdf");
     // Grids and blocks without texts need no text file.
-    const QStringList commands[] = {
-        QStringList{"pdf", "jahresanalyse"} + person + QStringList{"--zyklen", "1-9"},
-        QStringList{"pdf", "monatsanalyse"} + person + QStringList{"--jahre", "1990-1999"},
+    const std::vector<std::string> commands[] = {
+        pdfArgs("jahresanalyse", "programm.pdf", {"--zyklen", "1-9"}),
+        pdfArgs("monatsanalyse", "programm.pdf", {"--jahre", "1990-1999"}),
     };
-    for (const QStringList& command : commands) {
-        SCOPED_TRACE(command[1].toStdString());
-        QString output, errors;
-        ASSERT_EQ(runProgram(command, output, errors), 0) << errors.toStdString();
-        const int pages = kdtest::PdfPages(pdf.toStdString());
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command[1]);
+        const ProgramRun ok = runBuiltProgram(command);
+        ASSERT_EQ(ok.exitCode, 0) << ok.err;
+        const int pages = kdtest::PdfPages(pdf);
         EXPECT_GE(pages, 2);
-        EXPECT_EQ(output, "Datei: " + pdf + "\nSeiten: " + QString::number(pages) + "\n");
-        fs::remove(pdf.toStdString());
+        EXPECT_EQ(ok.out, "Datei: " + pdf + "\nSeiten: " + std::to_string(pages) + "\n");
+        fs::remove(pdf);
     }
-    QString output, errors;
-    EXPECT_EQ(runProgram(QStringList{"pdf", "jahresanalyse"} + person +
-                             QStringList{"--jahre", "1990-1991", "--zyklen", "1-2"},
-                         output, errors),
-              2);
-    EXPECT_TRUE(output.isEmpty());
-    EXPECT_TRUE(errors.contains("entweder --jahre oder --zyklen")) << errors.toStdString();
-    EXPECT_FALSE(fs::exists(pdf.toStdString()));
+    const ProgramRun bad = runBuiltProgram(
+        pdfArgs("jahresanalyse", "programm.pdf", {"--jahre", "1990-1991", "--zyklen", "1-2"}));
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.out.empty());
+    EXPECT_NE(bad.err.find("entweder --jahre oder --zyklen"), std::string::npos) << bad.err;
+    EXPECT_FALSE(fs::exists(pdf));
 }
 
 } // namespace

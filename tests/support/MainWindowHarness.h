@@ -10,6 +10,11 @@
 #include "Fakes.h"
 #include "TempDir.h"
 
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <vector>
+
 struct MainWindowHarness {
     TempDir dir;
     fakes::Services fake{prepared(dir)};
@@ -20,6 +25,17 @@ struct MainWindowHarness {
     MainWindowHarness() {
         main.setStartupWait(0);
         main.show();
+    }
+
+    // The windows of class W open in the main window's area, once the windows closed so far
+    // are deleted.
+    template <class W> std::vector<W*> OpenWindows() const {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::vector<W*> found;
+        for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+            if (auto* window = qobject_cast<W*>(sub->widget()))
+                found.push_back(window);
+        return found;
     }
 
 private:

@@ -2,10 +2,11 @@
 // text of the chosen day, the print settings it prepares, its printout, and the command
 // of the main window that opens it.
 
-#include "FakeAnalysisHost.h"
-#include "Fakes.h"
+#include "AnalysisWindowFixture.h"
 #include "FixtureTexts.h"
 #include "MainWindowHarness.h"
+#include "PdfPictures.h"
+#include "PrinterPdf.h"
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
@@ -16,21 +17,14 @@
 #include "numerology/ui/NumerologyWindows.h"
 #include "numerology/ui/TF_TageVar.h"
 #include "platform/DateTime.h"
-#include "platform/qt/QtCanvas.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextEdit>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -53,15 +47,9 @@ std::string DayBody(int k) {
            n + " Ihnen besonders liegen.";
 }
 
-class DayWindow : public ::testing::Test {
+class DayWindow : public AnalysisWindowFixture {
 protected:
-    TempDir dir;
-    fakes::Services services{dir.path().string() + "/"};
-    core::AppState state{services.services};
-    FakeAnalysisHost host{state};
-
     void SetUp() override {
-        state.settings.general.textschluessel = kdtest::FixtureKey;
         // Day base 39 + 34 = 73: the day number of day d is (d + 1) reduced to 1 … 9.
         state.currentPerson =
             persons::TPerson("Anna", "Müller", platform::datetime::encodeDate(1965, 11, 29), "AMU",
@@ -166,17 +154,13 @@ TEST_F(DayWindow, PrintsTheChosenMonthsAndKeepsTheSettings) {
     printing::ReportRanges ranges;
     ranges.tage.months = {{12, 1999}, {3, 2000}};
     const std::string pdf = dir.file("tage.pdf");
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf));
-        platform::qt::QtCanvas canvas(printer);
+    kdtest::PrintThroughPrinter(pdf, [&](platform::Canvas& canvas) {
         printing::PrintJob job(canvas, state.settings, services.services);
         window->PrintReport(job, ranges);
         EXPECT_FALSE(job.DocumentStarted());
         EXPECT_EQ(job.Settings().drucker.left, before.left);
         EXPECT_EQ(job.Settings().drucker.fontsize, before.fontsize);
-    }
+    });
     EXPECT_EQ(state.settings.drucker.left, before.left);
     EXPECT_EQ(state.settings.drucker.right, before.right);
     EXPECT_EQ(state.settings.drucker.fontsize, before.fontsize);
@@ -185,12 +169,7 @@ TEST_F(DayWindow, PrintsTheChosenMonthsAndKeepsTheSettings) {
     // The title picture is not there yet; everything else is.
     EXPECT_TRUE(services.dialogs.shown.empty());
     ASSERT_EQ(TempDir::read(pdf).substr(0, 5), "%PDF-");
-    if (const char* shots = std::getenv("KD_SCREENSHOT_DIR")) {
-        const std::string copy = std::string(shots) + "/TageVar.pdf";
-        std::filesystem::copy_file(pdf, copy, std::filesystem::copy_options::overwrite_existing);
-        QProcess::execute("pdftoppm", {"-png", "-r", "60", QString::fromStdString(copy),
-                                       QString(shots) + "/TageVar-pdf"});
-    }
+    kdtest::SavePdfPictures(pdf, "TageVar-pdf");
 }
 
 TEST_F(DayWindow, MissingTextsAreReportedAndTheNumberStillShows) {
@@ -214,14 +193,7 @@ TEST(DayAnalysisCommand, TheMenuCommandOpensOneWindowWithItsHelpPage) {
     main.RefreshCommands();
     ASSERT_TRUE(main.command("GuteoderschlechteTageVar11")->isEnabled());
 
-    const auto openWindows = [&] {
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::vector<TF_TageVar*> found;
-        for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
-            if (auto* w = qobject_cast<TF_TageVar*>(sub->widget()))
-                found.push_back(w);
-        return found;
-    };
+    const auto openWindows = [&] { return harness.OpenWindows<TF_TageVar>(); };
     main.command("GuteoderschlechteTageVar11")->trigger();
     main.command("GuteoderschlechteTageVar11")->trigger();
     ASSERT_EQ(openWindows().size(), 1u);

@@ -2,11 +2,12 @@
 // a clicked letter, the layout when the window is resized, a name without letters, the
 // printout, and the main window's command with the text form the user chose.
 
-#include "FakeAnalysisHost.h"
-#include "Fakes.h"
+#include "AnalysisWindowFixture.h"
 #include "LetterFixtureTexts.h"
 #include "MainWindowHarness.h"
 #include "PdfFiles.h"
+#include "PdfPictures.h"
+#include "PrinterPdf.h"
 #include "RecordingCanvas.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
@@ -18,20 +19,13 @@
 #include "numerology/ui/TF_Buchstaben.h"
 #include "persons/TDatenbank.h"
 #include "platform/DateTime.h"
-#include "platform/qt/QtCanvas.h"
 #include "widgets/RichTextView.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -52,15 +46,9 @@ QString memoText(QWidget& w) {
     return w.findChild<QTextEdit*>("Memo1")->toPlainText();
 }
 
-class LetterWindow : public ::testing::Test {
+class LetterWindow : public AnalysisWindowFixture {
 protected:
-    TempDir dir;
-    fakes::Services services{dir.path().string()};
-    core::AppState state{services.services};
-    FakeAnalysisHost host{state};
-
     void SetUp() override {
-        state.settings.general.textschluessel = kdtest::FixtureKey;
         state.settings.einstellungen.titel_fett = false;
         state.settings.einstellungen.titel_unterstreichen = false;
         kdtest::WriteLetterTexts(dir, "sie", "Sie", 3);
@@ -193,23 +181,14 @@ TEST_F(LetterWindow, PrintsTitlePageAndLetterTextsIntoAPdf) {
     state.settings.einstellungen.titelblatt = true;
     auto window = open();
     const std::string pdf = dir.file("buchstaben.pdf");
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf));
-        platform::qt::QtCanvas canvas(printer);
+    kdtest::PrintThroughPrinter(pdf, [&](platform::Canvas& canvas) {
         printing::PrintJob job(canvas, state.settings, services.services);
         window->PrintReport(job, printing::ReportRanges{});
-    }
+    });
     EXPECT_TRUE(services.dialogs.shown.empty());
     // The title page, then the texts of legend, first vowel and seven letters.
     EXPECT_GE(kdtest::PdfPages(pdf), 3);
-    if (const char* shots = std::getenv("KD_SCREENSHOT_DIR")) {
-        const std::string copy = std::string(shots) + "/Buchstaben.pdf";
-        std::filesystem::copy_file(pdf, copy, std::filesystem::copy_options::overwrite_existing);
-        QProcess::execute("pdftoppm", {"-png", "-r", "60", QString::fromStdString(copy),
-                                       QString(shots) + "/Buchstaben-pdf"});
-    }
+    kdtest::SavePdfPictures(pdf, "Buchstaben-pdf");
 }
 
 // Through the main window: the command opens one window at a time, with the texts of the
@@ -230,14 +209,7 @@ TEST(LetterAnalysisCommand, OpensOneWindowInTheTextFormChosenBefore) {
     main.RefreshCommands();
     ASSERT_TRUE(main.command("Buchstaben1")->isEnabled());
 
-    const auto openWindows = [&] {
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::vector<TF_Buchstaben*> found;
-        for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
-            if (auto* w = qobject_cast<TF_Buchstaben*>(sub->widget()))
-                found.push_back(w);
-        return found;
-    };
+    const auto openWindows = [&] { return harness.OpenWindows<TF_Buchstaben>(); };
     main.command("Buchstaben1")->trigger();
     ASSERT_EQ(openWindows().size(), 1u);
     EXPECT_TRUE(memoText(*openWindows()[0]).contains("Buchstabe A (Sie)"));

@@ -5,6 +5,9 @@
 #include "FakeAnalysisHost.h"
 #include "Fakes.h"
 #include "MainWindowHarness.h"
+#include "PdfFiles.h"
+#include "PdfPictures.h"
+#include "PrinterPdf.h"
 #include "RecordingCanvas.h"
 #include "TempDir.h"
 #include "WindowShots.h"
@@ -19,24 +22,16 @@
 #include "numerology/ui/TF_Hauptanalyse.h"
 #include "numerology/ui/TF_Haupttext.h"
 #include "platform/DateTime.h"
-#include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtProgress.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextEdit>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -256,49 +251,26 @@ TEST_F(MainAnalysis, PrintsTitlePageAndReportIntoAPdfWithProgressMarks) {
     tick(*window, "Seelenzahl", true);
     tick(*window, "Gesundheit", true);
     const std::string pdf = dir.file("hauptanalyse.pdf");
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf));
-        platform::qt::QtCanvas canvas(printer);
+    kdtest::PrintThroughPrinter(pdf, [&](platform::Canvas& canvas) {
         printing::PrintJob job(canvas, state.settings, services.services);
         window->PrintReport(job, printing::ReportRanges{});
-    }
+    });
     EXPECT_TRUE(services.dialogs.shown.empty());
     EXPECT_EQ(services.progress.fractions,
               (std::vector<double>{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}));
-    const std::string bytes = TempDir::read(pdf);
-    ASSERT_EQ(bytes.substr(0, 5), "%PDF-");
-    std::size_t pages = 0;
-    for (std::size_t at = bytes.find("/Type /Page\n"); at != std::string::npos;
-         at = bytes.find("/Type /Page\n", at + 1))
-        ++pages;
-    if (pages == 0)
-        for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
-             at = bytes.find("/Type /Page", at + 1))
-            if (bytes.compare(at, 12, "/Type /Pages") != 0)
-                ++pages;
+    ASSERT_EQ(TempDir::read(pdf).substr(0, 5), "%PDF-");
     // A title page and at least one page of report.
-    EXPECT_GE(pages, 2u);
-    if (const char* shots = std::getenv("KD_SCREENSHOT_DIR")) {
-        const std::string copy = std::string(shots) + "/Hauptanalyse.pdf";
-        std::filesystem::copy_file(pdf, copy, std::filesystem::copy_options::overwrite_existing);
-        QProcess::execute("pdftoppm", {"-png", "-r", "50", QString::fromStdString(copy),
-                                       QString(shots) + "/Hauptanalyse-pdf"});
-    }
+    EXPECT_GE(kdtest::PdfPages(pdf), 2);
+    kdtest::SavePdfPictures(pdf, "Hauptanalyse-pdf");
 
     // Nothing ticked: an error box, and nothing printed.
     tickAll(*window, false);
     services.progress.fractions.clear();
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(dir.file("leer.pdf")));
-        platform::qt::QtCanvas canvas(printer);
+    kdtest::PrintThroughPrinter(dir.file("leer.pdf"), [&](platform::Canvas& canvas) {
         printing::PrintJob job(canvas, state.settings, services.services);
         window->PrintReport(job, printing::ReportRanges{});
         EXPECT_FALSE(job.DocumentStarted());
-    }
+    });
     ASSERT_EQ(services.dialogs.shown.size(), 1u);
     EXPECT_EQ(services.dialogs.shown[0].kind, platform::Box::Error);
     EXPECT_EQ(services.dialogs.shown[0].text,
@@ -337,21 +309,14 @@ TEST(MainAnalysisCommand, OpensOneWindowAtATimeFromMenuAndToolbar) {
     ASSERT_TRUE(main.command("Hauptanalyse1")->isEnabled());
     ASSERT_TRUE(main.command("Speed_Numero")->isEnabled());
 
-    const auto openAnalyses = [&] {
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        int count = 0;
-        for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
-            if (qobject_cast<TF_Hauptanalyse*>(sub->widget()))
-                ++count;
-        return count;
-    };
+    const auto openAnalyses = [&] { return harness.OpenWindows<TF_Hauptanalyse>().size(); };
     main.command("Hauptanalyse1")->trigger();
-    EXPECT_EQ(openAnalyses(), 1);
+    EXPECT_EQ(openAnalyses(), 1u);
     main.command("Speed_Numero")->trigger();
-    EXPECT_EQ(openAnalyses(), 1);
+    EXPECT_EQ(openAnalyses(), 1u);
     EXPECT_TRUE(main.command("Drucken1")->isEnabled());
     ASSERT_NE(main.LastChildOf<TF_Hauptanalyse>(), nullptr);
     EXPECT_EQ(main.LastChildOf<TF_Hauptanalyse>()->property("helpContext").toInt(), 21);
     main.CloseAllChildren();
-    EXPECT_EQ(openAnalyses(), 0);
+    EXPECT_EQ(openAnalyses(), 0u);
 }

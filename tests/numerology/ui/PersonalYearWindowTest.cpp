@@ -2,8 +2,7 @@
 // and of a year, a click on a value box showing its square and text, the cycle spin at its
 // ends, the print settings they prepare, and the main window's commands that open them.
 
-#include "FakeAnalysisHost.h"
-#include "Fakes.h"
+#include "AnalysisWindowFixture.h"
 #include "FixtureTexts.h"
 #include "MainWindowHarness.h"
 #include "TempDir.h"
@@ -23,8 +22,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -49,15 +46,9 @@ void click(QWidget* widget) {
     }
 }
 
-class PersonalWindows : public ::testing::Test {
+class PersonalWindows : public AnalysisWindowFixture {
 protected:
-    TempDir dir;
-    fakes::Services services{dir.path().string()};
-    core::AppState state{services.services};
-    FakeAnalysisHost host{state};
-
     void SetUp() override {
-        state.settings.general.textschluessel = kdtest::FixtureKey;
         state.currentPerson = persons::TPerson(
             "Eva", "Sommer", platform::datetime::encodeDate(1970, 5, 14), "ESO", persons::SexFemale);
         // A long text for every value a year or a month can have, titled by its compound.
@@ -243,22 +234,14 @@ TEST(PersonalWindowCommands, OpenOneWindowOfEachKind) {
     harness.state.currentPerson = persons::TPerson(
         "Karl", "Rot", platform::datetime::encodeDate(1980, 1, 10), "KRO", persons::SexMale);
     main.RefreshCommands();
-    const auto open = [&](const char* className) {
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        int count = 0;
-        for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
-            if (sub->widget() && sub->widget()->inherits(className))
-                ++count;
-        return count;
-    };
     for (const char* command : {"persnlichesJahr1", "persnlicherMonat1"}) {
         SCOPED_TRACE(command);
         ASSERT_TRUE(main.command(command)->isEnabled());
         main.command(command)->trigger();
         main.command(command)->trigger();
     }
-    EXPECT_EQ(open("numerology::ui::TF_PersJahr"), 1);
-    EXPECT_EQ(open("numerology::ui::TF_PersMonat"), 1);
+    EXPECT_EQ(harness.OpenWindows<TF_PersJahr>().size(), 1u);
+    EXPECT_EQ(harness.OpenWindows<TF_PersMonat>().size(), 1u);
     EXPECT_EQ(main.LastChildOf<TF_PersJahr>()->property("helpContext").toInt(), 29);
     EXPECT_EQ(main.LastChildOf<TF_PersMonat>()->property("helpContext").toInt(), 30);
     main.CloseAllChildren();
