@@ -122,14 +122,16 @@ TEST_F(VedicPrint, AGroupOf21PrintsTwentyOnTheFirstPageInRowsOfTwoAndOneOnTheSec
         const auto& line = lines[static_cast<std::size_t>(i)];
         check.SetPerson(members[static_cast<std::size_t>(i)].FullName(),
                         members[static_cast<std::size_t>(i)].BirthDateTime());
-        EXPECT_EQ(line.text, check.NumberText(true) + " " + members[i].FullName());
+        EXPECT_EQ(line.text, check.NumberText(true) + " " +
+                                 members[static_cast<std::size_t>(i)].FullName());
         EXPECT_EQ(line.page, i < 20 ? 1 : 2);
         const int offset = i % 2 == 0 ? 0 : (2400 - left) / 2;
         EXPECT_EQ(line.x, left + side + offset);
-        if (i % 2 == 1)
+        if (i % 2 == 1) {
             EXPECT_EQ(line.y, lines[static_cast<std::size_t>(i - 1)].y);
-        else if (i > 0 && i < 20)
+        } else if (i > 0 && i < 20) {
             EXPECT_EQ(line.y, lines[static_cast<std::size_t>(i - 2)].y + side);
+        }
     }
     // The second page starts at the top margin again.
     EXPECT_EQ(lines[20].y, job.TopMargin() + side / 3);

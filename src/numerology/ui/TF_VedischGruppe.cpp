@@ -87,7 +87,9 @@ void TF_VedischGruppe::buildGrid() {
     grid->setObjectName("ScrollBoxGrid");
     const int count = static_cast<int>(members_.size());
     const int columns = VedicGroupColumns(count);
-    QFont labelFont("MS Sans Serif");
+    // A narrow sans serif of 8 points; where the first is missing, one of the same metrics.
+    QFont labelFont;
+    labelFont.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
     labelFont.setPointSize(8);
     for (int i = 0; i < count; ++i) {
         auto* image = new QLabel(grid);

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,8 +203,18 @@ TEST_F(VedicWindows, TheGroupWindowLaysTheMembersInColumnsWithTheirNumbersAndNam
         EXPECT_GT(colouredPixels(image->pixmap().toImage()), 0);
         const persons::TPerson& member = *people[static_cast<std::size_t>(i)];
         const std::string number = numberOf(member, 1);
-        const std::string name = i == 4 ? member.ShortName() : member.FullName();
-        EXPECT_EQ(label->text().toStdString(), number + " " + name);
+        // The full name when it fits under the square, else the initial form; the short
+        // names fit, the longest does not.
+        const QString full = QString::fromStdString(number + " " + member.FullName());
+        const bool fits = QFontMetrics(label->font()).horizontalAdvance(full) <= 120;
+        if (i <= 2) {
+            EXPECT_TRUE(fits) << full.toStdString();
+        }
+        if (i == 4) {
+            EXPECT_FALSE(fits) << full.toStdString();
+        }
+        EXPECT_EQ(label->text().toStdString(),
+                  number + " " + (fits ? member.FullName() : member.ShortName()));
     }
     EXPECT_EQ(window->findChild<QLabel*>("vedisch_5"), nullptr);
     saveWindowShot(*window, "VedischGruppe");
@@ -231,6 +242,7 @@ TEST_F(VedicWindows, TheGroupWindowLaysTheMembersInColumnsWithTheirNumbersAndNam
     EXPECT_EQ(scroll->y() + scroll->height(), 600 - close->height() - 51);
     EXPECT_EQ(close->x(), 700 / 2 + 8);
     EXPECT_EQ(close->y(), 600 - close->height() - 35);
+    saveWindowShot(*window, "VedischGruppe-gross");
     EXPECT_TRUE(services.dialogs.shown.empty());
 }
 
