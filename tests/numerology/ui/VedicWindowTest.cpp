@@ -5,11 +5,13 @@
 
 #include "FakeAnalysisHost.h"
 #include "Fakes.h"
+#include "MainWindowHarness.h"
 #include "RecordingCanvas.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
 #include "core/printing/PrintJob.h"
 #include "core/printing/PrintRanges.h"
+#include "core/ui/TF_Main.h"
 #include "numerology/TVedisch.h"
 #include "numerology/VedicReport.h"
 #include "numerology/ui/NumerologyWindows.h"
@@ -345,4 +347,22 @@ TEST_F(VedicWindows, EachWindowHasItsHelpPageInTheContents) {
         EXPECT_TRUE(std::filesystem::exists(help / page)) << page;
         EXPECT_TRUE(contents.contains(QString::fromStdString("href=\"" + page + "\""))) << page;
     }
+}
+
+TEST(VedicCommand, TheToolbarButtonOfTheMainWindowOpensTheSquareOfThePerson) {
+    MainWindowHarness harness;
+    core::ui::TF_Main& main = harness.main;
+    numerology::ui::RegisterNumerologyWindows(main, main);
+    harness.state.currentDatabase = std::make_unique<persons::TDatenbank>(harness.fake.services);
+    harness.state.currentPerson = persons::TPerson(
+        "Karl", "Rot", platform::datetime::encodeDate(1980, 1, 10), "KRO", persons::SexMale);
+    main.RefreshCommands();
+    for (const char* name : {"Einzel2", "Speed_Vedisch", "Gruppe2"})
+        EXPECT_TRUE(main.command(name)->isEnabled()) << name;
+    main.command("Speed_Vedisch")->trigger();
+    auto* window = main.LastChildOf<TF_Vedisch>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->findChild<QLineEdit*>("Edit1")->text(), "Karl Rot");
+    EXPECT_EQ(window->property("helpContext").toInt(), 41);
+    main.CloseAllChildren();
 }
