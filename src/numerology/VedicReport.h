@@ -40,8 +40,7 @@ int VedicGroupColumns(int members);
 // and the full name; when that is wider than `maxWidth` by `textWidth`, the short form of
 // the name ("A. Müller") instead. `vedic` must hold the member as its person.
 std::string VedicMemberLabel(const TVedisch& vedic, const persons::TPerson& member,
-                             const std::function<int(const std::string&)>& textWidth,
-                             int maxWidth);
+                             const std::function<int(const std::string&)>& textWidth, int maxWidth);
 
 // Prints one person's square into `job`: the heading "Vedisches Quadrat für " + `name`,
 // below it "(berechnet nach <kind>)" two points smaller, then the square at the left

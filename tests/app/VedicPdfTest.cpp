@@ -23,8 +23,8 @@ TEST_F(VedicPdfProgram, PrintsOnePageTellsTheFileAndRefusesBadInput) {
                   .exitCode,
               0);
     const std::string pdf = work.file("vedisch.pdf");
-    const std::vector<std::string> common{"pdf",         "vedisch", "--db",      db,
-                                          "--kurzzeichen", "AMU",   "--ausgabe", pdf};
+    const std::vector<std::string> common{"pdf",           "vedisch", "--db",      db,
+                                          "--kurzzeichen", "AMU",     "--ausgabe", pdf};
     for (const char* kind : {"1", "7"}) {
         SCOPED_TRACE(kind);
         std::vector<std::string> args = common;
@@ -34,9 +34,8 @@ TEST_F(VedicPdfProgram, PrintsOnePageTellsTheFileAndRefusesBadInput) {
         EXPECT_EQ(result.out, "Datei: " + pdf + "\nSeiten: 1\n");
         EXPECT_EQ(kdtest::PdfPages(pdf), 1);
         if (const char* shots = std::getenv("KD_SCREENSHOT_DIR"))
-            QProcess::execute("pdftoppm",
-                              {"-png", "-r", "60", QString::fromStdString(pdf),
-                               QString(shots) + "/pdf-vedisch-" + QString(kind)});
+            QProcess::execute("pdftoppm", {"-png", "-r", "60", QString::fromStdString(pdf),
+                                           QString(shots) + "/pdf-vedisch-" + QString(kind)});
     }
 
     fs::remove(pdf);
@@ -60,12 +59,12 @@ TEST_F(VedicPdfProgram, PrintsOnePageTellsTheFileAndRefusesBadInput) {
         EXPECT_TRUE(result.out.empty());
         EXPECT_FALSE(fs::exists(pdf));
     }
-    const ProgramRun missing =
-        Run({"pdf", "vedisch", "--db", db, "--zahl", "1", "--ausgabe", pdf});
+    const ProgramRun missing = Run({"pdf", "vedisch", "--db", db, "--zahl", "1", "--ausgabe", pdf});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("Die Option --kurzzeichen fehlt."), std::string::npos);
-    EXPECT_NE(Run({"--hilfe"}).out.find("pdf vedisch --db DATEI.kdf --kurzzeichen KZZ --zahl 1..7 "
-                                        "--ausgabe DATEI.pdf"),
+    EXPECT_NE(Run({"--hilfe"})
+                  .out.find("pdf vedisch --db DATEI.kdf --kurzzeichen KZZ --zahl 1..7 "
+                            "--ausgabe DATEI.pdf"),
               std::string::npos);
 }
 

@@ -1,12 +1,13 @@
 // The Vedic square windows without a window: the group grid's columns, the member labels,
 // and the printouts of one person and of a group on a recording canvas.
 
+#include "numerology/VedicReport.h"
+
 #include "Fakes.h"
 #include "RecordingCanvas.h"
 #include "core/Settings.h"
 #include "core/printing/PrintJob.h"
 #include "numerology/TVedisch.h"
-#include "numerology/VedicReport.h"
 #include "platform/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +59,8 @@ TEST(VedicMemberLabel, ALongNameFallsBackToTheInitialForm) {
     TVedisch vedic(settings);
     vedic.SetKind(1);
     const persons::TPerson person("Maximiliane", "Müller-Lüdenscheidt",
-                                  platform::datetime::encodeDate(1965, 11, 29),
-                                  "MML", persons::SexFemale);
+                                  platform::datetime::encodeDate(1965, 11, 29), "MML",
+                                  persons::SexFemale);
     vedic.SetPerson(person.FullName(), person.BirthDateTime());
     const std::string number = vedic.NumberText(true);
     ASSERT_NE(number.find('/'), std::string::npos);
@@ -122,8 +123,8 @@ TEST_F(VedicPrint, AGroupOf21PrintsTwentyOnTheFirstPageInRowsOfTwoAndOneOnTheSec
         const auto& line = lines[static_cast<std::size_t>(i)];
         check.SetPerson(members[static_cast<std::size_t>(i)].FullName(),
                         members[static_cast<std::size_t>(i)].BirthDateTime());
-        EXPECT_EQ(line.text, check.NumberText(true) + " " +
-                                 members[static_cast<std::size_t>(i)].FullName());
+        EXPECT_EQ(line.text,
+                  check.NumberText(true) + " " + members[static_cast<std::size_t>(i)].FullName());
         EXPECT_EQ(line.page, i < 20 ? 1 : 2);
         const int offset = i % 2 == 0 ? 0 : (2400 - left) / 2;
         EXPECT_EQ(line.x, left + side + offset);

@@ -98,8 +98,8 @@ QRect TF_Vedisch::SquareGeometry(QSize client, int top, int buttonHeight) {
 
 void TF_Vedisch::layoutControls() {
     const QSize client = size();
-    paintBox_->setGeometry(SquareGeometry(client, controls_->Bottom() + SquareTopGap,
-                                          controls_->close->height()));
+    paintBox_->setGeometry(
+        SquareGeometry(client, controls_->Bottom() + SquareTopGap, controls_->close->height()));
     controls_->PlaceButtons(client.width(), client.height(), ButtonGap, BelowButtons);
     if (paintBox_->width() > 1 && paintBox_->height() > 1)
         redraw();

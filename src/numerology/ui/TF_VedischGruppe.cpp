@@ -146,9 +146,9 @@ void TF_VedischGruppe::showEvent(QShowEvent* event) {
 
 void TF_VedischGruppe::layoutControls() {
     const QSize client = size();
-    scrollBox_->resize(std::max(0, client.width() - RightOfGrid),
-                       std::max(0, client.height() - scrollBox_->y() -
-                                       controls_->close->height() - BelowGrid));
+    scrollBox_->resize(
+        std::max(0, client.width() - RightOfGrid),
+        std::max(0, client.height() - scrollBox_->y() - controls_->close->height() - BelowGrid));
     controls_->PlaceButtons(client.width(), client.height(), ButtonGap, BelowButtons);
 }
 

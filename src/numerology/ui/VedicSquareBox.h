@@ -5,7 +5,6 @@
 // asks for, usually opening the Vedic square window.
 
 #include <QWidget>
-
 #include <functional>
 
 namespace core {

@@ -170,7 +170,8 @@ TEST_F(VedicWindows, TheSingleWindowOpensFilledAndForwardsAndFollowsItsControls)
 // A square above 1000 pixels would not be drawn at all; on a large screen the window's
 // square stops growing at 1000 and still shows its figure.
 TEST_F(VedicWindows, OnALargeScreenTheSquareStopsAtAThousandPixels) {
-    EXPECT_EQ(TF_Vedisch::SquareGeometry({368, 455}, 140, 25), QRect(-1 + (368 - 245) / 2, 140, 245, 245));
+    EXPECT_EQ(TF_Vedisch::SquareGeometry({368, 455}, 140, 25),
+              QRect(-1 + (368 - 245) / 2, 140, 245, 245));
     EXPECT_EQ(TF_Vedisch::SquareGeometry({2000, 1600}, 140, 25).width(), 1000);
     EXPECT_EQ(TF_Vedisch::SquareGeometry({300, 100}, 140, 25).width(), 0);
 
@@ -244,6 +245,7 @@ TEST_F(VedicWindows, TheGroupWindowLaysTheMembersInColumnsWithTheirNumbersAndNam
     EXPECT_EQ(scroll->y() + scroll->height(), 600 - close->height() - 51);
     EXPECT_EQ(close->x(), 700 / 2 + 8);
     EXPECT_EQ(close->y(), 600 - close->height() - 35);
+    QApplication::processEvents();
     saveWindowShot(*window, "VedischGruppe-gross");
     EXPECT_TRUE(services.dialogs.shown.empty());
 }
@@ -268,8 +270,7 @@ TEST_F(VedicWindows, TheWindowsPrintWhatTheirControlsShow) {
         group->PrintReport(job, printing::ReportRanges{});
     }
     EXPECT_EQ(canvas.Texts()[0].text, "Vedisches Quadrat für Gruppe (berechnet nach Berufszahl)");
-    EXPECT_EQ(canvas.Texts()[5].text,
-              numberOf(*people[4], 6) + " Marie von Ebner-Eschenbach");
+    EXPECT_EQ(canvas.Texts()[5].text, numberOf(*people[4], 6) + " Marie von Ebner-Eschenbach");
     for (const auto& polygon : canvas.Calls(fakes::RecordingCanvas::Op::Polygon))
         EXPECT_EQ(polygon.brush.style, platform::BrushStyle::None);
     // A page of each printout as a picture, to look at.
@@ -314,9 +315,9 @@ TEST_F(VedicWindows, TheCommandsOpenTheWindowsTheGroupOneOnlyWithAGroup) {
     // The group analysis opens it on its own kind.
     numerology::ui::OpenVedischGruppe(host, 3);
     ASSERT_EQ(host.ChildrenOf<TF_VedischGruppe>().size(), 2u);
-    EXPECT_EQ(host.ChildrenOf<TF_VedischGruppe>()[1]->findChild<QComboBox*>("ComboBox1")
-                  ->currentText(),
-              "Persönlichkeitszahl");
+    EXPECT_EQ(
+        host.ChildrenOf<TF_VedischGruppe>()[1]->findChild<QComboBox*>("ComboBox1")->currentText(),
+        "Persönlichkeitszahl");
     // The partner analysis opens it for the partner.
     numerology::ui::OpenVedisch(host, *people[1]);
     EXPECT_EQ(host.ChildrenOf<TF_Vedisch>().back()->findChild<QLineEdit*>("Edit1")->text(),
