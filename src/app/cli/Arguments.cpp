@@ -154,4 +154,12 @@ printing::MonthPair MonthRangeOption(const Arguments& a, const std::string& name
                      " (erwartet MM.JJJJ-MM.JJJJ, der erste Monat nicht nach dem zweiten)");
 }
 
+int WholeNumberOption(const Arguments& a, const std::string& name, int lowest, int highest) {
+    const std::string text = a.required(name);
+    if (const auto value = wholeNumber(text); value && *value >= lowest && *value <= highest)
+        return *value;
+    throw UsageError("Ungültiger Wert für --" + name + ": " + text + " (erwartet eine Zahl von " +
+                     std::to_string(lowest) + " bis " + std::to_string(highest) + ")");
+}
+
 } // namespace cli

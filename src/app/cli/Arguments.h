@@ -69,6 +69,8 @@ printing::YearPair WholeRangeOption(const Arguments& a, const std::string& name,
                                     int highest);
 // A range of months "MM.JJJJ-MM.JJJJ"; the second may not lie before the first.
 printing::MonthPair MonthRangeOption(const Arguments& a, const std::string& name);
+// A whole number option between `lowest` and `highest` ("--zahl 4" for a number kind).
+int WholeNumberOption(const Arguments& a, const std::string& name, int lowest, int highest);
 // The time of birth "hh:mm" of the option --zeit as a fraction of a day; noon without it.
 double BirthTimeOption(const Arguments& a);
 

@@ -69,6 +69,11 @@ const char* const kUsage =
     "  pdf buchstabenanalyse --db DATEI.kdf --kurzzeichen KZZ --ausgabe DATEI.pdf\n"
     "      druckt die Buchstabenanalyse (Häufigkeit und Texte der Buchstaben des Namens)\n"
     "      der Person mit dem Kurzzeichen in eine PDF-Datei, wie das Fenster sie druckt\n"
+    "  pdf vedisch --db DATEI.kdf --kurzzeichen KZZ --zahl 1..7 --ausgabe DATEI.pdf\n"
+    "      druckt das vedische Quadrat einer Zahl der Person in eine PDF-Datei, wie das\n"
+    "      Fenster es druckt (Flächen ausgefüllt, vorwärts); --zahl: 1 Lebensaufgabenzahl,\n"
+    "      2 Seelenzahl, 3 Persönlichkeitszahl, 4 Schicksalzahl, 5 Machtzahl,\n"
+    "      6 Berufszahl, 7 Farb- und Musikzahl\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -97,6 +102,7 @@ const std::vector<CommandEntry>& commands() {
         {"pdf monatsanalyse", PdfMonatsanalyse},
         {"pdf tagesanalyse", PdfTagesanalyse},
         {"pdf buchstabenanalyse", PdfBuchstabenanalyse},
+        {"pdf vedisch", PdfVedisch},
     };
     return table;
 }

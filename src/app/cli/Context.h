@@ -63,6 +63,8 @@ int PdfBuchstabenanalyse(Context& ctx, const std::vector<std::string>& args);
 // The printed day analysis of a person over a range of months as a PDF file
 // (DayAnalysisPdf.cpp).
 int PdfTagesanalyse(Context& ctx, const std::vector<std::string>& args);
+// The printed Vedic square of a person for one number kind as a PDF file (VedicPdf.cpp).
+int PdfVedisch(Context& ctx, const std::vector<std::string>& args);
 
 // The numerology command (NumerologyCommands.cpp).
 int Zahlen(Context& ctx, const std::vector<std::string>& args);

@@ -5,6 +5,8 @@
 #include "TF_PersJahr.h"
 #include "TF_PersMonat.h"
 #include "TF_TageVar.h"
+#include "TF_Vedisch.h"
+#include "TF_VedischGruppe.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
 #include "numerology/Numbers.h"
@@ -49,12 +51,28 @@ void OpenTagesanalyse(core::ui::AnalysisHost& host) {
     host.AddChild(new TF_TageVar(host));
 }
 
+void OpenVedisch(core::ui::AnalysisHost& host, const persons::TPerson& person) {
+    host.AddChild(new TF_Vedisch(host, person));
+}
+
+void OpenVedischGruppe(core::ui::AnalysisHost& host, int kind) {
+    host.AddChild(new TF_VedischGruppe(host, kind));
+}
+
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
     registry.RegisterAnalysis("Hauptanalyse1", [&host] { OpenHauptanalyse(host); });
     registry.RegisterAnalysis("persnlichesJahr1", [&host] { OpenPersJahr(host); });
     registry.RegisterAnalysis("persnlicherMonat1", [&host] { OpenPersMonat(host); });
     registry.RegisterAnalysis("Buchstaben1", [&host] { OpenBuchstaben(host); });
     registry.RegisterAnalysis("GuteoderschlechteTageVar11", [&host] { OpenTagesanalyse(host); });
+    registry.RegisterAnalysis("Einzel2", [&host] {
+        if (const persons::TPerson* person = host.CurrentPerson())
+            OpenVedisch(host, *person);
+    });
+    registry.RegisterAnalysis("Gruppe2", [&host] {
+        if (host.RequireGroup())
+            OpenVedischGruppe(host, TVedisch::FirstKind);
+    });
     registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
         ShowCycleYears(dialog, host.CurrentPerson());
     });

@@ -23,11 +23,19 @@ void OpenPersMonat(core::ui::AnalysisHost& host);
 void OpenBuchstaben(core::ui::AnalysisHost& host);
 // Closes an open day analysis and opens a new one for the current person.
 void OpenTagesanalyse(core::ui::AnalysisHost& host);
+// Opens a Vedic square window for `person` (the current person, or the partner from the
+// partner analysis); older ones stay open.
+void OpenVedisch(core::ui::AnalysisHost& host, const persons::TPerson& person);
+// Opens a Vedic square window for the members of the current group, showing the number
+// of `kind` (1 … 7, the order of the windows' kind lists); the caller makes sure that the
+// group has members.
+void OpenVedischGruppe(core::ui::AnalysisHost& host, int kind);
 // Shows the calendar years of the personal-year cycles of `person` in the print settings
 // (nothing without a person).
 void ShowCycleYears(printing::ui::TF_DruckEinstellung& dialog, const persons::TPerson* person);
 // Registers the numerology commands whose windows exist ("Hauptanalyse1", whose toolbar
-// button "Speed_Numero" runs it; "persnlichesJahr1", "persnlicherMonat1", "Buchstaben1").
+// button "Speed_Numero" runs it; "persnlichesJahr1", "persnlicherMonat1", "Buchstaben1";
+// the Vedic squares "Einzel2", whose toolbar button "Speed_Vedisch" runs it, and "Gruppe2").
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host);
 
 } // namespace numerology::ui

@@ -1,5 +1,6 @@
 #include "TF_Hauptanalyse.h"
 
+#include "NumerologyWindows.h"
 #include "TF_Haupttext.h"
 #include "VedicSquareBox.h"
 #include "core/Settings.h"
@@ -93,6 +94,10 @@ void TF_Hauptanalyse::buildControls() {
     paintBox_->setObjectName("PaintBox1");
     paintBox_->setToolTip("Doppelklick für Vedisch Quadrat");
     paintBox_->setGeometry(391, 6, 122, 122);
+    paintBox_->SetOnDoubleClick([this] {
+        if (const persons::TPerson* person = host_.CurrentPerson())
+            OpenVedisch(host_, *person);
+    });
 
     auto* group = new QGroupBox("Auswertungen", this);
     group->setObjectName("GroupBox1");

@@ -26,6 +26,7 @@ class RichTextView;
 namespace numerology::ui {
 
 class TF_Haupttext;
+class VedicSquareBox;
 
 class TF_Hauptanalyse : public core::ui::TSuperForm {
     Q_OBJECT
@@ -66,7 +67,7 @@ private:
     QLabel* heading_ = nullptr; // "Label1"
     QLabel* name_ = nullptr;
     QLabel* datum_ = nullptr;
-    QWidget* paintBox_ = nullptr;
+    VedicSquareBox* paintBox_ = nullptr;
     std::array<QCheckBox*, MainNumberCount> boxes_{};
     std::array<QLineEdit*, MainNumberCount> fields_{};
     widgets::RichTextView* memo_ = nullptr;

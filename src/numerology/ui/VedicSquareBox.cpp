@@ -4,6 +4,7 @@
 #include "numerology/TVedisch.h"
 #include "platform/qt/QtCanvas.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -13,11 +14,23 @@ VedicSquareBox::VedicSquareBox(const TVedisch& vedic, const core::Settings& sett
                                QWidget* parent)
     : QWidget(parent), vedic_(vedic), settings_(settings) {}
 
+int VedicSquareBox::SquareSide() const {
+    return std::min({width(), height(), TVedisch::MaxShowSide});
+}
+
 void VedicSquareBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     platform::qt::QtCanvas canvas(painter);
-    vedic_.Show(canvas, std::min(width(), height()), settings_.einstellungen.vedisch_gefuellt);
+    const bool filled = filled_ ? filled_() : settings_.einstellungen.vedisch_gefuellt;
+    vedic_.Show(canvas, SquareSide(), filled);
+}
+
+void VedicSquareBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && onDoubleClick_)
+        onDoubleClick_();
+    else
+        QWidget::mouseDoubleClickEvent(event);
 }
 
 } // namespace numerology::ui

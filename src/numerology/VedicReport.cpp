@@ -1,0 +1,93 @@
+#include "VedicReport.h"
+
+#include "TVedisch.h"
+#include "core/printing/PrintJob.h"
+#include "persons/TPerson.h"
+#include "platform/Progress.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace numerology {
+namespace {
+
+// Space below the heading and below the kind line, in 1/300 inch.
+constexpr int BelowHeading = 50;
+constexpr int BelowKindLine = 180;
+
+} // namespace
+
+std::string VedicKindName(int kind) {
+    if (kind < TVedisch::FirstKind || kind > TVedisch::LastKind)
+        return {};
+    return VedicKindNames[static_cast<std::size_t>(kind - TVedisch::FirstKind)];
+}
+
+int VedicGroupColumns(int members) {
+    // std::nearbyint rounds in the default mode, to nearest with halves to even: a perfect
+    // square n gives sqrt(n) + 0.5 exactly, and 1.5 becomes 2, 2.5 becomes 2, 3.5 becomes 4.
+    const double columns = std::nearbyint(std::sqrt(std::max(members, 0)) + 0.5);
+    return std::max(1, static_cast<int>(columns));
+}
+
+std::string VedicMemberLabel(const TVedisch& vedic, const persons::TPerson& member,
+                             const std::function<int(const std::string&)>& textWidth,
+                             int maxWidth) {
+    const std::string number = vedic.NumberText(true);
+    std::string label = number + " " + member.FullName();
+    if (textWidth(label) > maxWidth)
+        label = number + " " + member.ShortName();
+    return label;
+}
+
+void PrintVedicSquare(printing::PrintJob& job, const TVedisch& vedic, const std::string& name,
+                      bool filled, platform::Progress& progress) {
+    job.PrintDocument([&] {
+        platform::Canvas& canvas = job.Canvas();
+        int y = job.TopMargin();
+        job.PrintHeading(y, "Vedisches Quadrat für " + name);
+        y += job.Dots(BelowHeading);
+        // The heading's font two points smaller.
+        canvas.setFont(job.PrintFont(true, 2));
+        canvas.text(job.LeftMargin(), y, "(berechnet nach " + VedicKindName(vedic.Kind()) + ")");
+        y += job.Dots(BelowKindLine);
+        progress.setProgress(0.3);
+        vedic.PrintAt(canvas, job.LeftMargin(), y, canvas.pageWidth() / 2, filled, false);
+        progress.setProgress(0.9);
+    });
+}
+
+void PrintVedicGroup(printing::PrintJob& job, const TVedisch& vedic,
+                     const std::vector<persons::TPerson>& members, bool filled,
+                     platform::Progress& progress) {
+    // Each member in turn becomes the person of a copy, so the caller's square stays.
+    TVedisch square = vedic;
+    job.PrintDocument([&] {
+        platform::Canvas& canvas = job.Canvas();
+        int y = job.TopMargin();
+        job.PrintHeading(y, "Vedisches Quadrat für Gruppe (berechnet nach " +
+                                VedicKindName(vedic.Kind()) + ")");
+        y += job.Dots(BelowHeading);
+        canvas.setFont(job.PrintFont());
+        const int side = canvas.pageWidth() / 8;
+        const int left = job.LeftMargin();
+        const int count = static_cast<int>(members.size());
+        for (int i = 0; i < count; ++i) {
+            const persons::TPerson& member = members[static_cast<std::size_t>(i)];
+            progress.setProgress(static_cast<double>(i + 1) / count);
+            square.SetPerson(member.FullName(), member.BirthDateTime());
+            const int offset = i % 2 == 0 ? 0 : (canvas.pageWidth() - left) / 2;
+            square.PrintAt(canvas, left + offset, y, side, filled, false);
+            canvas.text(left + side + offset, y + side / 3,
+                        square.NumberText(true) + " " + member.FullName());
+            if ((i + 1) % VedicMembersPerPage == 0 && i + 1 < count) {
+                job.NewPage(y);
+                y = job.TopMargin();
+            } else if (i % 2 == 1) {
+                y += side;
+            }
+        }
+    });
+}
+
+} // namespace numerology
