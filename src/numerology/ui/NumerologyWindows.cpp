@@ -1,6 +1,7 @@
 #include "NumerologyWindows.h"
 
 #include "TF_Buchstaben.h"
+#include "TF_GruppenNumero.h"
 #include "TF_Hauptanalyse.h"
 #include "TF_PersJahr.h"
 #include "TF_PersMonat.h"
@@ -49,12 +50,28 @@ void OpenTagesanalyse(core::ui::AnalysisHost& host) {
     host.AddChild(new TF_TageVar(host));
 }
 
+void OpenGruppenanalyse(core::ui::AnalysisHost& host) {
+    if (!host.RequireGroup())
+        return;
+    host.CloseChildrenOfClass(TF_GruppenNumero::staticMetaObject.className());
+    host.AddChild(new TF_GruppenNumero(host));
+}
+
+// The group Vedic square window is not part of this library yet; once it is, it opens
+// here with `kind` chosen and computed, and this returns true.
+bool OpenGroupVedicSquare(core::ui::AnalysisHost& host, int kind) {
+    (void)host;
+    (void)kind;
+    return false;
+}
+
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
     registry.RegisterAnalysis("Hauptanalyse1", [&host] { OpenHauptanalyse(host); });
     registry.RegisterAnalysis("persnlichesJahr1", [&host] { OpenPersJahr(host); });
     registry.RegisterAnalysis("persnlicherMonat1", [&host] { OpenPersMonat(host); });
     registry.RegisterAnalysis("Buchstaben1", [&host] { OpenBuchstaben(host); });
     registry.RegisterAnalysis("GuteoderschlechteTageVar11", [&host] { OpenTagesanalyse(host); });
+    registry.RegisterAnalysis("Gruppenanalyse1", [&host] { OpenGruppenanalyse(host); });
     registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
         ShowCycleYears(dialog, host.CurrentPerson());
     });

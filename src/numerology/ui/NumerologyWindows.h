@@ -23,11 +23,18 @@ void OpenPersMonat(core::ui::AnalysisHost& host);
 void OpenBuchstaben(core::ui::AnalysisHost& host);
 // Closes an open day analysis and opens a new one for the current person.
 void OpenTagesanalyse(core::ui::AnalysisHost& host);
+// Makes sure a group is chosen, then closes an open group analysis and opens a new one.
+void OpenGruppenanalyse(core::ui::AnalysisHost& host);
+// The button "Grafische Auswertung" of the group analysis: opens the group Vedic square
+// window with number kind `kind` (1 … 7) and lets it compute; false while that window is
+// not there.
+bool OpenGroupVedicSquare(core::ui::AnalysisHost& host, int kind);
 // Shows the calendar years of the personal-year cycles of `person` in the print settings
 // (nothing without a person).
 void ShowCycleYears(printing::ui::TF_DruckEinstellung& dialog, const persons::TPerson* person);
 // Registers the numerology commands whose windows exist ("Hauptanalyse1", whose toolbar
-// button "Speed_Numero" runs it; "persnlichesJahr1", "persnlicherMonat1", "Buchstaben1").
+// button "Speed_Numero" runs it; "persnlichesJahr1", "persnlicherMonat1", "Buchstaben1",
+// "Gruppenanalyse1").
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host);
 
 } // namespace numerology::ui
