@@ -6,6 +6,7 @@
 #include "core/ui/AnalysisHost.h"
 #include "numerology/GroupReport.h"
 #include "persons/TGruppe.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/Progress.h"
 #include "platform/Services.h"
@@ -251,7 +252,7 @@ void TF_GruppenNumero::GridCellSelected(int row, int column) {
     std::string first = members_[static_cast<std::size_t>(first_)]->FullName();
     std::string second = members_[static_cast<std::size_t>(second_)]->FullName();
     std::string text = first + " mit " + second;
-    if (text.size() > OneLineLimit)
+    if (platform::cp1252::length(text) > OneLineLimit)
         text = first + " mit\n" + second;
     pair_->setText(ToQString(text));
 }
