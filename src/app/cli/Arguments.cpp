@@ -154,4 +154,14 @@ printing::MonthPair MonthRangeOption(const Arguments& a, const std::string& name
                      " (erwartet MM.JJJJ-MM.JJJJ, der erste Monat nicht nach dem zweiten)");
 }
 
+int MethodOption(const Arguments& a) {
+    const std::string text = a.option("methode").value_or("europaeisch");
+    if (text == "europaeisch")
+        return 1;
+    if (text == "amerikanisch")
+        return 0;
+    throw UsageError("Unbekannte Berechnungsmethode: " + text +
+                     " (erwartet europaeisch oder amerikanisch)");
+}
+
 } // namespace cli

@@ -69,6 +69,9 @@ printing::YearPair WholeRangeOption(const Arguments& a, const std::string& name,
                                     int highest);
 // A range of months "MM.JJJJ-MM.JJJJ"; the second may not lie before the first.
 printing::MonthPair MonthRangeOption(const Arguments& a, const std::string& name);
+// The calculation method of the option --methode europaeisch|amerikanisch as the settings
+// keep it ([General] lebenszahl: 1 European, 0 American); European without the option.
+int MethodOption(const Arguments& a);
 // The time of birth "hh:mm" of the option --zeit as a fraction of a day; noon without it.
 double BirthTimeOption(const Arguments& a);
 

@@ -69,6 +69,16 @@ const char* const kUsage =
     "  pdf buchstabenanalyse --db DATEI.kdf --kurzzeichen KZZ --ausgabe DATEI.pdf\n"
     "      druckt die Buchstabenanalyse (Häufigkeit und Texte der Buchstaben des Namens)\n"
     "      der Person mit dem Kurzzeichen in eine PDF-Datei, wie das Fenster sie druckt\n"
+    "  gruppe --db DATEI.kdf --kurzzeichen K1,K2,… [--zahl 1..7]\n"
+    "         [--methode europaeisch|amerikanisch]\n"
+    "      bewertet jedes Paar der Gruppe (Personen in der angegebenen Reihenfolge) nach\n"
+    "      der Zahl (1 Lebenszahl … 7 Farb- und Musikzahl; ohne --zahl 1): je Paar\n"
+    "      K1<TAB>K2<TAB>geschäftlich<TAB>privat<TAB>beide, dann die Durchschnitte\n"
+    "      Geschaeftlich:, Privat: und Beide: mit ihrer Bewertung\n"
+    "  pdf gruppenanalyse --db DATEI.kdf --kurzzeichen K1,K2,… [--zahl 1..7]\n"
+    "         [--partnervergleich] --ausgabe DATEI.pdf\n"
+    "      druckt die Gruppenanalyse in eine PDF-Datei, wie das Fenster sie druckt, mit\n"
+    "      --partnervergleich samt einer Partnerseite je Paar\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -97,6 +107,8 @@ const std::vector<CommandEntry>& commands() {
         {"pdf monatsanalyse", PdfMonatsanalyse},
         {"pdf tagesanalyse", PdfTagesanalyse},
         {"pdf buchstabenanalyse", PdfBuchstabenanalyse},
+        {"gruppe", Gruppe},
+        {"pdf gruppenanalyse", PdfGruppenanalyse},
     };
     return table;
 }

@@ -58,6 +58,10 @@ TF_GruppenNumero::TF_GruppenNumero(core::ui::AnalysisHost& host, QWidget* parent
     buildControls();
     setFixedSize(FormWidth, FormHeight);
     Compute();
+    // The first pair is chosen from the start, so its names show and a double click
+    // opens its text.
+    if (members_.size() > 1)
+        privat_->setCurrentCell(2, 1);
 }
 
 TF_GruppenNumero::~TF_GruppenNumero() = default;

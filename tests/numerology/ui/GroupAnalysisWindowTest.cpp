@@ -139,8 +139,12 @@ TEST_F(GroupWindow, AGroupOfOneShowsDashes) {
 TEST_F(GroupWindow, ACellChoosesThePairAndADoubleClickOpensItsText) {
     auto window = open();
     auto* grid = window->findChild<QTableWidget*>("PrivatGrid");
-    emit grid->cellClicked(1, 1); // the diagonal chooses nothing
-    EXPECT_EQ(window->findChild<QLabel*>("Memo1")->text(), "");
+    // The first pair is chosen from the start; the diagonal chooses nothing.
+    EXPECT_EQ(window->findChild<QLabel*>("Memo1")->text(), "Eva Elf mit Sven Sieben");
+    emit grid->cellClicked(1, 1);
+    emit grid->cellClicked(3, 2);
+    emit grid->cellClicked(2, 2);
+    EXPECT_EQ(window->findChild<QLabel*>("Memo1")->text(), "Sven Sieben mit Anna Acht");
     emit grid->cellDoubleClicked(2, 1);
     EXPECT_EQ(window->findChild<QLabel*>("Memo1")->text(), "Eva Elf mit Sven Sieben");
     const auto details = host.ChildrenOf<TF_GruppenNumeroText>();
