@@ -142,7 +142,8 @@ void PrintMemberList(printing::PrintJob& job, const std::vector<const persons::T
     for (int i = 0; i < count; ++i) {
         const persons::TPerson& member = *members[static_cast<std::size_t>(i)];
         const std::string number = std::to_string(i + 1) + ".";
-        canvas.text(right - job.Dots(1090), y, number);
+        // The numbers end a little left of the names, so that "10." stays clear of them.
+        canvas.text(right - job.Dots(1040) - canvas.textWidth(number), y, number);
         canvas.text(right - job.Dots(1030), y, NameWithin(canvas, member, job.Dots(440)));
         canvas.text(right - job.Dots(560), y, ShortSignOf(member));
         canvas.text(right - job.Dots(450), y,
@@ -230,7 +231,12 @@ void PrintMatricesPage(printing::PrintJob& job, const std::vector<const persons:
     const int usable = canvas.pageHeight() - job.TopMargin() - job.Dots(300);
     MatrixLayout layout;
     layout.left = job.LeftMargin();
-    layout.cellHeight = std::max(1, usable / ((count + 2) * 3));
+    // The first matrix starts the top margin lower than the others but has to end before
+    // the second one's title: a large group gets lower cells so that its rows fit.
+    canvas.setFont(job.PrintFont(true));
+    const int firstRoom = usable / 3 - job.TopMargin() - job.TextHeight() * 6 / 5 - job.Dots(20);
+    layout.cellHeight =
+        std::max(1, std::min(usable / ((count + 2) * 3), firstRoom / std::max(1, count)));
     layout.cellWidth = 2 * layout.cellHeight;
     layout.textPoints = std::max(1, job.Settings().drucker.fontsize - count / 4);
     platform::Font grid = job.PrintFont();
