@@ -71,9 +71,9 @@ struct GroupPair {
 };
 
 struct GroupRating {
-    std::vector<unsigned> digits;  // one per member, in member order
-    std::vector<GroupPair> pairs;  // (0, 1), (0, 2), …, (1, 2), … in member order
-    bool footnote = false;         // a rated pair value was above 100
+    std::vector<unsigned> digits; // one per member, in member order
+    std::vector<GroupPair> pairs; // (0, 1), (0, 2), …, (1, 2), … in member order
+    bool footnote = false;        // a rated pair value was above 100
     int ratedPairs = 0;
     // The averages of the rated values, each capped at 100; none without a rated pair.
     std::optional<double> business;
@@ -82,7 +82,6 @@ struct GroupRating {
 };
 
 // Rates every pair of `members` by the number of `kind`.
-GroupRating RateGroup(const std::vector<const persons::TPerson*>& members, int kind,
-                      Method method);
+GroupRating RateGroup(const std::vector<const persons::TPerson*>& members, int kind, Method method);
 
 } // namespace numerology

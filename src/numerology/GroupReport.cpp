@@ -313,8 +313,7 @@ GroupPrintChoices AskGroupPrintQuestions(const printing::PrintJob& job, int memb
         const std::string n = std::to_string(memberCount);
         const std::string pairs = std::to_string(memberCount * (memberCount - 1) / 2);
         choices.partnerPages =
-            dialogs.confirm("Sie haben " + n + " Personen in Ihrer Gruppe.\r\nDas ergibt " +
-                                pairs +
+            dialogs.confirm("Sie haben " + n + " Personen in Ihrer Gruppe.\r\nDas ergibt " + pairs +
                                 " Partnervergleiche!\r\nWollen Sie alle Partnervergleiche "
                                 "trotzdem ausdrucken?",
                             yesNo) == 0;
@@ -332,8 +331,9 @@ void FitTextFont(printing::PrintJob& job, const std::string& text, int width, in
     }
 }
 
-void PrintGroupAnalysis(printing::PrintJob& job, const std::vector<const persons::TPerson*>& members,
-                        int kind, Method method, const GroupPrintChoices& choices,
+void PrintGroupAnalysis(printing::PrintJob& job,
+                        const std::vector<const persons::TPerson*>& members, int kind,
+                        Method method, const GroupPrintChoices& choices,
                         platform::Services& services) {
     if (!choices.print || members.empty() || kind < 1 || kind > 7)
         return;

@@ -38,8 +38,9 @@ GroupPrintChoices AskGroupPrintQuestions(const printing::PrintJob& job, int memb
 // the title page when [Einstellungen] titelblatt is on, the matrices page in landscape
 // (numbered 1), then the partner pages in portrait (numbered from 2). The canvas gets its
 // former orientation back however the printout ends.
-void PrintGroupAnalysis(printing::PrintJob& job, const std::vector<const persons::TPerson*>& members,
-                        int kind, Method method, const GroupPrintChoices& choices,
+void PrintGroupAnalysis(printing::PrintJob& job,
+                        const std::vector<const persons::TPerson*>& members, int kind,
+                        Method method, const GroupPrintChoices& choices,
                         platform::Services& services);
 
 // The text of a pair value in a matrix cell of `width` × `height` dots: the font shrinks

@@ -18,8 +18,10 @@ struct GroupProgram : CliProgramFixture {
         db = work.file("gruppe.kdf");
         // Lebenszahl digits 2, 7, 8 and 8; "Xyz Brr" has no vowel (no Seelenzahl).
         const std::vector<std::vector<std::string>> people = {
-            {"Eva", "Elf", "07.07.1977", "EEL", "w"},   {"Sven", "Sieben", "29.11.1965", "SSI", "m"},
-            {"Anna", "Acht", "08.01.2006", "AAC", "w"}, {"Otto", "Acht", "08.01.2006", "OAC", "m"},
+            {"Eva", "Elf", "07.07.1977", "EEL", "w"},
+            {"Sven", "Sieben", "29.11.1965", "SSI", "m"},
+            {"Anna", "Acht", "08.01.2006", "AAC", "w"},
+            {"Otto", "Acht", "08.01.2006", "OAC", "m"},
             {"Xyz", "Brr", "01.01.1980", "XBR", "m"}};
         for (const auto& p : people)
             ASSERT_EQ(Run({"db", "add", db, "--vorname", p[0], "--nachname", p[1], "--geburt", p[2],
@@ -89,8 +91,8 @@ TEST_F(GroupProgram, PrintsTheGroupAnalysisIntoAPdfFile) {
     WriteSettings(std::string("[General]\r\ntextschluessel=") + kdtest::FixtureKey +
                   "\r\n[Einstellungen]\r\ntitelblatt=1\r\n");
     const std::string pdf = work.file("gruppe.pdf");
-    std::vector<std::string> args = {"pdf", "gruppenanalyse", "--db", db, "--kurzzeichen",
-                                     "EEL,SSI,AAC", "--ausgabe", pdf};
+    std::vector<std::string> args = {"pdf",           "gruppenanalyse", "--db",      db,
+                                     "--kurzzeichen", "EEL,SSI,AAC",    "--ausgabe", pdf};
     ProgramRun result = Run(args);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "Datei: " + pdf + "\nSeiten: 2\n");
@@ -110,11 +112,11 @@ TEST_F(GroupProgram, AnswersTheLowResolutionQuestionWithItsDefault) {
     std::string signs;
     for (int i = 10; i < 30; ++i) {
         const std::string sign = "G" + std::to_string(i);
-        ASSERT_EQ(Run({"db", "add", db, "--vorname", "Gast", "--nachname", sign, "--geburt",
-                       std::to_string(i - 9) + ".03.1970", "--kurzzeichen", sign,
-                       "--geschlecht", "m"})
-                      .exitCode,
-                  0);
+        ASSERT_EQ(
+            Run({"db", "add", db, "--vorname", "Gast", "--nachname", sign, "--geburt",
+                 std::to_string(i - 9) + ".03.1970", "--kurzzeichen", sign, "--geschlecht", "m"})
+                .exitCode,
+            0);
         signs += (signs.empty() ? "" : ",") + sign;
     }
     const std::string pdf = work.file("gross.pdf");

@@ -45,15 +45,15 @@ TEST(GroupRating, TablesAreSymmetricAndGiveTheKnownValues) {
 
 TEST(GroupRating, RoundsHalvesToTheEvenNeighbour) {
     const std::pair<double, const char*> cases[] = {
-        {62.5, "62%"}, {37.5, "38%"}, {87.5, "88%"}, {50, "50%"}, {100, "100%"},
-        {125, "100/25%*"}, {112.5, "100/25%*"}};
+        {62.5, "62%"}, {37.5, "38%"},     {87.5, "88%"},      {50, "50%"},
+        {100, "100%"}, {125, "100/25%*"}, {112.5, "100/25%*"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(PairValueText(value), text) << value;
 }
 
 TEST(GroupRating, RatesAveragesByTheirBands) {
     const std::pair<double, const char*> cases[] = {
-        {100, "hervorragend"}, {76, "hervorragend"}, {75.9, "gut"}, {51, "gut"},
+        {100, "hervorragend"},      {76, "hervorragend"},     {75.9, "gut"},      {51, "gut"},
         {50.9, "durchschnittlich"}, {26, "durchschnittlich"}, {25.9, "schlecht"}, {0, "schlecht"}};
     for (const auto& [value, rating] : cases)
         EXPECT_EQ(RatingOf(value), rating) << value;
@@ -110,8 +110,7 @@ TEST(GroupRating, AMemberWithoutADigitIsLeftOutOfTheSums) {
     EXPECT_EQ(r.pairs[2].bothText, "–");
     EXPECT_TRUE(r.pairs[1].rated);
     EXPECT_EQ(r.ratedPairs, 1);
-    EXPECT_DOUBLE_EQ(*r.business,
-                     std::min(100, BusinessValue(r.digits[0], r.digits[2])));
+    EXPECT_DOUBLE_EQ(*r.business, std::min(100, BusinessValue(r.digits[0], r.digits[2])));
 }
 
 TEST(GroupRating, AGroupOfOneHasNoPairsAndADash) {

@@ -2,13 +2,14 @@
 // questions before the first page, the page counter of the partner pages, the font of
 // crowded cells and the page break of the member table.
 
+#include "numerology/GroupReport.h"
+
 #include "Fakes.h"
 #include "FixtureTexts.h"
 #include "RecordingCanvas.h"
 #include "TempDir.h"
 #include "core/printing/PrintJob.h"
 #include "numerology/GroupRating.h"
-#include "numerology/GroupReport.h"
 #include "persons/TPerson.h"
 #include "platform/DateTime.h"
 
@@ -36,8 +37,8 @@ struct GroupReport : ::testing::Test {
         for (int i = 0; i < count; ++i) {
             const std::string sign = "P" + std::to_string(i + 10);
             people.emplace_back("Vorname" + std::to_string(i), "Nachname",
-                                platform::datetime::encodeDate(1950 + i, 1 + i % 12, 1 + i),
-                                sign, i % 2 ? persons::SexMale : persons::SexFemale);
+                                platform::datetime::encodeDate(1950 + i, 1 + i % 12, 1 + i), sign,
+                                i % 2 ? persons::SexMale : persons::SexFemale);
         }
     }
     std::vector<const persons::TPerson*> Members() const {
@@ -77,8 +78,7 @@ TEST_F(GroupReport, TitlePagePortraitMatricesLandscapePartnerPagesFromTwo) {
     Print(canvas, {true, true});
     // Title, matrices, three pairs.
     EXPECT_EQ(canvas.pageNumber(), 5);
-    EXPECT_EQ(Orientations(canvas),
-              (std::vector<std::string>{"hoch", "quer", "hoch", "hoch"}));
+    EXPECT_EQ(Orientations(canvas), (std::vector<std::string>{"hoch", "quer", "hoch", "hoch"}));
     EXPECT_FALSE(canvas.landscape());
     const auto* header = canvas.FindText("Geschäftlich");
     ASSERT_NE(header, nullptr);
@@ -119,8 +119,7 @@ TEST_F(GroupReport, LowResolutionQuestionComesBeforeAnyPrintJob) {
     RecordingCanvas canvas(300);
     printing::PrintJob job(canvas, settings, services);
     services.dialogs.answers = {1};
-    const GroupPrintChoices choices =
-        AskGroupPrintQuestions(job, 20, services.dialogs);
+    const GroupPrintChoices choices = AskGroupPrintQuestions(job, 20, services.dialogs);
     EXPECT_FALSE(choices.print);
     ASSERT_EQ(services.dialogs.shown.size(), 1u);
     EXPECT_NE(services.dialogs.shown[0].text.find("niedrige Druckerauflösung"), std::string::npos);

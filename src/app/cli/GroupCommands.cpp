@@ -93,8 +93,7 @@ public:
     int confirm(const std::string& text, const std::vector<std::string>& buttons,
                 const std::string&) override {
         err_ << platform::plainLineBreaks(text) << '\n'
-             << "-> " << (buttons.empty() ? std::string("OK") : buttons.front())
-             << " (Vorgabe)\n";
+             << "-> " << (buttons.empty() ? std::string("OK") : buttons.front()) << " (Vorgabe)\n";
         return 0;
     }
 
@@ -113,8 +112,7 @@ int Gruppe(Context& ctx, const std::vector<std::string>& args) {
     for (const numerology::GroupPair& pair : rating.pairs)
         ctx.out << SignOf(*group.members[static_cast<std::size_t>(pair.first)]) << '\t'
                 << SignOf(*group.members[static_cast<std::size_t>(pair.second)]) << '\t'
-                << pair.businessText << '\t' << pair.privatText << '\t' << pair.bothText
-                << '\n';
+                << pair.businessText << '\t' << pair.privatText << '\t' << pair.bothText << '\n';
     ctx.out << AverageLine("Geschaeftlich", rating.business) << '\n'
             << AverageLine("Privat", rating.privat) << '\n'
             << AverageLine("Beide", rating.both) << '\n';

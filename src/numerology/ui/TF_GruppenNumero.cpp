@@ -269,8 +269,8 @@ void TF_GruppenNumero::OpenDetail() {
 }
 
 void TF_GruppenNumero::Print(printing::PrintJob& job, const printing::ReportRanges&) {
-    const GroupPrintChoices choices = AskGroupPrintQuestions(
-        job, static_cast<int>(members_.size()), host_.Services().dialogs);
+    const GroupPrintChoices choices =
+        AskGroupPrintQuestions(job, static_cast<int>(members_.size()), host_.Services().dialogs);
     PrintGroupAnalysis(job, members_, Kind(), CalculationMethod(host_.CurrentSettings().general),
                        choices, host_.Services());
 }

@@ -58,7 +58,7 @@ private:
     core::ui::AnalysisHost& host_;
     std::vector<const persons::TPerson*> members_;
     GroupRating rating_;
-    int first_ = -1;  // the selected pair, by place in the group
+    int first_ = -1; // the selected pair, by place in the group
     int second_ = -1;
 
     QComboBox* kind_ = nullptr;

@@ -42,8 +42,7 @@ TF_GruppenNumeroText::TF_GruppenNumeroText(const core::ui::AnalysisHost& host,
     TNumerologie pair(settings, host.Services());
     pair.SetPerson(first);
     pair.SetPartner(second);
-    memo_->setComposedText(
-        ComposePartnerCombination(pair, core::HeadingStyleOf(settings), false));
+    memo_->setComposedText(ComposePartnerCombination(pair, core::HeadingStyleOf(settings), false));
 
     resize(FormWidth, FormHeight);
     layoutControls();

@@ -162,8 +162,7 @@ TEST_F(GroupWindow, ACellChoosesThePairAndADoubleClickOpensItsText) {
     anna.SetFirstName("Annemarie-Charlotte");
     auto again = open();
     emit again->findChild<QTableWidget*>("BeideGrid")->cellClicked(3, 1);
-    EXPECT_EQ(again->findChild<QLabel*>("Memo1")->text(),
-              "Eva Elf mit\nAnnemarie-Charlotte Acht");
+    EXPECT_EQ(again->findChild<QLabel*>("Memo1")->text(), "Eva Elf mit\nAnnemarie-Charlotte Acht");
 }
 
 TEST_F(GroupWindow, TheCommandAsksForAGroupFirst) {
