@@ -81,6 +81,11 @@ public:
     virtual void endDocument() {}
     // Ends the page and starts the next one.
     virtual void newPage() = 0;
+    // The orientation of the pages to come: before anything is drawn it applies to the
+    // first page, afterwards from the next newPage() on, so the page being drawn keeps its
+    // size. A canvas that is no printer page keeps its one orientation.
+    virtual void setLandscape(bool) {}
+    virtual bool landscape() const { return false; }
     // The number of the page being drawn, from 1.
     virtual int pageNumber() const = 0;
 };

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fakes {
@@ -26,7 +27,8 @@ public:
         Image,
         NewPage,
         BeginDocument,
-        EndDocument
+        EndDocument,
+        SetLandscape
     };
     struct Call {
         Op op;
@@ -42,7 +44,7 @@ public:
     };
 
     explicit RecordingCanvas(int dpi = 300, int width = 2400, int height = 3400)
-        : dpi_(dpi), width_(width), height_(height) {}
+        : landscape_(width > height), dpi_(dpi), width_(width), height_(height) {}
 
     // Pictures that "exist", with their size in pixels.
     std::map<std::string, platform::Point> images;
@@ -119,8 +121,18 @@ public:
     void newPage() override {
         Record(Op::NewPage);
         ++page_;
+        ApplyOrientation();
     }
     int pageNumber() const override { return page_; }
+    // Records the change (Call::text "quer" or "hoch"); the size of the page being drawn
+    // changes with the next newPage(), or at once before anything was drawn.
+    void setLandscape(bool on) override {
+        Record(Op::SetLandscape).text = on ? "quer" : "hoch";
+        landscape_ = on;
+        if (!Drawn())
+            ApplyOrientation();
+    }
+    bool landscape() const override { return landscape_; }
 
     // Starts over: no calls recorded, page 1, the default font.
     void Clear() {
@@ -157,6 +169,19 @@ private:
         return calls.back();
     }
 
+    bool Drawn() const {
+        for (const Call& c : calls)
+            if (c.op != Op::SetFont && c.op != Op::SetLandscape && c.op != Op::BeginDocument)
+                return true;
+        return false;
+    }
+    // Width and height swap when the page's orientation differs from the wanted one.
+    void ApplyOrientation() {
+        if ((width_ > height_) != landscape_)
+            std::swap(width_, height_);
+    }
+
+    bool landscape_ = false;
     int dpi_, width_, height_;
     int page_ = 1;
     platform::Font font_;

@@ -162,4 +162,14 @@ int WholeNumberOption(const Arguments& a, const std::string& name, int lowest, i
                      std::to_string(lowest) + " bis " + std::to_string(highest) + ")");
 }
 
+int MethodOption(const Arguments& a) {
+    const std::string text = a.option("methode").value_or("europaeisch");
+    if (text == "europaeisch")
+        return 1;
+    if (text == "amerikanisch")
+        return 0;
+    throw UsageError("Unbekannte Berechnungsmethode: " + text +
+                     " (erwartet europaeisch oder amerikanisch)");
+}
+
 } // namespace cli

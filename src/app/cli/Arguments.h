@@ -71,6 +71,9 @@ printing::YearPair WholeRangeOption(const Arguments& a, const std::string& name,
 printing::MonthPair MonthRangeOption(const Arguments& a, const std::string& name);
 // A whole number option between `lowest` and `highest` ("--zahl 4" for a number kind).
 int WholeNumberOption(const Arguments& a, const std::string& name, int lowest, int highest);
+// The calculation method of the option --methode europaeisch|amerikanisch as the settings
+// keep it ([General] lebenszahl: 1 European, 0 American); European without the option.
+int MethodOption(const Arguments& a);
 // The time of birth "hh:mm" of the option --zeit as a fraction of a day; noon without it.
 double BirthTimeOption(const Arguments& a);
 

@@ -74,6 +74,16 @@ const char* const kUsage =
     "      Fenster es druckt (Flächen ausgefüllt, vorwärts); --zahl: 1 Lebensaufgabenzahl,\n"
     "      2 Seelenzahl, 3 Persönlichkeitszahl, 4 Schicksalzahl, 5 Machtzahl,\n"
     "      6 Berufszahl, 7 Farb- und Musikzahl\n"
+    "  gruppe --db DATEI.kdf --kurzzeichen K1,K2,… [--zahl 1..7]\n"
+    "         [--methode europaeisch|amerikanisch]\n"
+    "      bewertet jedes Paar der Gruppe (Personen in der angegebenen Reihenfolge) nach\n"
+    "      der Zahl (1 Lebenszahl … 7 Farb- und Musikzahl; ohne --zahl 1): je Paar\n"
+    "      K1<TAB>K2<TAB>geschäftlich<TAB>privat<TAB>beide, dann die Durchschnitte\n"
+    "      Geschaeftlich:, Privat: und Beide: mit ihrer Bewertung\n"
+    "  pdf gruppenanalyse --db DATEI.kdf --kurzzeichen K1,K2,… [--zahl 1..7]\n"
+    "         [--partnervergleich] --ausgabe DATEI.pdf\n"
+    "      druckt die Gruppenanalyse in eine PDF-Datei, wie das Fenster sie druckt, mit\n"
+    "      --partnervergleich samt einer Partnerseite je Paar\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -103,6 +113,8 @@ const std::vector<CommandEntry>& commands() {
         {"pdf tagesanalyse", PdfTagesanalyse},
         {"pdf buchstabenanalyse", PdfBuchstabenanalyse},
         {"pdf vedisch", PdfVedisch},
+        {"gruppe", Gruppe},
+        {"pdf gruppenanalyse", PdfGruppenanalyse},
     };
     return table;
 }

@@ -52,6 +52,11 @@ int Harmonie(Context& ctx, const std::vector<std::string>& args);
 // The printed biorhythm report of a person over a range of months as a PDF file.
 int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args);
 
+// The pairs of a group rated by a number kind, and the printed group analysis as a PDF
+// file (GroupCommands.cpp).
+int Gruppe(Context& ctx, const std::vector<std::string>& args);
+int PdfGruppenanalyse(Context& ctx, const std::vector<std::string>& args);
+
 // The printed main analysis of a person as a PDF file (NumerologyPdf.cpp).
 int PdfHauptanalyse(Context& ctx, const std::vector<std::string>& args);
 // The printed personal years and personal months of a person as PDF files

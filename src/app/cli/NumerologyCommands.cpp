@@ -23,16 +23,6 @@ std::string nameOption(const Arguments& a, const std::string& option, const std:
     return name;
 }
 
-int methodOption(const Arguments& a) {
-    const std::string text = a.option("methode").value_or("europaeisch");
-    if (text == "europaeisch")
-        return 1;
-    if (text == "amerikanisch")
-        return 0;
-    throw UsageError("Unbekannte Berechnungsmethode: " + text +
-                     " (erwartet europaeisch oder amerikanisch)");
-}
-
 int healthOption(const Arguments& a) {
     const std::string text = a.option("gesundheit").value_or("tag");
     if (text == "tag")
@@ -87,7 +77,7 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args) {
     const double birth = DateOption(a, "geburt", "Geburtsdatum", currentYear);
     core::AppState app(ctx.services);
     app.settings = ctx.settings();
-    app.settings.general.lebenszahl = methodOption(a);
+    app.settings.general.lebenszahl = MethodOption(a);
     app.settings.general.gesundheitszahl = healthOption(a);
     // Every option is checked before anything is printed.
     const auto year = a.option("jahr");

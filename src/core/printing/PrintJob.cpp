@@ -20,6 +20,17 @@ const char* const WeekdayNames[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwo
 
 } // namespace
 
+std::string WeekdayName(double date) {
+    return WeekdayNames[platform::datetime::dayOfWeek(date) - 1];
+}
+
+long long DaysLived(double birth, double today) {
+    const double lived =
+        platform::datetime::dayOf(today) -
+        (platform::datetime::dayOf(birth) + platform::datetime::timeOfDayOf(birth));
+    return static_cast<long long>(lived);
+}
+
 PartnerNames PartnerNamesFor(const persons::TPerson& own, const persons::TPerson& partner) {
     if (own.Sex() == persons::SexFemale)
         return {own.FullName(), partner.FullName()};
@@ -208,13 +219,9 @@ void PrintJob::PrintBirthLine(int& y, const persons::TPerson& person) {
 
     y += TextHeight() * 9 / 8;
     PrintCentred(y, "Geboren am " + platform::datetime::formatDate(birth, separator) +
-                        " an einem " + WeekdayNames[platform::datetime::dayOfWeek(birth) - 1]);
+                        " an einem " + WeekdayName(birth));
     y += TextHeight() * 9 / 8;
-    // Whole days from the moment of birth to the start of today.
-    const double lived =
-        platform::datetime::dayOf(today) -
-        (platform::datetime::dayOf(birth) + platform::datetime::timeOfDayOf(birth));
-    PrintCentred(y, "gelebte Tage: " + std::to_string(static_cast<long long>(lived)) + " am " +
+    PrintCentred(y, "gelebte Tage: " + std::to_string(DaysLived(birth, today)) + " am " +
                         platform::datetime::formatDate(today, separator));
 }
 

@@ -37,6 +37,11 @@ struct PartnerNames {
 // other way round.
 PartnerNames PartnerNamesFor(const persons::TPerson& own, const persons::TPerson& partner);
 
+// The German weekday name ("Sonntag" … "Samstag") of a stored date value.
+std::string WeekdayName(double date);
+// Whole days from the moment of `birth` to the start of `today`.
+long long DaysLived(double birth, double today);
+
 class PrintJob {
 public:
     // `canvas`, `services` and `figure` must outlive the job; the settings are copied, so

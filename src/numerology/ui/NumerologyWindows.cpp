@@ -1,6 +1,7 @@
 #include "NumerologyWindows.h"
 
 #include "TF_Buchstaben.h"
+#include "TF_GruppenNumero.h"
 #include "TF_Hauptanalyse.h"
 #include "TF_PersJahr.h"
 #include "TF_PersMonat.h"
@@ -59,6 +60,13 @@ void OpenVedischGruppe(core::ui::AnalysisHost& host, int kind) {
     host.AddChild(new TF_VedischGruppe(host, kind));
 }
 
+void OpenGruppenanalyse(core::ui::AnalysisHost& host) {
+    if (!host.RequireGroup())
+        return;
+    host.CloseChildrenOfClass(TF_GruppenNumero::staticMetaObject.className());
+    host.AddChild(new TF_GruppenNumero(host));
+}
+
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
     registry.RegisterAnalysis("Hauptanalyse1", [&host] { OpenHauptanalyse(host); });
     registry.RegisterAnalysis("persnlichesJahr1", [&host] { OpenPersJahr(host); });
@@ -73,6 +81,7 @@ void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::A
         if (host.RequireGroup())
             OpenVedischGruppe(host, TVedisch::FirstKind);
     });
+    registry.RegisterAnalysis("Gruppenanalyse1", [&host] { OpenGruppenanalyse(host); });
     registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
         ShowCycleYears(dialog, host.CurrentPerson());
     });

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPolygon>
@@ -56,7 +57,8 @@ Qt::BrushStyle qbrushStyle(BrushStyle style) {
 
 QtCanvas::QtCanvas(QPagedPaintDevice& device)
     : paged_(&device), device_(&device), ownPainter_(std::make_unique<QPainter>()),
-      painter_(ownPainter_.get()), qfont_(toQFont(font_)) {}
+      painter_(ownPainter_.get()), qfont_(toQFont(font_)),
+      landscape_(device.pageLayout().orientation() == QPageLayout::Landscape) {}
 
 QtCanvas::QtCanvas(QPainter& painter)
     : device_(painter.device()), painter_(&painter), qfont_(toQFont(font_)) {}
@@ -207,9 +209,24 @@ void QtCanvas::newPage() {
     if (!paged_)
         return;
     painter();
+    applyOrientation();
     paged_->newPage();
     ++page_;
     painter_->setFont(qfont_);
+}
+
+void QtCanvas::setLandscape(bool on) {
+    if (!paged_)
+        return;
+    landscape_ = on;
+    // Before the first drawing the device takes it at once; a page being drawn keeps its
+    // layout until newPage().
+    if (!painter_->isActive())
+        applyOrientation();
+}
+
+void QtCanvas::applyOrientation() {
+    paged_->setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 } // namespace platform::qt

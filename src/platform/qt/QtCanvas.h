@@ -48,6 +48,8 @@ public:
     void endDocument() override;
     void newPage() override;
     int pageNumber() const override { return page_; }
+    void setLandscape(bool on) override;
+    bool landscape() const override { return landscape_; }
 
     // The Qt font that stands for `font` (family by name, size in points).
     static QFont toQFont(const Font& font);
@@ -56,6 +58,7 @@ private:
     QPainter& painter();
     void usePen(const Pen& pen);
     void useBrush(const Brush& brush);
+    void applyOrientation();
 
     QPagedPaintDevice* paged_ = nullptr;
     QPaintDevice* device_ = nullptr;
@@ -64,6 +67,7 @@ private:
     Font font_;
     QFont qfont_;
     int page_ = 1;
+    bool landscape_ = false;
 };
 
 } // namespace platform::qt

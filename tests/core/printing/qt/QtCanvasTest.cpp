@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -155,6 +156,28 @@ TEST(QtCanvas, MeasuresInTheDevicesResolution) {
     EXPECT_EQ(low.textWidth(""), 0);
     EXPECT_EQ(low.imageSize("/gibt/es/nicht.bmp"), (platform::Point{0, 0}));
     EXPECT_FALSE(low.image({0, 0, 10, 10}, "/gibt/es/nicht.bmp"));
+}
+
+// A landscape page between portrait pages: the page being drawn keeps its size until the
+// next page begins, before anything is drawn the first page turns at once.
+TEST(QtCanvas, TurnsTheNextPageToLandscapeAndBack) {
+    TempDir dir;
+    QPdfWriter writer(QString::fromStdString(dir.file("quer.pdf")));
+    writer.setResolution(300);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QtCanvas canvas(writer);
+    EXPECT_FALSE(canvas.landscape());
+    canvas.setLandscape(true);
+    const int wide = canvas.pageWidth();
+    EXPECT_GT(wide, canvas.pageHeight());
+    canvas.text(10, 10, "quer");
+    canvas.setLandscape(false);
+    EXPECT_EQ(canvas.pageWidth(), wide);
+    canvas.newPage();
+    EXPECT_LT(canvas.pageWidth(), canvas.pageHeight());
+    EXPECT_FALSE(canvas.landscape());
+    canvas.text(10, 10, "hoch");
+    canvas.endDocument();
 }
 
 TEST(QtCanvas, DrawsOnAScreenPainter) {
