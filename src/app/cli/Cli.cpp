@@ -69,6 +69,10 @@ const char* const kUsage =
     "  pdf buchstabenanalyse --db DATEI.kdf --kurzzeichen KZZ --ausgabe DATEI.pdf\n"
     "      druckt die Buchstabenanalyse (Häufigkeit und Texte der Buchstaben des Namens)\n"
     "      der Person mit dem Kurzzeichen in eine PDF-Datei, wie das Fenster sie druckt\n"
+    "  pdf partneranalyse --db DATEI.kdf --kurzzeichen KZZ --partner KZZ --ausgabe DATEI.pdf\n"
+    "      druckt die numerologische Partneranalyse der Person und des Partners (die Frau\n"
+    "      zuerst) in eine PDF-Datei, wie das Fenster sie druckt: Lebenszahl angekreuzt,\n"
+    "      ohne Hauptanalysetexte\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -97,6 +101,7 @@ const std::vector<CommandEntry>& commands() {
         {"pdf monatsanalyse", PdfMonatsanalyse},
         {"pdf tagesanalyse", PdfTagesanalyse},
         {"pdf buchstabenanalyse", PdfBuchstabenanalyse},
+        {"pdf partneranalyse", PdfPartneranalyse},
     };
     return table;
 }

@@ -63,6 +63,9 @@ int PdfBuchstabenanalyse(Context& ctx, const std::vector<std::string>& args);
 // The printed day analysis of a person over a range of months as a PDF file
 // (DayAnalysisPdf.cpp).
 int PdfTagesanalyse(Context& ctx, const std::vector<std::string>& args);
+// The printed partner analysis of a person and a partner as a PDF file
+// (PartnerAnalysisPdf.cpp).
+int PdfPartneranalyse(Context& ctx, const std::vector<std::string>& args);
 
 // The numerology command (NumerologyCommands.cpp).
 int Zahlen(Context& ctx, const std::vector<std::string>& args);

@@ -2,6 +2,7 @@
 
 #include "TF_Buchstaben.h"
 #include "TF_Hauptanalyse.h"
+#include "TF_Partner.h"
 #include "TF_PersJahr.h"
 #include "TF_PersMonat.h"
 #include "TF_TageVar.h"
@@ -49,12 +50,26 @@ void OpenTagesanalyse(core::ui::AnalysisHost& host) {
     host.AddChild(new TF_TageVar(host));
 }
 
+void OpenPartneranalyse(core::ui::AnalysisHost& host) {
+    host.CloseChildrenOfClass(TF_Partner::staticMetaObject.className());
+    auto* window = new TF_Partner(host);
+    window->SetVedicOpener(
+        [&host](const persons::TPerson& person) { OpenVedischFor(host, person); });
+    host.AddChild(window);
+}
+
+void OpenVedischFor(core::ui::AnalysisHost&, const persons::TPerson&) {}
+
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
     registry.RegisterAnalysis("Hauptanalyse1", [&host] { OpenHauptanalyse(host); });
     registry.RegisterAnalysis("persnlichesJahr1", [&host] { OpenPersJahr(host); });
     registry.RegisterAnalysis("persnlicherMonat1", [&host] { OpenPersMonat(host); });
     registry.RegisterAnalysis("Buchstaben1", [&host] { OpenBuchstaben(host); });
     registry.RegisterAnalysis("GuteoderschlechteTageVar11", [&host] { OpenTagesanalyse(host); });
+    registry.RegisterAnalysis("Partneranalyse1", [&host] {
+        if (host.RequirePartner())
+            OpenPartneranalyse(host);
+    });
     registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
         ShowCycleYears(dialog, host.CurrentPerson());
     });
