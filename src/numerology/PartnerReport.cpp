@@ -45,7 +45,8 @@ void PrintTitlePerson(printing::PrintJob& job, int& y, TNumerologie& numerology)
     PrintCentred(canvas, y, numerology.Person()->FullName());
     y += job.TextHeight();
     job.PrintBirthLine(y, *numerology.Person());
-    y += job.TextHeight();
+    // The square starts clear of the birth line's last line.
+    y += job.TextHeight() * 3 / 2;
 
     const int side = canvas.pageWidth() / 6;
     TVedisch vedic(job.Settings());
@@ -53,8 +54,6 @@ void PrintTitlePerson(printing::PrintJob& job, int& y, TNumerologie& numerology)
     vedic.PrintAt(canvas, (canvas.pageWidth() - side) / 2, y, side,
                   job.Settings().einstellungen.vedisch_gefuellt, false);
     y += side - job.TextHeight() / 3;
-    // The table keeps clear of the square's lower edge.
-    y += job.TextHeight();
     PrintMainNumberTable(job, y, numerology);
 }
 
