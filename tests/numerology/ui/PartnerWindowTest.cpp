@@ -5,12 +5,14 @@
 
 #include "FakeAnalysisHost.h"
 #include "Fakes.h"
+#include "MainWindowHarness.h"
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
 #include "core/printing/PrintJob.h"
 #include "core/printing/PrintRanges.h"
 #include "core/texts/Compose.h"
+#include "core/ui/TF_Main.h"
 #include "numerology/MainAnalysisReport.h"
 #include "numerology/PartnerCombination.h"
 #include "numerology/TNumerologie.h"
@@ -20,10 +22,13 @@
 #include "platform/DateTime.h"
 #include "platform/qt/QtCanvas.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
@@ -275,4 +280,37 @@ TEST_F(PartnerWindow, PrintsTheTitlePageAndTheInterleavedTextsIntoAPdf) {
     window->findChild<QPushButton*>("Auswertung")->click();
     host.PrintWindow(*host.ChildrenOf<TF_PartneranalyseTexte>().at(0));
     EXPECT_EQ(printed.size(), 2u);
+}
+
+TEST(PartnerAnalysisCommand, OpensOneWindowAtATimeFromTheMenuOfTheMainWindow) {
+    // Declared first, so that it outlives the main window that refers to it.
+    persons::TPerson partner("Rita", "Rot", platform::datetime::encodeDate(1982, 3, 4), "RRO",
+                             persons::SexFemale);
+    MainWindowHarness harness;
+    core::AppState& state = harness.state;
+    core::ui::TF_Main& main = harness.main;
+    numerology::ui::RegisterNumerologyWindows(main, main);
+    state.currentDatabase = std::make_unique<persons::TDatenbank>(harness.fake.services);
+    state.currentPerson = persons::TPerson(
+        "Karl", "Rot", platform::datetime::encodeDate(1980, 1, 10), "KRO", persons::SexMale);
+    state.currentPartner = &partner;
+    main.RefreshCommands();
+    ASSERT_TRUE(main.command("Partneranalyse1")->isEnabled());
+
+    const auto openAnalyses = [&] {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int count = 0;
+        for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+            if (qobject_cast<TF_Partner*>(sub->widget()))
+                ++count;
+        return count;
+    };
+    main.command("Partneranalyse1")->trigger();
+    main.command("Partneranalyse1")->trigger();
+    EXPECT_EQ(openAnalyses(), 1);
+    ASSERT_NE(main.LastChildOf<TF_Partner>(), nullptr);
+    EXPECT_EQ(main.LastChildOf<TF_Partner>()->property("helpContext").toInt(), 33);
+    EXPECT_TRUE(main.command("Drucken1")->isEnabled());
+    main.CloseAllChildren();
+    EXPECT_EQ(openAnalyses(), 0);
 }
