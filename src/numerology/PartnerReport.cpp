@@ -158,10 +158,6 @@ private:
 
 } // namespace
 
-bool PersonFirstInPrint(const persons::TPerson& person) {
-    return person.Sex() == persons::SexFemale;
-}
-
 void PrintPartnerAnalysis(printing::PrintJob& job, TNumerologie& person, TNumerologie& partner,
                           bool withMainTexts, platform::Services& services) {
     if (!person.Person() || !partner.Person())
@@ -174,7 +170,7 @@ void PrintPartnerAnalysis(printing::PrintJob& job, TNumerologie& person, TNumero
     }
     ComputeMainNumbers(person);
     ComputeMainNumbers(partner);
-    const bool personFirst = PersonFirstInPrint(*person.Person());
+    const bool personFirst = printing::OwnComesFirst(*person.Person());
     const PrintOrder order{personFirst ? person : partner, personFirst ? partner : person};
     // The pair in print order lives for this printout only; the window's calculators keep
     // their persons and partners.

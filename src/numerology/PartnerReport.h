@@ -1,10 +1,7 @@
 #pragma once
-// The partner analysis without any window: which of the two persons comes first on paper,
-// and the printout with its title page, heading, partner legend, the main texts of both
-// persons section by section and the combination text with the pair's small squares. The
-// partner window and the command-line tool both print through it.
-
-#include "persons/TPerson.h"
+// The partner analysis on paper, without any window: title page, heading, partner legend,
+// the main texts of both persons section by section and the combination text with the
+// pair's small squares. The partner window and the command-line tool both print through it.
 
 namespace platform {
 struct Services;
@@ -17,12 +14,9 @@ namespace numerology {
 
 class TNumerologie;
 
-// On paper a woman comes first: the current person when she is female, else the partner
-// (also when both are women or both are men).
-bool PersonFirstInPrint(const persons::TPerson& person);
-
-// Prints the partner analysis into `job`. `person` is the calculator of the current person,
-// `partner` that of the partner as its own person; both carry the ticked sections. The
+// Prints the partner analysis into `job`, the woman first (printing::OwnComesFirst).
+// `person` is the calculator of the current person, `partner` that of the partner as its
+// own person; both carry the ticked sections. The
 // title page comes when [Einstellungen] titelblatt is on, the partner legend when
 // einleitung is on, both persons' main texts interleaved when `withMainTexts`. Without a
 // ticked number it shows an error box and prints nothing; nothing either when a person is

@@ -137,7 +137,7 @@ TEST_F(PartnerReport, TheWomanComesFirstInTheHeadingAndInTheCombinationText) {
         person.SetSex(c.personSex);
         persons::TPerson partner = seven;
         partner.SetSex(c.partnerSex);
-        EXPECT_EQ(PersonFirstInPrint(person), c.personFirst);
+        EXPECT_EQ(printing::OwnComesFirst(person), c.personFirst);
         const auto out = print(person, partner, Ticked({MainNumber::Lebenszahl}), false);
         const std::string& first = c.personFirst ? person.FullName() : partner.FullName();
         const std::string& second = c.personFirst ? partner.FullName() : person.FullName();

@@ -20,8 +20,12 @@ const char* const WeekdayNames[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwo
 
 } // namespace
 
+bool OwnComesFirst(const persons::TPerson& own) {
+    return own.Sex() == persons::SexFemale;
+}
+
 PartnerNames PartnerNamesFor(const persons::TPerson& own, const persons::TPerson& partner) {
-    if (own.Sex() == persons::SexFemale)
+    if (OwnComesFirst(own))
         return {own.FullName(), partner.FullName()};
     return {partner.FullName(), own.FullName()};
 }
