@@ -13,13 +13,6 @@
 namespace numerology {
 namespace {
 
-// The sections of the report in the order they are composed and printed; the Berufszahl
-// comes before the Farb- und Musikzahl although its keys are higher.
-constexpr std::array<MainNumber, 7> SectionsBeforeCorrespondences{
-    MainNumber::Lebenszahl,     MainNumber::Seelenzahl, MainNumber::Persoenlichkeitszahl,
-    MainNumber::Schicksalszahl, MainNumber::Machtzahl,  MainNumber::Berufszahl,
-    MainNumber::FarbMusikzahl};
-
 // The labels of the number table on the title page, in display order.
 constexpr std::array<const char*, MainNumberCount> TitlePageLabels{
     "Lebensaufgabenzahl", "Seelenzahl",     "Äussere Persönlichkeitszahl",
@@ -27,11 +20,6 @@ constexpr std::array<const char*, MainNumberCount> TitlePageLabels{
     "Farben und Musik",   "Gesundheitszahl"};
 
 constexpr const char* ReportTitle = "Numerologische-Einzel-Analyse";
-
-void ComputeEverything(TNumerologie& numerology) {
-    numerology.ComputeAll();
-    numerology.Gesundheitszahl();
-}
 
 void PrintCentred(platform::Canvas& canvas, int y, const std::string& text) {
     canvas.text((canvas.pageWidth() - canvas.textWidth(text)) / 2, y, text);
@@ -68,7 +56,18 @@ void PrintTitlePage(printing::PrintJob& job, TNumerologie& numerology, const TVe
 
     job.PrintBirthLine(y, person);
     y += 4 * job.TextHeight();
+    PrintMainNumberTable(job, y, numerology);
+}
 
+} // namespace
+
+void ComputeMainNumbers(TNumerologie& numerology) {
+    numerology.ComputeAll();
+    numerology.Gesundheitszahl();
+}
+
+void PrintMainNumberTable(printing::PrintJob& job, int& y, TNumerologie& numerology) {
+    platform::Canvas& canvas = job.Canvas();
     const int lineHeight = job.TextHeight() * 9 / 8;
     const int labelX = canvas.pageWidth() / 3;
     const int valueX = canvas.pageWidth() * 2 / 3 - canvas.textWidth("555");
@@ -81,8 +80,6 @@ void PrintTitlePage(printing::PrintJob& job, TNumerologie& numerology, const TVe
         y += lineHeight;
     }
 }
-
-} // namespace
 
 std::string MainAnalysisNumberString(TNumerologie& numerology) {
     std::string result;
@@ -98,7 +95,7 @@ void SetMainAnalysisSquare(TVedisch& vedic, TNumerologie& numerology, bool forwa
 }
 
 void ComposeMainAnalysis(TNumerologie& numerology, texts::HeadingStyle style) {
-    ComputeEverything(numerology);
+    ComputeMainNumbers(numerology);
     std::string& text = numerology.TextBuffer();
     std::string& piece = numerology.PieceBuffer();
     text.clear();
@@ -109,7 +106,7 @@ void ComposeMainAnalysis(TNumerologie& numerology, texts::HeadingStyle style) {
 }
 
 std::string MainAnalysisIntroduction(TNumerologie& numerology, texts::HeadingStyle style) {
-    ComputeEverything(numerology);
+    ComputeMainNumbers(numerology);
     std::string text;
     texts::ComposeRange(numerology.Texts(), text, keys::LebenszahlLegend, keys::LebenszahlLegend,
                         style);
@@ -125,7 +122,7 @@ void PrintMainAnalysis(printing::PrintJob& job, TNumerologie& numerology, const 
                               "eine aus.");
         return;
     }
-    ComputeEverything(numerology);
+    ComputeMainNumbers(numerology);
     const core::NumerologieSettings& switches = job.Settings().numerologie;
     // The small Vedic square beside the numbered headings, for this printout only.
     const VedicFigureInstalled figure(job);

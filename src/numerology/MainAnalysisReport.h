@@ -4,8 +4,10 @@
 // its title page, heading and sections. The window and the command-line tool both print
 // through it, so their pages are the same.
 
+#include "Numbers.h"
 #include "core/texts/Compose.h"
 
+#include <array>
 #include <string>
 
 namespace platform {
@@ -16,6 +18,14 @@ class PrintJob;
 }
 
 namespace numerology {
+
+// The sections of the report in the order they are composed and printed, up to the
+// Lebenszahl's astrology and tarot, which come before the Gesundheitszahl. The Berufszahl
+// comes before the Farb- und Musikzahl although its keys are higher.
+inline constexpr std::array<MainNumber, 7> SectionsBeforeCorrespondences{
+    MainNumber::Lebenszahl,     MainNumber::Seelenzahl, MainNumber::Persoenlichkeitszahl,
+    MainNumber::Schicksalszahl, MainNumber::Machtzahl,  MainNumber::Berufszahl,
+    MainNumber::FarbMusikzahl};
 
 class TNumerologie;
 class TVedisch;
@@ -29,6 +39,14 @@ std::string MainAnalysisNumberString(TNumerologie& numerology);
 // `forward` ([Einstellungen] vedisch_vorwaerts) says: the square of the window and of the
 // title page.
 void SetMainAnalysisSquare(TVedisch& vedic, TNumerologie& numerology, bool forward);
+
+// Computes all eight main numbers, which registers their texts.
+void ComputeMainNumbers(TNumerologie& numerology);
+
+// The number table of a title page in the canvas's current font from y on: one line per
+// ticked number, its label at a third of the page width and its display text at two
+// thirds; y ends below the last line.
+void PrintMainNumberTable(printing::PrintJob& job, int& y, TNumerologie& numerology);
 
 // Computes all main numbers (which registers their texts) and composes the ticked
 // sections in report order into the calculator's TextBuffer.

@@ -84,6 +84,10 @@ const char* const kUsage =
     "         [--partnervergleich] --ausgabe DATEI.pdf\n"
     "      druckt die Gruppenanalyse in eine PDF-Datei, wie das Fenster sie druckt, mit\n"
     "      --partnervergleich samt einer Partnerseite je Paar\n"
+    "  pdf partneranalyse --db DATEI.kdf --kurzzeichen KZZ --partner KZZ --ausgabe DATEI.pdf\n"
+    "      druckt die numerologische Partneranalyse der Person und des Partners (die Frau\n"
+    "      zuerst) in eine PDF-Datei, wie das Fenster sie druckt: Lebenszahl angekreuzt,\n"
+    "      ohne Hauptanalysetexte\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -115,6 +119,7 @@ const std::vector<CommandEntry>& commands() {
         {"pdf vedisch", PdfVedisch},
         {"gruppe", Gruppe},
         {"pdf gruppenanalyse", PdfGruppenanalyse},
+        {"pdf partneranalyse", PdfPartneranalyse},
     };
     return table;
 }

@@ -70,6 +70,9 @@ int PdfBuchstabenanalyse(Context& ctx, const std::vector<std::string>& args);
 int PdfTagesanalyse(Context& ctx, const std::vector<std::string>& args);
 // The printed Vedic square of a person for one number kind as a PDF file (VedicPdf.cpp).
 int PdfVedisch(Context& ctx, const std::vector<std::string>& args);
+// The printed partner analysis of a person and a partner as a PDF file
+// (PartnerAnalysisPdf.cpp).
+int PdfPartneranalyse(Context& ctx, const std::vector<std::string>& args);
 
 // The numerology command (NumerologyCommands.cpp).
 int Zahlen(Context& ctx, const std::vector<std::string>& args);

@@ -31,8 +31,12 @@ long long DaysLived(double birth, double today) {
     return static_cast<long long>(lived);
 }
 
+bool OwnComesFirst(const persons::TPerson& own) {
+    return own.Sex() == persons::SexFemale;
+}
+
 PartnerNames PartnerNamesFor(const persons::TPerson& own, const persons::TPerson& partner) {
-    if (own.Sex() == persons::SexFemale)
+    if (OwnComesFirst(own))
         return {own.FullName(), partner.FullName()};
     return {partner.FullName(), own.FullName()};
 }

@@ -36,6 +36,9 @@ struct PartnerNames {
 // A woman's name comes first: `own` is A and `partner` B when `own` is female, else the
 // other way round.
 PartnerNames PartnerNamesFor(const persons::TPerson& own, const persons::TPerson& partner);
+// On paper a woman comes first: true when `own` is female, so that `own` comes before its
+// partner (also when both are women); false when the partner comes first.
+bool OwnComesFirst(const persons::TPerson& own);
 
 // The German weekday name ("Sonntag" … "Samstag") of a stored date value.
 std::string WeekdayName(double date);

@@ -3,6 +3,7 @@
 #include "TF_Buchstaben.h"
 #include "TF_GruppenNumero.h"
 #include "TF_Hauptanalyse.h"
+#include "TF_Partner.h"
 #include "TF_PersJahr.h"
 #include "TF_PersMonat.h"
 #include "TF_TageVar.h"
@@ -67,6 +68,14 @@ void OpenGruppenanalyse(core::ui::AnalysisHost& host) {
     host.AddChild(new TF_GruppenNumero(host));
 }
 
+void OpenPartneranalyse(core::ui::AnalysisHost& host) {
+    host.CloseChildrenOfClass(TF_Partner::staticMetaObject.className());
+    auto* window = new TF_Partner(host);
+    window->SetVedicOpener(
+        [&host](const persons::TPerson& person) { OpenVedisch(host, person); });
+    host.AddChild(window);
+}
+
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
     registry.RegisterAnalysis("Hauptanalyse1", [&host] { OpenHauptanalyse(host); });
     registry.RegisterAnalysis("persnlichesJahr1", [&host] { OpenPersJahr(host); });
@@ -82,6 +91,10 @@ void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::A
             OpenVedischGruppe(host, TVedisch::FirstKind);
     });
     registry.RegisterAnalysis("Gruppenanalyse1", [&host] { OpenGruppenanalyse(host); });
+    registry.RegisterAnalysis("Partneranalyse1", [&host] {
+        if (host.RequirePartner())
+            OpenPartneranalyse(host);
+    });
     registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
         ShowCycleYears(dialog, host.CurrentPerson());
     });

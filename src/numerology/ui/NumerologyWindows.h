@@ -32,13 +32,17 @@ void OpenVedisch(core::ui::AnalysisHost& host, const persons::TPerson& person);
 void OpenVedischGruppe(core::ui::AnalysisHost& host, int kind);
 // Makes sure a group is chosen, then closes an open group analysis and opens a new one.
 void OpenGruppenanalyse(core::ui::AnalysisHost& host);
+// Closes an open partner analysis and opens a new one for the current person and partner;
+// a double click on one of its squares opens the Vedic square window of that person.
+void OpenPartneranalyse(core::ui::AnalysisHost& host);
 // Shows the calendar years of the personal-year cycles of `person` in the print settings
 // (nothing without a person).
 void ShowCycleYears(printing::ui::TF_DruckEinstellung& dialog, const persons::TPerson* person);
 // Registers the numerology commands whose windows exist ("Hauptanalyse1", whose toolbar
 // button "Speed_Numero" runs it; "persnlichesJahr1", "persnlicherMonat1", "Buchstaben1",
-// "GuteoderschlechteTageVar11", "Gruppenanalyse1"; the Vedic squares "Einzel2", whose
-// toolbar button "Speed_Vedisch" runs it, and "Gruppe2").
+// "GuteoderschlechteTageVar11", "Partneranalyse1" (which asks for a partner first),
+// "Gruppenanalyse1"; the Vedic squares "Einzel2", whose toolbar button "Speed_Vedisch" runs
+// it, and "Gruppe2").
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host);
 
 } // namespace numerology::ui

@@ -1,0 +1,59 @@
+#pragma once
+// The resizable window with the main texts of both persons of a partner analysis, one
+// above the other, each under its person's name and birth date. Its printout is that of
+// the partner analysis whose texts it shows.
+
+#include "core/ui/TSuperForm.h"
+
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+
+namespace core::ui {
+class AnalysisHost;
+}
+namespace widgets {
+class RichTextView;
+}
+
+namespace numerology {
+class TNumerologie;
+}
+
+namespace numerology::ui {
+
+class TF_Partner;
+
+class TF_PartneranalyseTexte : public core::ui::TSuperForm {
+    Q_OBJECT
+public:
+    static constexpr int HelpContext = 33;
+
+    explicit TF_PartneranalyseTexte(const core::ui::AnalysisHost& host, QWidget* parent = nullptr);
+
+    // Shows the composed main texts (TextBuffer) of `person` and `partner` of `analysis`,
+    // which the window prints from then on.
+    void showTexts(TF_Partner& analysis, TNumerologie& person, TNumerologie& partner);
+
+    void PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) override;
+
+protected:
+    // Prints the partner analysis of the texts it shows, while that window is open.
+    void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void layoutControls();
+
+    const core::ui::AnalysisHost& host_;
+    QPointer<TF_Partner> analysis_;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    widgets::RichTextView* memo1_ = nullptr;
+    widgets::RichTextView* memo2_ = nullptr;
+    QPushButton* button_ = nullptr;
+};
+
+} // namespace numerology::ui
