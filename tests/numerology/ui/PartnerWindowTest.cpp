@@ -19,6 +19,7 @@
 #include "numerology/ui/NumerologyWindows.h"
 #include "numerology/ui/TF_Partner.h"
 #include "numerology/ui/TF_PartneranalyseTexte.h"
+#include "numerology/ui/TF_Vedisch.h"
 #include "platform/DateTime.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -237,6 +238,14 @@ TEST_F(PartnerWindow, TheCommandAsksForAPartnerFirstAndKeepsOneWindow) {
     EXPECT_EQ(host.ChildrenOf<TF_Partner>().size(), 1u);
     EXPECT_EQ(host.calls[1], "RequirePartner");
     EXPECT_EQ(host.calls[2], "AddChild numerology::ui::TF_Partner");
+
+    // The window the command opened shows the partner's Vedic square on a double click.
+    DoubleClick(host.ChildrenOf<TF_Partner>()[0]->findChild<QWidget*>("PaintBox2"));
+    ASSERT_EQ(host.ChildrenOf<numerology::ui::TF_Vedisch>().size(), 1u);
+    EXPECT_EQ(host.ChildrenOf<numerology::ui::TF_Vedisch>()[0]
+                  ->findChild<QLineEdit*>("Edit1")
+                  ->text(),
+              "Anna Müller");
 
     // The help page of both windows is in the built help and in its contents.
     const std::filesystem::path help = std::filesystem::path(KD_PROGRAM_DIR) / "dat/help";
