@@ -69,23 +69,34 @@ void PrintVedicGroup(printing::PrintJob& job, const TVedisch& vedic,
                                 VedicKindName(vedic.Kind()) + ")");
         y += job.Dots(BelowHeading);
         canvas.setFont(job.PrintFont());
-        const int side = canvas.pageWidth() / 8;
+        // Twenty members to a page in ten rows of two, each square an eighth of the page
+        // wide, or smaller when ten rows would not fit above the bottom margin.
+        const int rowsPerPage = VedicMembersPerPage / 2;
+        const int side = std::max(1, std::min(canvas.pageWidth() / 8,
+                                              (job.BottomEdge() - y) / rowsPerPage));
         const int left = job.LeftMargin();
         const int count = static_cast<int>(members.size());
+        // Should a row still not fit (a page too short for any square), it starts the next
+        // page instead of crossing the bottom margin.
+        int onPage = 0;
         for (int i = 0; i < count; ++i) {
+            const bool rowStarts = i % 2 == 0;
+            if (rowStarts && onPage > 0 &&
+                (onPage == VedicMembersPerPage || y + side > job.BottomEdge())) {
+                job.NewPage(y);
+                y = job.TopMargin();
+                onPage = 0;
+            }
             const persons::TPerson& member = members[static_cast<std::size_t>(i)];
             progress.setProgress(static_cast<double>(i + 1) / count);
             square.SetPerson(member.FullName(), member.BirthDateTime());
-            const int offset = i % 2 == 0 ? 0 : (canvas.pageWidth() - left) / 2;
+            const int offset = rowStarts ? 0 : (canvas.pageWidth() - left) / 2;
             square.PrintAt(canvas, left + offset, y, side, filled, false);
             canvas.text(left + side + offset, y + side / 3,
                         square.NumberText(true) + " " + member.FullName());
-            if ((i + 1) % VedicMembersPerPage == 0 && i + 1 < count) {
-                job.NewPage(y);
-                y = job.TopMargin();
-            } else if (i % 2 == 1) {
+            ++onPage;
+            if (!rowStarts)
                 y += side;
-            }
         }
     });
 }

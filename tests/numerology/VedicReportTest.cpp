@@ -114,7 +114,11 @@ TEST_F(VedicPrint, AGroupOf21PrintsTwentyOnTheFirstPageInRowsOfTwoAndOneOnTheSec
         if (t.text.ends_with(" Nachname"))
             lines.push_back(t);
     ASSERT_EQ(lines.size(), 21u);
-    const int side = 2400 / 8;
+    // An eighth of the page wide at most, and small enough for ten rows above the bottom
+    // margin.
+    const int side = lines[2].y - lines[0].y;
+    EXPECT_LE(side, canvas.pageWidth() / 8);
+    EXPECT_LE(lines[18].y - side / 3 + side, job.BottomEdge());
     const int left = job.LeftMargin();
     TVedisch check(settings);
     check.SetKind(1);
@@ -126,7 +130,7 @@ TEST_F(VedicPrint, AGroupOf21PrintsTwentyOnTheFirstPageInRowsOfTwoAndOneOnTheSec
         EXPECT_EQ(line.text,
                   check.NumberText(true) + " " + members[static_cast<std::size_t>(i)].FullName());
         EXPECT_EQ(line.page, i < 20 ? 1 : 2);
-        const int offset = i % 2 == 0 ? 0 : (2400 - left) / 2;
+        const int offset = i % 2 == 0 ? 0 : (canvas.pageWidth() - left) / 2;
         EXPECT_EQ(line.x, left + side + offset);
         if (i % 2 == 1) {
             EXPECT_EQ(line.y, lines[static_cast<std::size_t>(i - 1)].y);
@@ -153,4 +157,22 @@ TEST_F(VedicPrint, TwentyMembersFillOnePageExactly) {
     printing::PrintJob job(canvas, settings, services);
     PrintVedicGroup(job, vedic, members, true, services.progress);
     EXPECT_EQ(canvas.Count(Op::NewPage), 0);
+}
+
+TEST_F(VedicPrint, OnAShortPageTheSquaresShrinkSoThatTenRowsStayAboveTheBottomMargin) {
+    fakes::RecordingCanvas shortPage(300, 2400, 1800);
+    std::vector<persons::TPerson> members;
+    for (int i = 0; i < 20; ++i)
+        members.push_back(member(i));
+    printing::PrintJob job(shortPage, settings, services);
+    PrintVedicGroup(job, vedic, members, true, services.progress);
+    EXPECT_EQ(shortPage.Count(Op::NewPage), 0);
+    std::vector<int> tops;
+    for (const auto& t : shortPage.Texts())
+        if (t.text.ends_with(" Nachname"))
+            tops.push_back(t.y);
+    ASSERT_EQ(tops.size(), 20u);
+    const int side = tops[2] - tops[0];
+    EXPECT_LT(side, shortPage.pageWidth() / 8);
+    EXPECT_LE(tops.back() - side / 3 + side, job.BottomEdge());
 }
