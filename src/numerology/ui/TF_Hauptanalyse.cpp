@@ -1,6 +1,7 @@
 #include "TF_Hauptanalyse.h"
 
 #include "NumerologyWindows.h"
+#include "MainNumberBoxes.h"
 #include "TF_Haupttext.h"
 #include "VedicSquareBox.h"
 #include "core/Settings.h"
@@ -18,28 +19,8 @@
 #include <QPushButton>
 
 namespace numerology::ui {
-namespace {
 
 using platform::qt::ToQString;
-
-struct NumberRow {
-    const char* objectName;
-    const char* caption;
-};
-
-// The tick boxes in display order, which is also the order of MainNumber.
-constexpr std::array<NumberRow, MainNumberCount> NumberRows{{
-    {"Lebensaufgabenzahl", "Lebensaufgabenzahl"},
-    {"Seelenzahl", "Seelenzahl"},
-    {"AeusserePersoenlichkeitszahl", "Äussere Persönlichkeitszahl"},
-    {"Schicksalszahl", "Schicksalszahl"},
-    {"Machtzahl", "Machtzahl"},
-    {"Berufszahl", "Berufszahl"},
-    {"FarbenundMusik", "Farb- und Musikzahl"},
-    {"Gesundheit", "Gesundheitszahl"},
-}};
-
-} // namespace
 
 TF_Hauptanalyse::TF_Hauptanalyse(core::ui::AnalysisHost& host, QWidget* parent)
     : TSuperForm(parent), host_(host),
@@ -102,10 +83,10 @@ void TF_Hauptanalyse::buildControls() {
     auto* group = new QGroupBox("Auswertungen", this);
     group->setObjectName("GroupBox1");
     group->setGeometry(320, 134, 264, 208);
-    for (std::size_t i = 0; i < NumberRows.size(); ++i) {
+    for (std::size_t i = 0; i < MainNumberBoxes.size(); ++i) {
         const int y = 20 + static_cast<int>(i) * 23;
-        auto* box = new QCheckBox(QString::fromUtf8(NumberRows[i].caption), group);
-        box->setObjectName(NumberRows[i].objectName);
+        auto* box = new QCheckBox(QString::fromUtf8(MainNumberBoxes[i].caption), group);
+        box->setObjectName(MainNumberBoxes[i].objectName);
         box->setGeometry(8, y, 198, 21);
         box->setChecked(i == 0);
         connect(box, &QCheckBox::clicked, this, [this] { zeigeTexte(); });

@@ -1,5 +1,6 @@
 #include "TF_Partner.h"
 
+#include "MainNumberBoxes.h"
 #include "TF_PartneranalyseTexte.h"
 #include "VedicSquareBox.h"
 #include "core/Settings.h"
@@ -26,24 +27,20 @@ namespace {
 
 using platform::qt::ToQString;
 
-struct NumberRow {
-    const char* objectName;
-    const char* caption;
-    // The fields of the person and of the partner.
-    const char* personField;
-    const char* partnerField;
+// The fields of the person and of the partner beside each tick box, in display order.
+struct NumberFields {
+    const char* person;
+    const char* partner;
 };
-
-// The tick boxes in display order, which is also the order of MainNumber.
-constexpr std::array<NumberRow, MainNumberCount> NumberRows{{
-    {"Lebensaufgabenzahl", "Lebensaufgabenzahl", "Edit2", "Edit8"},
-    {"Seelenzahl", "Seelenzahl", "Edit3", "Edit9"},
-    {"AeusserePersoenlichkeitszahl", "Äussere Persönlichkeitszahl", "Edit4", "Edit10"},
-    {"Schicksalszahl", "Schicksalszahl", "Edit5", "Edit11"},
-    {"Machtzahl", "Machtzahl", "Edit6", "Edit12"},
-    {"Berufszahl", "Berufszahl", "Edit15", "Edit16"},
-    {"FarbenundMusik", "Farb- und Musikzahl", "Edit7", "Edit13"},
-    {"Gesundheit", "Gesundheitszahl", "Edit1", "Edit14"},
+constexpr std::array<NumberFields, MainNumberCount> FieldNames{{
+    {"Edit2", "Edit8"},
+    {"Edit3", "Edit9"},
+    {"Edit4", "Edit10"},
+    {"Edit5", "Edit11"},
+    {"Edit6", "Edit12"},
+    {"Edit15", "Edit16"},
+    {"Edit7", "Edit13"},
+    {"Edit1", "Edit14"},
 }};
 
 constexpr int Margin = 8;
@@ -134,18 +131,17 @@ void TF_Partner::buildControls() {
     group->setObjectName("GroupBox1");
     group->setGeometry(Margin, 206, FormWidth - 2 * Margin, 208);
     const int boxWidth = 200;
-    for (std::size_t i = 0; i < NumberRows.size(); ++i) {
+    for (std::size_t i = 0; i < MainNumberBoxes.size(); ++i) {
         const int y = 20 + static_cast<int>(i) * 23;
-        auto* box = new QCheckBox(QString::fromUtf8(NumberRows[i].caption), group);
-        box->setObjectName(NumberRows[i].objectName);
+        auto* box = new QCheckBox(QString::fromUtf8(MainNumberBoxes[i].caption), group);
+        box->setObjectName(MainNumberBoxes[i].objectName);
         box->setGeometry((group->width() - boxWidth) / 2 + 20, y, boxWidth, 21);
         box->setChecked(i == 0);
         connect(box, &QCheckBox::clicked, this, [this] { zeigeTexte(); });
         boxes_[i] = box;
         for (int side = 0; side < 2; ++side) {
             auto* field = new QLineEdit(group);
-            field->setObjectName(side == 0 ? NumberRows[i].personField
-                                           : NumberRows[i].partnerField);
+            field->setObjectName(side == 0 ? FieldNames[i].person : FieldNames[i].partner);
             field->setReadOnly(true);
             field->setFocusPolicy(Qt::NoFocus);
             field->setGeometry(side == 0 ? 10 : group->width() - 10 - FieldWidth, y, FieldWidth,
