@@ -255,9 +255,12 @@ TEST(NumerologyData, TheOtherAnalysesAskForTheseFiles) {
 }
 
 // The texts of these folders are written step by step; a folder that exists below data/
-// must already be complete in both text forms.
+// must already be complete in both text forms and hold no text that no rule asks for.
 TEST(NumerologyData, FoldersOfTheOtherAnalysesAreCompleteOnceWritten) {
     const fs::path data(KD_DATA_SOURCE_DIR);
+    // The temporary vibrations are read by the divine triangle as well (ts1, ts2), which is
+    // not part of the program yet: only their completeness is checked here.
+    const std::set<std::string> readByMore = {"temporae"};
     std::vector<std::string> notYetWritten;
     for (const auto& [folder, names] : produceOtherAnalyses()) {
         if (!fs::is_directory(data / folder)) {
@@ -267,10 +270,15 @@ TEST(NumerologyData, FoldersOfTheOtherAnalysesAreCompleteOnceWritten) {
         for (const char* form : {"sie", "du"}) {
             SCOPED_TRACE(folder + "/" + form);
             const std::set<std::string> present = textFilesIn(data / folder / form);
-            std::vector<std::string> missing;
+            std::vector<std::string> missing, unused;
             std::set_difference(names.begin(), names.end(), present.begin(), present.end(),
                                 std::back_inserter(missing));
+            std::set_difference(present.begin(), present.end(), names.begin(), names.end(),
+                                std::back_inserter(unused));
             EXPECT_TRUE(missing.empty()) << "fehlt: " << ::testing::PrintToString(missing);
+            if (!readByMore.count(folder)) {
+                EXPECT_TRUE(unused.empty()) << "nie verlangt: " << ::testing::PrintToString(unused);
+            }
         }
     }
     if (!notYetWritten.empty())
