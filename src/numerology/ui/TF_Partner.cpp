@@ -117,7 +117,11 @@ void TF_Partner::buildControls() {
         box->setToolTip("Doppelklick für Vedisch Quadrat");
         box->setGeometry(side == 0 ? Margin : FormWidth - Margin - SquareSide, 76, SquareSide,
                          SquareSide);
-        box->installEventFilter(this);
+        const TNumerologie* numerology = side == 0 ? person_.get() : partner_.get();
+        box->SetOnDoubleClick([this, numerology] {
+            if (vedicOpener_ && numerology->Person())
+                vedicOpener_(*numerology->Person());
+        });
         paintBoxes_[i] = box;
     }
 
@@ -232,20 +236,6 @@ void TF_Partner::closeEvent(QCloseEvent* event) {
     // The partner belongs to this analysis only: a closed window's calculator holds none.
     if (event->isAccepted())
         person_->ClearPartner();
-}
-
-bool TF_Partner::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        for (int side = 0; side < 2; ++side) {
-            if (watched != paintBoxes_[static_cast<std::size_t>(side)])
-                continue;
-            const TNumerologie& numerology = side == 0 ? *person_ : *partner_;
-            if (vedicOpener_ && numerology.Person())
-                vedicOpener_(*numerology.Person());
-            return true;
-        }
-    }
-    return TSuperForm::eventFilter(watched, event);
 }
 
 } // namespace numerology::ui

@@ -69,7 +69,6 @@ public:
 protected:
     void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
