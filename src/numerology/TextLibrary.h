@@ -86,6 +86,8 @@ inline constexpr int FirstVowel = 287;
 inline constexpr int PartnerCombination = 299;
 inline constexpr int PartnerLegend = 300;
 inline constexpr int Pythagoras = 400;
+// The arrows' legend as the printout's introduction, apart from the texts from 400 on.
+inline constexpr int ArrowIntroduction = 399;
 // The key of a capital letter A–Z.
 inline constexpr int Letter(char capital) {
     return FirstLetter + (capital - 'A');

@@ -1,5 +1,7 @@
 #include "Arguments.h"
 
+#include "persons/TPerson.h"
+#include "platform/Cp1252.h"
 #include "platform/DateTime.h"
 
 #include <algorithm>
@@ -170,6 +172,14 @@ int MethodOption(const Arguments& a) {
         return 0;
     throw UsageError("Unbekannte Berechnungsmethode: " + text +
                      " (erwartet europaeisch oder amerikanisch)");
+}
+
+std::string NameOption(const Arguments& a, const std::string& name, const std::string& what) {
+    std::string value = a.required(name);
+    if (platform::cp1252::length(value) > persons::TPerson::MaxNameLength)
+        throw UsageError("Der " + what + " darf höchstens " +
+                         std::to_string(persons::TPerson::MaxNameLength) + " Zeichen haben.");
+    return value;
 }
 
 } // namespace cli

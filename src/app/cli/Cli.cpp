@@ -88,6 +88,12 @@ const char* const kUsage =
     "      druckt die numerologische Partneranalyse der Person und des Partners (die Frau\n"
     "      zuerst) in eine PDF-Datei, wie das Fenster sie druckt: Lebenszahl angekreuzt,\n"
     "      ohne Hauptanalysetexte\n"
+    "  pfeile --vorname V --geburt TT.MM.JJJJ [--ohne-name|--ohne-datum]\n"
+    "      das Quadrat des Pythagoras: je Ziffer die Anzahl (zweimal die 1), die Pfeile\n"
+    "      (Pfeile: 1; 9; 12; ), dann je Textmodul Schlüssel<TAB>Pfad im Programmordner\n"
+    "  pdf pfeile --db DATEI.kdf --kurzzeichen KZZ [--partner KZZ] --ausgabe DATEI.pdf\n"
+    "      druckt die Pfeile von Pythagoras der Person (mit --partner auch die des\n"
+    "      Partners) in eine PDF-Datei, wie das Fenster sie druckt\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -120,6 +126,8 @@ const std::vector<CommandEntry>& commands() {
         {"gruppe", Gruppe},
         {"pdf gruppenanalyse", PdfGruppenanalyse},
         {"pdf partneranalyse", PdfPartneranalyse},
+        {"pfeile", Pfeile},
+        {"pdf pfeile", PdfPfeile},
     };
     return table;
 }

@@ -74,6 +74,11 @@ int PdfVedisch(Context& ctx, const std::vector<std::string>& args);
 // (PartnerAnalysisPdf.cpp).
 int PdfPartneranalyse(Context& ctx, const std::vector<std::string>& args);
 
+// The Pythagoras square of a first name and a birth date, and its printout of a person (and
+// a partner) as a PDF file (ArrowCommands.cpp).
+int Pfeile(Context& ctx, const std::vector<std::string>& args);
+int PdfPfeile(Context& ctx, const std::vector<std::string>& args);
+
 // The numerology command (NumerologyCommands.cpp).
 int Zahlen(Context& ctx, const std::vector<std::string>& args);
 

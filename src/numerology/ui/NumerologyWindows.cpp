@@ -4,6 +4,8 @@
 #include "TF_GruppenNumero.h"
 #include "TF_Hauptanalyse.h"
 #include "TF_Partner.h"
+#include "TF_Partnerpfeile.h"
+#include "TF_Pfeile.h"
 #include "TF_PersJahr.h"
 #include "TF_PersMonat.h"
 #include "TF_TageVar.h"
@@ -76,6 +78,16 @@ void OpenPartneranalyse(core::ui::AnalysisHost& host) {
     host.AddChild(window);
 }
 
+void OpenPfeile(core::ui::AnalysisHost& host) {
+    host.CloseChildrenOfClass(TF_Pfeile::staticMetaObject.className());
+    host.AddChild(new TF_Pfeile(host));
+}
+
+void OpenPartnerpfeile(core::ui::AnalysisHost& host) {
+    host.CloseChildrenOfClass(TF_Partnerpfeile::staticMetaObject.className());
+    host.AddChild(new TF_Partnerpfeile(host));
+}
+
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
     registry.RegisterAnalysis("Hauptanalyse1", [&host] { OpenHauptanalyse(host); });
     registry.RegisterAnalysis("persnlichesJahr1", [&host] { OpenPersJahr(host); });
@@ -94,6 +106,11 @@ void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::A
     registry.RegisterAnalysis("Partneranalyse1", [&host] {
         if (host.RequirePartner())
             OpenPartneranalyse(host);
+    });
+    registry.RegisterAnalysis("DiePfeile1", [&host] { OpenPfeile(host); });
+    registry.RegisterAnalysis("DiePfeilefrPartner1", [&host] {
+        if (host.RequirePartner())
+            OpenPartnerpfeile(host);
     });
     registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
         ShowCycleYears(dialog, host.CurrentPerson());

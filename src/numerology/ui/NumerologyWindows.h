@@ -35,6 +35,10 @@ void OpenGruppenanalyse(core::ui::AnalysisHost& host);
 // Closes an open partner analysis and opens a new one for the current person and partner;
 // a double click on one of its squares opens the Vedic square window of that person.
 void OpenPartneranalyse(core::ui::AnalysisHost& host);
+// Close an open arrow window (of the person, of the pair) and open a new one; the caller of
+// the pair's makes sure a partner is chosen.
+void OpenPfeile(core::ui::AnalysisHost& host);
+void OpenPartnerpfeile(core::ui::AnalysisHost& host);
 // Shows the calendar years of the personal-year cycles of `person` in the print settings
 // (nothing without a person).
 void ShowCycleYears(printing::ui::TF_DruckEinstellung& dialog, const persons::TPerson* person);
