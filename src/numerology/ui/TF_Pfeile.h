@@ -5,6 +5,7 @@
 
 #include "core/ui/TSuperForm.h"
 #include "numerology/ArrowAnalysis.h"
+#include "numerology/ArrowReport.h"
 #include "numerology/TNumerologie.h"
 
 #include <memory>
