@@ -108,11 +108,12 @@ struct ArrowTexts : ::testing::Test {
     TempDir dir;
     fakes::Services services{dir.path().string()};
     core::AppState app{services};
+    // The texts' key before the calculator reads it.
+    const bool keyed = (app.settings.general.textschluessel = kdtest::FixtureKey, true);
     TNumerologie numerology{app.settings, app.services};
     ArrowAnalysis arrows{numerology, app.settings, services.files};
 
     void SetUp() override {
-        app.settings.general.textschluessel = kdtest::FixtureKey;
         app.settings.einstellungen.titel_fett = false;
         app.settings.einstellungen.titel_unterstreichen = false;
         app.settings.einstellungen.titelblatt = false;
