@@ -184,7 +184,10 @@ void PrintPart(printing::PrintJob& job, ArrowAnalysis& analysis, ArrowSources so
     }
     PrintSquares(job, analysis, sources, *person, progress, y);
     int done = 0;
-    const int total = std::max<int>(1, analysis.TextsRegistered());
+    int total = static_cast<int>(analysis.DigitTextKeys().size());
+    for (int arrow : analysis.ArrowsFound())
+        total += analysis.ArrowTextKey(arrow) >= 0 ? 1 : 0;
+    total = std::max(total, 1);
     PrintArrowTexts(job, analysis, progress, y, done, total);
     PrintDigitTexts(job, analysis, progress, y, done, total);
 }
