@@ -5,8 +5,8 @@
 // Run: build/bench/biorhythm_bench
 #include "biorhythm/BioCalculator.h"
 #include "biorhythm/BioSearch.h"
-#include "platform/Dialogs.h"
 #include "platform/DateTime.h"
+#include "platform/Dialogs.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

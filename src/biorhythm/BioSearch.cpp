@@ -56,8 +56,8 @@ DayRange DaysOfPeriod(const printing::MonthPair& period, const persons::TPerson&
     // first day of a period that starts on it.
     const int birthDay = dayOf(person.BirthDateTime());
     const int first = std::max(dayNumber(period.from.year, period.from.month, 1), birthDay);
-    const int last = dayNumber(period.to.year, period.to.month,
-                               daysInMonth(period.to.year, period.to.month));
+    const int last =
+        dayNumber(period.to.year, period.to.month, daysInMonth(period.to.year, period.to.month));
     return {first, last};
 }
 

@@ -41,8 +41,7 @@ TEST_F(SearchProgram, PrintsTheRowsTheWindowLists) {
     ProgramRun run = Suche({"--von", "01.1985", "--bis", "04.1985", "--kritisch", "alle"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out.substr(0, 40), "14.03.1985\t0\t0\t0\t0\t0\n"
-                                     "28.03.1985\t");
+    EXPECT_EQ(run.out.rfind("14.03.1985\t0\t0\t0\t0\t0\n28.03.1985\t", 0), 0u) << run.out;
     biorhythm::SearchParameters p;
     p.period = {{3, 1985}, {4, 1985}};
     EXPECT_EQ(run.out, RowsOf(p));
@@ -53,14 +52,17 @@ TEST_F(SearchProgram, PrintsTheRowsTheWindowLists) {
     ASSERT_FALSE(run.out.empty());
     EXPECT_EQ(run.out, RowsOf(p));
 
-    // Only the average used, 90 to 100; and two curves with negative bounds.
+    // Only the average used, 90 to 100, over a whole life (such days are rare); and two
+    // curves with negative bounds.
     p.mode = biorhythm::SearchMode::Specific;
     for (auto& range : p.filter)
         range.used = false;
     p.filter[4] = {true, 90, 100};
-    run = Suche({"--von", "01.2020", "--bis", "12.2021", "--werte", "D:90:100"});
+    p.period = {{3, 1985}, {12, 2185}};
+    run = Suche({"--von", "03.1985", "--bis", "12.2185", "--werte", "D:90:100"});
     ASSERT_FALSE(run.out.empty());
     EXPECT_EQ(run.out, RowsOf(p));
+    p.period = {{1, 2020}, {12, 2021}};
     p.filter[4].used = false;
     p.filter[0] = {true, -100, -95};
     p.filter[2] = {true, -30, 20};

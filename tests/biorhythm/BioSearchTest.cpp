@@ -20,8 +20,8 @@ using biorhythm::CriticalCount;
 using biorhythm::SearchMode;
 using biorhythm::SearchParameters;
 using biorhythm::ValueRange;
-using printing::MonthPair;
 using platform::datetime::dayNumber;
+using printing::MonthPair;
 
 // Born on 14.03.1985 at 08:24, after midnight, so that only whole days may count.
 persons::TPerson Anna(int year = 1985, int month = 3, int day = 14) {
@@ -38,7 +38,8 @@ SearchParameters Critical(CriticalCount count, MonthPair period) {
 }
 
 // A specific-value search with only the ranges given used.
-SearchParameters Specific(MonthPair period, std::initializer_list<std::pair<int, ValueRange>> used) {
+SearchParameters Specific(MonthPair period,
+                          std::initializer_list<std::pair<int, ValueRange>> used) {
     SearchParameters p;
     p.period = period;
     p.mode = SearchMode::Specific;
@@ -215,8 +216,8 @@ struct SearchReport : ::testing::Test {
 };
 
 TEST_F(SearchReport, DescribesTheSearchThatFoundTheRows) {
-    SearchParameters p = Specific({{3, 1985}, {4, 1985}},
-                                  {{1, {true, -10, 30}}, {5, {true, -100, 100}}});
+    SearchParameters p =
+        Specific({{3, 1985}, {4, 1985}}, {{1, {true, -10, 30}}, {5, {true, -100, 100}}});
     fakes::Dialogs dialogs;
     Print(biorhythm::Search(Anna(), p, dialogs));
     ASSERT_NE(canvas.FindText("Auswertung zu Biorhythmus für Anna Beispiel"), nullptr);

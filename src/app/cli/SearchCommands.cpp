@@ -124,8 +124,8 @@ std::vector<OptionSpec> With(std::vector<OptionSpec> options) {
 
 int Suche(Context& ctx, const std::vector<std::string>& args) {
     const Arguments a(args, 1, 0, With({"geburt"}));
-    const double birth = DateOption(a, "geburt", "Geburtsdatum",
-                                    platform::datetime::dateOf(ctx.clock.now()).year);
+    const double birth =
+        DateOption(a, "geburt", "Geburtsdatum", platform::datetime::dateOf(ctx.clock.now()).year);
     // Only the birth day matters; the time of birth changes no value.
     const persons::TPerson person(
         "", "", platform::datetime::compose(platform::datetime::dayOf(birth), 0.5), "",

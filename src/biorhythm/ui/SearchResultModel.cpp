@@ -5,8 +5,8 @@
 namespace biorhythm::ui {
 namespace {
 
-const char* const Headings[SearchResultModel::ColumnCount] = {"Datum",    "Körper",   "Seelen",
-                                                              "Geist",    "Intuitiv", "Mittel"};
+const char* const Headings[SearchResultModel::ColumnCount] = {"Datum", "Körper",   "Seelen",
+                                                              "Geist", "Intuitiv", "Mittel"};
 
 } // namespace
 

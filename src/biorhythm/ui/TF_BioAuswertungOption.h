@@ -6,7 +6,6 @@
 #include "biorhythm/BioSearch.h"
 
 #include <QDialog>
-
 #include <array>
 
 class QCheckBox;

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <algorithm>
 
 namespace biorhythm::ui {
 namespace {
@@ -55,8 +56,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
 
 } // namespace
 
-TF_Bioauswertungen::TF_Bioauswertungen(core::ui::AnalysisHost& host,
-                                       const persons::TPerson& person, QWidget* parent)
+TF_Bioauswertungen::TF_Bioauswertungen(core::ui::AnalysisHost& host, const persons::TPerson& person,
+                                       QWidget* parent)
     : TSuperForm(parent), host_(host), person_(person) {
     setObjectName("TF_Bioauswertungen");
     setProperty("helpContext", HelpContext);
@@ -159,7 +160,10 @@ void TF_Bioauswertungen::buildControls() {
     // which keeps a table of thousands of rows fast.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+    // The date column as wide as a date; the five values share the rest.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    table_->setColumnWidth(0, table_->fontMetrics().horizontalAdvance("00.00.0000") + 16);
     table_->setGeometry(Margin, TableTop, FormWidth - 2 * Margin, FormHeight - TableTop - Margin);
 }
 
@@ -173,10 +177,10 @@ void TF_Bioauswertungen::periodChanged() {
     if (updating_)
         return;
     const platform::ScopedFlag updating(updating_);
-    const printing::MonthPair period = SearchPeriod(
-        {{fromMonth_->currentIndex() + 1, fromYear_->value()},
-         {toMonth_->currentIndex() + 1, toYear_->value()}},
-        BirthMonthOf(person_));
+    const printing::MonthPair period =
+        SearchPeriod({{fromMonth_->currentIndex() + 1, fromYear_->value()},
+                      {toMonth_->currentIndex() + 1, toYear_->value()}},
+                     BirthMonthOf(person_));
     fromYear_->setValue(period.from.year);
     fromMonth_->setCurrentIndex(period.from.month - 1);
     toYear_->setValue(period.to.year);

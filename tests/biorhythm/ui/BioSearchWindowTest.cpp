@@ -2,8 +2,6 @@
 // searches behind "&Berechne", "Drucken" only with rows, the dialog's bounds, the printout
 // of the search that found the rows, and the command that opens the window.
 
-#include "biorhythm/ui/BioWindows.h"
-
 #include "FakeAnalysisHost.h"
 #include "Fakes.h"
 #include "ModalHelper.h"
@@ -11,6 +9,7 @@
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "biorhythm/BioSearch.h"
+#include "biorhythm/ui/BioWindows.h"
 #include "biorhythm/ui/SearchResultModel.h"
 #include "biorhythm/ui/TF_BioAuswertungOption.h"
 #include "biorhythm/ui/TF_Bioauswertungen.h"
@@ -32,8 +31,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-using biorhythm::ui::TF_BioAuswertungOption;
 using biorhythm::ui::TF_Bioauswertungen;
+using biorhythm::ui::TF_BioAuswertungOption;
 
 namespace {
 
