@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,6 +172,14 @@ void TF_Bioauswertungen::resizeEvent(QResizeEvent* event) {
     TSuperForm::resizeEvent(event);
     table_->setGeometry(Margin, TableTop, width() - 2 * Margin,
                         std::max(0, height() - TableTop - Margin));
+}
+
+void TF_Bioauswertungen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        BerechneClick();
+        return;
+    }
+    TSuperForm::keyPressEvent(event);
 }
 
 void TF_Bioauswertungen::periodChanged() {

@@ -53,6 +53,8 @@ public:
 protected:
     void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Return runs "&Berechne", the window's default button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();

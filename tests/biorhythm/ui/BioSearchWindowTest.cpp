@@ -19,9 +19,11 @@
 #include "platform/DateTime.h"
 #include "platform/qt/QtCanvas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -142,9 +144,11 @@ TEST_F(SearchWindow, BerechneListsTheDaysAndDruckenFollowsTheRows) {
     child<QPushButton>("Drucken")->click();
     EXPECT_EQ(host.calls.back(), "Print biorhythm::ui::TF_Bioauswertungen");
 
-    // A search without results empties the table and disables "Drucken" again.
+    // A search without results empties the table and disables "Drucken" again; Return
+    // runs "&Berechne" as well.
     child<QComboBox>("ComboBox3")->setCurrentIndex(3); // "dreifach"
-    child<QPushButton>("Berechne")->click();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(child<QComboBox>("ComboBox3"), &enter);
     EXPECT_EQ(Rows(), 0);
     EXPECT_FALSE(PrintEnabled());
     EXPECT_TRUE(services.dialogs.shown.empty());
