@@ -16,9 +16,9 @@
 namespace cli {
 namespace {
 
-const char* const ValueSpecFormat = "K:von:bis,S:von:bis,G:von:bis,I:von:bis,D:von:bis";
+const char* const RangesFormat = "K:von:bis,S:von:bis,G:von:bis,I:von:bis,D:von:bis";
 
-// The curve of a letter of the value spec: K, S, G, I, or D for the average; 0 for another.
+// The curve of a letter of the option --werte: K, S, G, I, or D for the average; 0 for another.
 int CurveOfLetter(const std::string& letter) {
     static const char* const letters[biorhythm::CurveCount] = {"K", "S", "G", "I", "D"};
     for (int curve = 1; curve <= biorhythm::CurveCount; ++curve)
@@ -50,18 +50,18 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 // The ranges of the option --werte: the curves named are used with their bounds, the
 // others not.
-biorhythm::ValueFilter ValueSpec(const std::string& spec) {
+biorhythm::ValueFilter RangesOption(const std::string& text) {
     auto refuse = [&](const std::string& why) {
-        return UsageError("Ungültige Angabe --werte " + spec + ": " + why + " (erwartet " +
-                          ValueSpecFormat + ", eine beliebige Auswahl davon, Werte von -100 " +
+        return UsageError("Ungültige Angabe --werte " + text + ": " + why + " (erwartet " +
+                          RangesFormat + ", eine beliebige Auswahl davon, Werte von -100 " +
                           "bis 100, D für den Durchschnitt)");
     };
     biorhythm::ValueFilter filter{};
     for (biorhythm::ValueRange& range : filter)
         range.used = false;
-    if (spec.empty())
+    if (text.empty())
         throw refuse("keine Kurve angegeben");
-    for (const std::string& item : Split(spec, ',')) {
+    for (const std::string& item : Split(text, ',')) {
         const std::vector<std::string> fields = Split(item, ':');
         if (fields.size() != 3)
             throw refuse("\"" + item + "\" ist nicht Kurve:von:bis");
@@ -110,7 +110,7 @@ biorhythm::SearchParameters SearchOf(const Arguments& a, const persons::TPerson&
         parameters.critical = CriticalOption(a.required("kritisch"));
     } else {
         parameters.mode = biorhythm::SearchMode::Specific;
-        parameters.filter = ValueSpec(a.required("werte"));
+        parameters.filter = RangesOption(a.required("werte"));
     }
     return parameters;
 }
