@@ -47,14 +47,6 @@ BENCHMARK(FourSinesPerDay)->Unit(benchmark::kMillisecond);
 
 // The evaluation window's searches over the longest period it offers (201 years from the
 // birth month), against a loop that only computes the four cycle values of every day.
-struct NoBoxes : platform::Dialogs {
-    void show(platform::Box, const std::string&, const std::string&) override {}
-    int confirm(const std::string&, const std::vector<std::string>& buttons,
-                const std::string&) override {
-        return static_cast<int>(buttons.size()) - 1;
-    }
-};
-
 const persons::TPerson SearchPerson("Anna", "Müller", Birth, "AMU", persons::SexFemale);
 const printing::MonthPair LongestPeriod{{6, 1950}, {12, 2150}};
 
@@ -72,7 +64,7 @@ void FourCycleValuesOverTheLongestPeriod(benchmark::State& state) {
 BENCHMARK(FourCycleValuesOverTheLongestPeriod)->Unit(benchmark::kMillisecond);
 
 void Search(benchmark::State& state, const biorhythm::SearchParameters& parameters) {
-    NoBoxes boxes;
+    platform::SilentDialogs boxes;
     std::size_t rows = 0;
     for (auto _ : state) {
         const biorhythm::SearchResult result = biorhythm::Search(SearchPerson, parameters, boxes);

@@ -9,6 +9,7 @@
 #include "core/ui/AnalysisHost.h"
 #include "core/ui/FormParts.h"
 #include "platform/DateTime.h"
+#include "platform/Dialogs.h"
 #include "platform/ScopedFlag.h"
 #include "platform/Services.h"
 
@@ -54,6 +55,34 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
     button->setGeometry(322, y, 120, 28);
     return button;
 }
+
+// Holds the boxes of a search back until its rows are in the table, so that the message
+// about the row limit appears over the rows found so far.
+class BoxesAfterTheRows : public platform::Dialogs {
+public:
+    explicit BoxesAfterTheRows(platform::Dialogs& target) : target_(target) {}
+    void show(platform::Box kind, const std::string& text, const std::string& title) override {
+        held_.push_back({kind, text, title});
+    }
+    int confirm(const std::string& text, const std::vector<std::string>& buttons,
+                const std::string& title) override {
+        return target_.confirm(text, buttons, title);
+    }
+    void ShowHeldBoxes() {
+        for (const Held& box : held_)
+            target_.show(box.kind, box.text, box.title);
+        held_.clear();
+    }
+
+private:
+    struct Held {
+        platform::Box kind;
+        std::string text;
+        std::string title;
+    };
+    platform::Dialogs& target_;
+    std::vector<Held> held_;
+};
 
 } // namespace
 
@@ -215,12 +244,14 @@ const SearchResult& TF_Bioauswertungen::result() const {
 }
 
 void TF_Bioauswertungen::BerechneClick() {
+    BoxesAfterTheRows boxes(host_.Services().dialogs);
     {
         const platform::BusyCursor busy(host_.Services().progress);
         model_->setResult({});
-        model_->setResult(Search(person_, parameters(), host_.Services().dialogs));
+        model_->setResult(Search(person_, parameters(), boxes));
     }
     drucken_->setEnabled(!model_->result().rows.empty());
+    boxes.ShowHeldBoxes();
 }
 
 void TF_Bioauswertungen::AuswahlClick() {
