@@ -105,7 +105,10 @@ std::int16_t AverageValue(double date, const persons::TPerson& person) {
 }
 
 std::array<std::int16_t, CurveCount> CurveValues(double date, const persons::TPerson& person) {
-    const int n = DayCount(date, person.BirthDateTime());
+    return CurveValuesAt(DayCount(date, person.BirthDateTime()));
+}
+
+std::array<std::int16_t, CurveCount> CurveValuesAt(int n) {
     std::array<std::int16_t, CurveCount> v{};
     for (std::size_t cycle = 0; cycle < CycleCount; ++cycle)
         v[cycle] = ValueOfCycle(cycle, n);

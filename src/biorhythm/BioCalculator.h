@@ -42,6 +42,8 @@ std::int16_t AverageOf(std::int16_t koerper, std::int16_t seele, std::int16_t ge
 std::int16_t AverageValue(double date, const persons::TPerson& person);
 // All five values of a day; index curve - 1.
 std::array<std::int16_t, CurveCount> CurveValues(double date, const persons::TPerson& person);
+// All five values after `dayCount` days, for loops that walk many days.
+std::array<std::int16_t, CurveCount> CurveValuesAt(int dayCount);
 
 // The bio day 1 to 644 of a non-negative day count; 1 for a negative one.
 std::uint16_t BioDayAt(int dayCount);

@@ -35,6 +35,12 @@ struct BioTextFolder {
 // The picture of the biorhythm title pages, relative to the program folder.
 inline constexpr const char* BioPicture = "dat/bio/bio.bmp";
 
+// The trend of a value in the printed tables: rising when the next day's value is higher,
+// or equal to it while the previous day's was lower.
+bool Rising(int previous, int value, int next);
+// A small arrow in the box: up for a rising value, down otherwise.
+void DrawTrendArrow(platform::Canvas& canvas, const platform::Rect& box, bool up);
+
 // The value table of a month for the curves of the set, from y on (70/300 inch lower);
 // y ends below it.
 void PrintValueTable(printing::PrintJob& job, int& y, const persons::TPerson& person, int month,

@@ -94,6 +94,17 @@ const char* const kUsage =
     "  pdf pfeile --db DATEI.kdf --kurzzeichen KZZ [--partner KZZ] --ausgabe DATEI.pdf\n"
     "      druckt die Pfeile von Pythagoras der Person (mit --partner auch die des\n"
     "      Partners) in eine PDF-Datei, wie das Fenster sie druckt\n"
+    "  suche --geburt TT.MM.JJJJ --von MM.JJJJ --bis MM.JJJJ\n"
+    "        (--kritisch alle|einfach|zweifach|dreifach | --werte BEREICHE)\n"
+    "      sucht im Zeitraum die kritischen Tage (Kurven bei 0 %) oder die Tage, deren\n"
+    "      Kurven in den Bereichen von BEREICHE liegen (K:von:bis,S:von:bis,G:von:bis,\n"
+    "      I:von:bis,D:von:bis, eine beliebige Auswahl; D ist der Durchschnitt):\n"
+    "      je Tag TT.MM.JJJJ<TAB>Körper<TAB>Seele<TAB>Geist<TAB>Intuitiv<TAB>Durchschnitt;\n"
+    "      höchstens 9999 Tage\n"
+    "  pdf auswertung --db DATEI.kdf --kurzzeichen KZZ --von MM.JJJJ --bis MM.JJJJ\n"
+    "         (--kritisch … | --werte BEREICHE) --ausgabe DATEI.pdf\n"
+    "      druckt die Biorhythmus-Auswertung der Person mit dem Kurzzeichen in eine\n"
+    "      PDF-Datei, wie das Fenster sie druckt\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -128,6 +139,8 @@ const std::vector<CommandEntry>& commands() {
         {"pdf partneranalyse", PdfPartneranalyse},
         {"pfeile", Pfeile},
         {"pdf pfeile", PdfPfeile},
+        {"suche", Suche},
+        {"pdf auswertung", PdfAuswertung},
     };
     return table;
 }

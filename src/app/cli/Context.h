@@ -52,6 +52,11 @@ int Harmonie(Context& ctx, const std::vector<std::string>& args);
 // The printed biorhythm report of a person over a range of months as a PDF file.
 int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args);
 
+// The biorhythm evaluations: the days a search finds as rows, and their printout as a PDF
+// file (SearchCommands.cpp).
+int Suche(Context& ctx, const std::vector<std::string>& args);
+int PdfAuswertung(Context& ctx, const std::vector<std::string>& args);
+
 // The pairs of a group rated by a number kind, and the printed group analysis as a PDF
 // file (GroupCommands.cpp).
 int Gruppe(Context& ctx, const std::vector<std::string>& args);

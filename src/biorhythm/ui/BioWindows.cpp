@@ -1,6 +1,7 @@
 #include "BioWindows.h"
 
 #include "TF_Bio.h"
+#include "TF_Bioauswertungen.h"
 #include "TF_Biojahr.h"
 #include "TF_BiotagPartner.h"
 #include "core/Settings.h"
@@ -45,6 +46,10 @@ void RegisterBiorhythmWindows(core::ui::AnalysisRegistry& registry, core::ui::An
         if (!host.RequirePartner() || !host.CurrentPerson() || !host.CurrentPartner())
             return;
         host.AddChild(new TF_BiotagPartner(host));
+    });
+    registry.RegisterAnalysis("Auswertungen1", [&host] {
+        if (const persons::TPerson* person = host.CurrentPerson())
+            host.AddChild(new TF_Bioauswertungen(host, *person));
     });
 }
 

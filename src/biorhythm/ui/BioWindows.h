@@ -23,6 +23,7 @@ void ShowBioYear(core::ui::AnalysisHost& host, const persons::TPerson& person, d
 // Registers "Zyklen1" (chart of the current person today; the toolbar's "Speed_Bio" runs
 // it), "Einzel1" (bio year of the current person) and "Partner2" (bio days of person and
 // partner).
+// "Auswertungen1" opens an evaluation window of the current person.
 void RegisterBiorhythmWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host);
 
 } // namespace biorhythm::ui
