@@ -22,7 +22,8 @@ const char* const IntroductionModules[] = {"lbio.txt", "lbio1.txt", "lbio2.txt",
 const char* const ColumnHeadings[CurveCount] = {"Körperwerte", "Seelenwerte", "Geisteswerte",
                                                 "Intuitivwerte", "Durchschnitt"};
 
-// A small arrow in the box: up for a rising value, down otherwise.
+} // namespace
+
 void DrawTrendArrow(platform::Canvas& canvas, const platform::Rect& box, bool up) {
     const platform::Pen pen{Black, 1, {}};
     const int x = (box.left + box.right) / 2;
@@ -39,8 +40,6 @@ void DrawTrendArrow(platform::Canvas& canvas, const platform::Rect& box, bool up
 bool Rising(int previous, int value, int next) {
     return next > value || (next == value && previous < value);
 }
-
-} // namespace
 
 void PrintValueTable(printing::PrintJob& job, int& y, const persons::TPerson& person, int month,
                      int year, CurveSet curves) {

@@ -35,6 +35,11 @@ struct BioTextFolder {
 // The picture of the biorhythm title pages, relative to the program folder.
 inline constexpr const char* BioPicture = "dat/bio/bio.bmp";
 
+// The trend arrow of a printed value in `box`: up for a rising value, down otherwise.
+void DrawTrendArrow(platform::Canvas& canvas, const platform::Rect& box, bool up);
+// A value rises when the next day's is higher, or equal with the previous day's lower.
+bool Rising(int previous, int value, int next);
+
 // The value table of a month for the curves of the set, from y on (70/300 inch lower);
 // y ends below it.
 void PrintValueTable(printing::PrintJob& job, int& y, const persons::TPerson& person, int month,
