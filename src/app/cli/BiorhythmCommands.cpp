@@ -9,6 +9,7 @@
 #include "core/printing/PrintJob.h"
 #include "platform/DateTime.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace cli {
@@ -59,6 +60,8 @@ int Bio(Context& ctx, const std::vector<std::string>& args) {
 }
 
 int Harmonie(Context& ctx, const std::vector<std::string>& args) {
+    if (std::find(args.begin(), args.end(), "--gruppe") != args.end())
+        return HarmonieGruppe(ctx, args);
     Arguments a(args, 1, 0, {"geburt-a", "geburt-b"});
     const persons::TPerson first = personBornOn(dateOption(ctx, a, "geburt-a", "Geburtsdatum"));
     const persons::TPerson second = personBornOn(dateOption(ctx, a, "geburt-b", "Geburtsdatum"));

@@ -1,6 +1,7 @@
 #include "BioWindows.h"
 
 #include "TF_Bio.h"
+#include "TF_HarmonieGruppen.h"
 #include "TF_Biojahr.h"
 #include "TF_BiotagPartner.h"
 #include "core/Settings.h"
@@ -45,6 +46,10 @@ void RegisterBiorhythmWindows(core::ui::AnalysisRegistry& registry, core::ui::An
         if (!host.RequirePartner() || !host.CurrentPerson() || !host.CurrentPartner())
             return;
         host.AddChild(new TF_BiotagPartner(host));
+    });
+    registry.RegisterAnalysis("Gruppen1", [&host] {
+        if (host.RequireGroup())
+            host.AddChild(new TF_HarmonieGruppen(host));
     });
 }
 

@@ -22,7 +22,7 @@ void OpenBio(core::ui::AnalysisHost& host, const persons::TPerson& person, doubl
 void ShowBioYear(core::ui::AnalysisHost& host, const persons::TPerson& person, double date);
 // Registers "Zyklen1" (chart of the current person today; the toolbar's "Speed_Bio" runs
 // it), "Einzel1" (bio year of the current person) and "Partner2" (bio days of person and
-// partner).
+// partner); "Gruppen1" (rhythm harmony of the group, after asking for a group).
 void RegisterBiorhythmWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host);
 
 } // namespace biorhythm::ui
