@@ -6,11 +6,11 @@
 #include "PdfReports.h"
 #include "biorhythm/BioCalculator.h"
 #include "biorhythm/BioReport.h"
+#include "biorhythm/PairHarmony.h"
 #include "core/printing/PrintJob.h"
 #include "platform/DateTime.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace cli {
 namespace {
@@ -27,11 +27,9 @@ persons::TPerson personBornOn(double date, double timeOfDay = 0.5) {
                             "", persons::SexUnknown);
 }
 
-// One decimal with a point, whatever the locale.
+// One decimal with a point, rounded as the windows show harmonies.
 std::string oneDecimal(double value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    return std::string(buffer, result.ptr);
+    return biorhythm::FormatPercent(value, 0, 1);
 }
 
 const char* const cycleKeys[biorhythm::CycleCount] = {"Koerper", "Seele", "Geist", "Intuitiv"};
