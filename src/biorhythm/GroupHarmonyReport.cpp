@@ -59,8 +59,9 @@ void PrintMemberList(printing::PrintJob& job, const std::vector<const persons::T
         canvas.text(right - job.Dots(880), y,
                     printing::NameWithin(canvas, member, job.Dots(550) - 1));
         canvas.text(right - job.Dots(330), y, persons::TrimmedShortSign(member));
-        canvas.text(right - job.Dots(200), y,
-                    platform::datetime::formatDate(member.BirthDateTime(), separator));
+        // The date stays inside the right margin also where it is wider than its column.
+        const std::string birth = platform::datetime::formatDate(member.BirthDateTime(), separator);
+        canvas.text(std::min(right - job.Dots(200), right - canvas.textWidth(birth)), y, birth);
         y += job.Dots(50);
     }
 }

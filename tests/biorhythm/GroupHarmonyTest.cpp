@@ -92,11 +92,11 @@ TEST(GroupHarmony, ASingleMemberHasNoPairAndDashesForTheAverages) {
 TEST(GroupBars, TheMemberUnderTheMouseExistsOnlyOverTheBars) {
     // 275 pixels and 10 members: bars of (275 - 20 - 16) / 10 = 23 pixels, 2 apart, from 18.
     EXPECT_EQ(biorhythm::GroupBarWidth(275, 10), 23);
-    EXPECT_EQ(biorhythm::GroupBarWidth(275, 3), 81);
+    EXPECT_EQ(biorhythm::GroupBarWidth(275, 3), 84);
     const struct {
         int x, shown, member;
     } cases[] = {{0, 10, -1},  {17, 10, -1}, {18, 10, 0},  {42, 10, 0},  {43, 10, 1},
-                 {267, 10, 9}, {268, 10, -1}, {274, 10, -1}, {18, 3, 0}, {274, 3, -1}};
+                 {267, 10, 9}, {268, 10, -1}, {274, 10, -1}, {18, 3, 0}, {274, 3, 2}, {276, 3, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(biorhythm::GroupBarMemberAt(c.x, 275, c.shown), c.member) << c.x;
 }

@@ -51,11 +51,12 @@ void TF_BioGruppe::buildControls() {
 
     auto* forDay = new QLabel("Biorhythmus für Tag", this);
     forDay->setObjectName("Label2");
-    forDay->setGeometry(346, 10, 120, 22);
+    forDay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    forDay->setGeometry(296, 8, 140, 24);
     date_ = new widgets::DateEdit(this);
     date_->setObjectName("DateEdit1");
     date_->setDateSeparator(host_.CurrentSettings().dateSeparator);
-    date_->setGeometry(466, 8, 99, 24);
+    date_->setGeometry(444, 8, 121, 24);
 
     const int columns[2] = {8, 8 + ChartWidth + 7};
     const int rows[2] = {56, 56 + ChartHeight + 30};

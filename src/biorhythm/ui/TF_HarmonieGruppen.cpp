@@ -31,7 +31,7 @@ namespace {
 using platform::qt::ToQString;
 
 constexpr int Margin = 8;
-constexpr int RightColumn = 404;
+constexpr int RightColumn = 352;
 constexpr int CellWidth = 48;
 constexpr int CellHeight = 20;
 // A pair's names go on two lines when the one-line form is longer than this.
@@ -162,7 +162,7 @@ void TF_HarmonieGruppen::buildAverages() {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, ColorOf(CurveOf(curve).color));
         label->setPalette(palette);
-        label->setGeometry(8, y, box->width() - 16, 18);
+        label->setGeometry(5, y, box->width() - 7, 18);
         auto* edit = new QLineEdit(box);
         edit->setObjectName(QString("Edit%1").arg(curve));
         edit->setReadOnly(true);
