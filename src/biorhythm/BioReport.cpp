@@ -22,7 +22,8 @@ const char* const IntroductionModules[] = {"lbio.txt", "lbio1.txt", "lbio2.txt",
 const char* const ColumnHeadings[CurveCount] = {"Körperwerte", "Seelenwerte", "Geisteswerte",
                                                 "Intuitivwerte", "Durchschnitt"};
 
-// A small arrow in the box: up for a rising value, down otherwise.
+} // namespace
+
 void DrawTrendArrow(platform::Canvas& canvas, const platform::Rect& box, bool up) {
     const platform::Pen pen{Black, 1, {}};
     const int x = (box.left + box.right) / 2;
@@ -40,7 +41,16 @@ bool Rising(int previous, int value, int next) {
     return next > value || (next == value && previous < value);
 }
 
-} // namespace
+void PrintDayCell(platform::Canvas& canvas, int left, int column, int y, double date,
+                  bool weekdays) {
+    const std::string number = std::to_string(platform::datetime::dateOf(date).day);
+    if (weekdays) {
+        canvas.text(left + column / 4, y, printing::WeekdayShort(date));
+        canvas.text(left + column * 3 / 4 - canvas.textWidth(number), y, number);
+    } else {
+        canvas.text(left + column * 3 / 5 - canvas.textWidth(number), y, number);
+    }
+}
 
 void PrintValueTable(printing::PrintJob& job, int& y, const persons::TPerson& person, int month,
                      int year, CurveSet curves) {
@@ -76,13 +86,7 @@ void PrintValueTable(printing::PrintJob& job, int& y, const persons::TPerson& pe
         const double date = first + day - 1;
         canvas.line({left, y}, {left + 6 * column, y}, platform::Pen{Black, day == 1 ? 3 : 1, {}});
         canvas.setFont(regular);
-        const std::string number = std::to_string(day);
-        if (weekdays) {
-            canvas.text(left + column / 4, y, printing::WeekdayShort(date));
-            canvas.text(left + column * 3 / 4 - canvas.textWidth(number), y, number);
-        } else {
-            canvas.text(left + column * 3 / 5 - canvas.textWidth(number), y, number);
-        }
+        PrintDayCell(canvas, left, column, y, date, weekdays);
         if (DayCount(date, person.BirthDateTime()) >= 0) {
             const auto previous = CurveValues(date - 1, person);
             const auto values = CurveValues(date, person);
