@@ -10,8 +10,10 @@
 #include <string>
 
 namespace platform {
+class Canvas;
+struct Rect;
 struct Services;
-}
+} // namespace platform
 namespace printing {
 class PrintJob;
 }
@@ -35,10 +37,15 @@ struct BioTextFolder {
 // The picture of the biorhythm title pages, relative to the program folder.
 inline constexpr const char* BioPicture = "dat/bio/bio.bmp";
 
-// The trend arrow of a printed value in `box`: up for a rising value, down otherwise.
+// The trend arrow of a value table: a small arrow in the box, up or down.
 void DrawTrendArrow(platform::Canvas& canvas, const platform::Rect& box, bool up);
-// A value rises when the next day's is higher, or equal with the previous day's lower.
+// Whether a day's value counts as rising: the next day's value is higher, or equal to it
+// while the previous day's was lower.
 bool Rising(int previous, int value, int next);
+// The day column of a value table at `left`, `column` wide: the day of the month, with
+// the two-letter weekday before it when `weekdays` is on.
+void PrintDayCell(platform::Canvas& canvas, int left, int column, int y, double date,
+                  bool weekdays);
 
 // The value table of a month for the curves of the set, from y on (70/300 inch lower);
 // y ends below it.

@@ -24,8 +24,9 @@ void ShowBioYear(core::ui::AnalysisHost& host, const persons::TPerson& person, d
 void OpenHarmoniePartner(core::ui::AnalysisHost& host, const persons::TPerson& a,
                          const persons::TPerson& b, double date);
 // Registers "Zyklen1" (chart of the current person today; the toolbar's "Speed_Bio" runs
-// it), "Einzel1" (bio year of the current person) and "Partner2" (bio days of person and
-// partner); "Gruppen1" (rhythm harmony of the group, after asking for a group).
+// it), "Einzel1" (bio year of the current person), "Partner2" (bio days of person and
+// partner) and "Partner1" (rhythm harmony of person and partner); "Gruppen1" (rhythm
+// harmony of the group, after asking for a group).
 void RegisterBiorhythmWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host);
 
 } // namespace biorhythm::ui
