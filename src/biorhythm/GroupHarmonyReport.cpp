@@ -39,10 +39,10 @@ void PrintTitle(printing::PrintJob& job, const std::vector<const persons::TPerso
     auto average = [today](const persons::TPerson& member) {
         return std::to_string(AverageValue(today, member)) + " %";
     };
-    printing::PrintGroupTitlePage(job, "Biorhythmische", today, members,
-                                  {{1800, "Biotag", 1900, true, bioDay},
-                                   {2000, "Biodurchschnitt", 2200, true, average}},
-                                  3.0 / 2);
+    printing::PrintGroupTitlePage(
+        job, "Biorhythmische", today, members,
+        {{1800, "Biotag", 1900, true, bioDay}, {2000, "Biodurchschnitt", 2200, true, average}},
+        3.0 / 2);
 }
 
 // Number, name, short sign and birth date of each member at the right of the page; y ends
@@ -171,10 +171,10 @@ void PrintPairBlock(printing::PrintJob& job, const PairBlockLayout& layout,
         };
         for (const Cell& cell : {Cell{2, before[c], values[c], after[c]},
                                  Cell{3, beforeB[c], valuesB[c], afterB[c]}}) {
-            rightAligned(cell.column, curve, Trimmed(FormatPercent(cell.value, 4, 0)),
-                         arrow + pad);
+            rightAligned(cell.column, curve, Trimmed(FormatPercent(cell.value, 4, 0)), arrow + pad);
             const int arrowRight = columnLeft(cell.column + 1) - pad;
-            DrawTrendArrow(canvas, {arrowRight - arrow, rowTop(curve), arrowRight, rowTop(curve + 1)},
+            DrawTrendArrow(canvas,
+                           {arrowRight - arrow, rowTop(curve), arrowRight, rowTop(curve + 1)},
                            Rising(cell.before, cell.value, cell.after));
         }
     }
@@ -195,9 +195,9 @@ void PrintOverview(printing::PrintJob& job, const std::vector<const persons::TPe
                    double date, platform::Progress& progress) {
     const GroupHarmony harmony = ComputeGroupHarmony(members);
     int y = 0;
-    job.PrintProductHeading(y, "   Gruppenvergleich Biorhythmus vom " +
-                                   platform::datetime::formatDate(
-                                       date, job.Settings().dateSeparator));
+    job.PrintProductHeading(y,
+                            "   Gruppenvergleich Biorhythmus vom " +
+                                platform::datetime::formatDate(date, job.Settings().dateSeparator));
     const int start = job.TopMargin() + job.Dots(150);
     y = start;
     PrintMemberList(job, members, y);
@@ -224,8 +224,8 @@ void PrintOverview(printing::PrintJob& job, const std::vector<const persons::TPe
 // One page per pair, the woman first, numbered on from the overview.
 void PrintPairTexts(printing::PrintJob& job, const std::vector<const persons::TPerson*>& members,
                     platform::Services& services, const BioTextFolder& folder) {
-    PairTextSource source(services.files, services.dialogs,
-                          job.Settings().general.textschluessel, folder);
+    PairTextSource source(services.files, services.dialogs, job.Settings().general.textschluessel,
+                          folder);
     int y = job.TopMargin();
     if (job.Settings().einstellungen.einleitung) {
         job.PrintTextModule(0, y, source.KeyOf("lpa.txt"), source.Texts());
@@ -243,8 +243,8 @@ void PrintPairTexts(printing::PrintJob& job, const std::vector<const persons::TP
             if (!first)
                 job.NewPage(y);
             first = false;
-            job.PrintHeading(y, "Rhythmenharmonie für " + one.FullName() + " und " +
-                                    two.FullName());
+            job.PrintHeading(y,
+                             "Rhythmenharmonie für " + one.FullName() + " und " + two.FullName());
             y += job.Dots(70);
             PrintPairHarmonyTexts(job, y, one, two, false, source);
         }
@@ -269,13 +269,12 @@ GroupHarmonyPrintChoices AskGroupHarmonyPrintQuestions(const printing::PrintJob&
     }
     choices.pairTexts = job.Settings().numerologie.rhythmenharmonie && memberCount > 1;
     if (choices.pairTexts && memberCount > ManyPairTexts)
-        choices.pairTexts =
-            dialogs.confirm("Sie haben " + std::to_string(memberCount) +
-                                " Personen in Ihrer Gruppe.\r\nDas ergibt " +
-                                std::to_string(PairCount(memberCount)) +
-                                " Rhythmenharmonie für Partner!\r\nWollen Sie alle "
-                                "Rhythmenharmonien trotzdem ausdrucken?",
-                            yesNo) == 0;
+        choices.pairTexts = dialogs.confirm("Sie haben " + std::to_string(memberCount) +
+                                                " Personen in Ihrer Gruppe.\r\nDas ergibt " +
+                                                std::to_string(PairCount(memberCount)) +
+                                                " Rhythmenharmonie für Partner!\r\nWollen Sie alle "
+                                                "Rhythmenharmonien trotzdem ausdrucken?",
+                                            yesNo) == 0;
     return choices;
 }
 

@@ -32,8 +32,7 @@ struct GroupHarmonyPrintChoices {
 // [Numerologie] rhythmenharmonie is on and the group has more than 7 members, whether the
 // texts of all its pairs are wanted (No leaves them out).
 GroupHarmonyPrintChoices AskGroupHarmonyPrintQuestions(const printing::PrintJob& job,
-                                                       int memberCount,
-                                                       platform::Dialogs& dialogs);
+                                                       int memberCount, platform::Dialogs& dialogs);
 
 // The cell sizes and font of the pair blocks of a group of `memberCount` members on the
 // job's landscape page, in dots.

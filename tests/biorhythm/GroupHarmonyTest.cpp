@@ -1,11 +1,12 @@
 // The rhythm harmony of a group: pairs and averages, the bar charts with the member under
 // the mouse, and the printout's questions, layout, pages and progress.
 
+#include "biorhythm/GroupHarmony.h"
+
 #include "Fakes.h"
 #include "RecordingCanvas.h"
 #include "biorhythm/BioCalculator.h"
 #include "biorhythm/GroupBars.h"
-#include "biorhythm/GroupHarmony.h"
 #include "biorhythm/GroupHarmonyReport.h"
 #include "core/printing/PrintJob.h"
 #include "persons/TPerson.h"
@@ -95,8 +96,8 @@ TEST(GroupBars, TheMemberUnderTheMouseExistsOnlyOverTheBars) {
     EXPECT_EQ(biorhythm::GroupBarWidth(275, 3), 84);
     const struct {
         int x, shown, member;
-    } cases[] = {{0, 10, -1},  {17, 10, -1}, {18, 10, 0},  {42, 10, 0},  {43, 10, 1},
-                 {267, 10, 9}, {268, 10, -1}, {274, 10, -1}, {18, 3, 0}, {274, 3, 2}, {276, 3, -1}};
+    } cases[] = {{0, 10, -1},   {17, 10, -1},  {18, 10, 0}, {42, 10, 0}, {43, 10, 1}, {267, 10, 9},
+                 {268, 10, -1}, {274, 10, -1}, {18, 3, 0},  {274, 3, 2}, {276, 3, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(biorhythm::GroupBarMemberAt(c.x, 275, c.shown), c.member) << c.x;
 }
@@ -197,8 +198,7 @@ TEST_F(GroupPrint, BlockSizesFollowTheGroupSize) {
     EXPECT_EQ(small.points, 8);
     const biorhythm::PairBlockLayout eleven = biorhythm::PairBlockLayoutFor(job, 11, 300);
     EXPECT_EQ(eleven.points, 6);
-    EXPECT_LE((4 * eleven.unit + eleven.height) * 10,
-              3400 - job.LeftMargin() - job.RightMargin());
+    EXPECT_LE((4 * eleven.unit + eleven.height) * 10, 3400 - job.LeftMargin() - job.RightMargin());
     EXPECT_LE(300 + 6 * 10 * eleven.height, 2400 - job.BottomMargin());
     EXPECT_EQ(biorhythm::PairBlockLayoutFor(job, 25, 300).points, 1);
 }

@@ -134,8 +134,8 @@ void TF_BioGruppe::PaintBoxMouseMove(int x) {
     palette.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
     memo_->setPalette(palette);
     memo_->setText(ToQString(person.FullName() + ", " + persons::TrimmedShortSign(person) + ", " +
-                             platform::datetime::formatDate(person.BirthDateTime(),
-                                                            host_.CurrentSettings().dateSeparator)));
+                             platform::datetime::formatDate(
+                                 person.BirthDateTime(), host_.CurrentSettings().dateSeparator)));
 }
 
 void TF_BioGruppe::PaintBoxDoubleClick(int x) {

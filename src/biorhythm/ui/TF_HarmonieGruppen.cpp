@@ -44,19 +44,15 @@ struct GridSpec {
     const char* tab;
 };
 const GridSpec Grids[CurveCount] = {
-    {"KoerperGrid", "&Körperkurve"},   {"SeelenGrid", "&Seelenkurve"},
-    {"GeistesGrid", "&Geisteskurve"},  {"IntuitivGrid", "&Intuitivkurve"},
+    {"KoerperGrid", "&Körperkurve"},  {"SeelenGrid", "&Seelenkurve"},
+    {"GeistesGrid", "&Geisteskurve"}, {"IntuitivGrid", "&Intuitivkurve"},
     {"alleGrid", "&Durchschnitt"},
 };
 const char* const AverageCaptions[CurveCount] = {
     "Körperkurve", "Seelenkurve", "Geistes- oder Intellektkurve",
     "Feinsinnigkeits- oder Intuitivkurve", "Durchschnitt"};
-const char* const EinzelHeadings[6] = {"",
-                                       "Körperzyklus",
-                                       "Seelenzyklus",
-                                       "Geisteszyklus",
-                                       "Intuitivzyklus",
-                                       "Durchschnitt"};
+const char* const EinzelHeadings[6] = {
+    "", "Körperzyklus", "Seelenzyklus", "Geisteszyklus", "Intuitivzyklus", "Durchschnitt"};
 
 QColor ColorOf(const platform::Color& c) {
     return QColor(c.r, c.g, c.b);
@@ -214,7 +210,8 @@ void TF_HarmonieGruppen::prepareGrid(QTableWidget* grid, int columns) {
     grid->setRowCount(rows);
     grid->setColumnCount(columns);
     for (int k = 1; k < rows; ++k) {
-        const std::string sign = persons::TrimmedShortSign(*members_[static_cast<std::size_t>(k - 1)]);
+        const std::string sign =
+            persons::TrimmedShortSign(*members_[static_cast<std::size_t>(k - 1)]);
         std::vector<QTableWidgetItem*> heads{SetCell(grid, k, 0, sign, Qt::AlignCenter)};
         if (columns == rows)
             heads.push_back(SetCell(grid, 0, k, sign, Qt::AlignCenter));

@@ -39,7 +39,8 @@ void PrintGroupTitlePage(PrintJob& job, const std::string& title, double today,
     font.points = 20;
     canvas.setFont(font);
     const char separator = job.Settings().dateSeparator;
-    TextCentredIn(canvas, 0, pageWidth, y, "vom " + platform::datetime::formatDate(today, separator));
+    TextCentredIn(canvas, 0, pageWidth, y,
+                  "vom " + platform::datetime::formatDate(today, separator));
     y += job.TextHeight() * 3 / 2;
     job.PrintBitmapCentered(job.ProgramFile(GroupPicture), 2, y, 0);
     canvas.setFont(job.PrintFont());

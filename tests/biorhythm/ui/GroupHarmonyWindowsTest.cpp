@@ -1,14 +1,13 @@
 // The group rhythm harmony window and the bar charts of the group: grids, averages across
 // date changes, the selected pair or member, the windows they open, and the printout.
 
-#include "biorhythm/ui/BioWindows.h"
-
 #include "FakeAnalysisHost.h"
 #include "Fakes.h"
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "biorhythm/BioCalculator.h"
 #include "biorhythm/GroupBars.h"
+#include "biorhythm/ui/BioWindows.h"
 #include "biorhythm/ui/TF_Bio.h"
 #include "biorhythm/ui/TF_BioGruppe.h"
 #include "biorhythm/ui/TF_HarmonieGruppen.h"
@@ -43,8 +42,8 @@ protected:
 
     void MakeGroup(int n) {
         state.currentDatabase = std::make_unique<persons::TDatenbank>(services.services);
-        const char* const first[] = {"Anna", "Bernd", "Clara", "Dieter", "Eva", "Franz",
-                                     "Gerda", "Hans", "Ida", "Jakob", "Karla", "Ludwig"};
+        const char* const first[] = {"Anna",  "Bernd", "Clara", "Dieter", "Eva",   "Franz",
+                                     "Gerda", "Hans",  "Ida",   "Jakob",  "Karla", "Ludwig"};
         for (int k = 0; k < n; ++k) {
             persons::TPerson& person = state.currentDatabase->AddPerson(persons::TPerson(
                 first[k % 12], "Gruppenmitglied",
@@ -96,7 +95,8 @@ TEST_F(GroupWindows, GridsAndAveragesStayTheSameAcrossDateChanges) {
     EXPECT_EQ(koerper->item(0, 2)->text(), "BGM");
     EXPECT_EQ(koerper->item(3, 0)->text(), "CGM");
     const double harmony = biorhythm::CycleHarmony(1, *group.Member(0), *group.Member(2));
-    EXPECT_EQ(koerper->item(3, 1)->text(), QString::fromStdString(biorhythm::GroupCellText(harmony)));
+    EXPECT_EQ(koerper->item(3, 1)->text(),
+              QString::fromStdString(biorhythm::GroupCellText(harmony)));
     EXPECT_EQ(koerper->item(1, 3), nullptr) << "the upper triangle stays empty";
     EXPECT_EQ(Grid(window, "alleGrid")->item(4, 3)->text(),
               QString::fromStdString(biorhythm::GroupCellText(
@@ -174,8 +174,9 @@ TEST_F(GroupWindows, GraphicsOfElevenShowTheFirstTenAndOnlyBarsOpenACharts) {
     window.SetDate(platform::datetime::encodeDate(2026, 3, 1));
     window.findChild<QPushButton*>("Button3")->click();
     ASSERT_EQ(services.dialogs.shown.size(), 1u);
-    EXPECT_EQ(services.dialogs.shown[0].text, "Die Gruppe besteht aus mehr als 10 Personen.\r\n"
-                                              "Die grafische Auswertung zeigt nur die ersten 10 an.");
+    EXPECT_EQ(services.dialogs.shown[0].text,
+              "Die Gruppe besteht aus mehr als 10 Personen.\r\n"
+              "Die grafische Auswertung zeigt nur die ersten 10 an.");
     const auto windows = host.ChildrenOf<TF_BioGruppe>();
     ASSERT_EQ(windows.size(), 1u);
     TF_BioGruppe& charts = *windows[0];
