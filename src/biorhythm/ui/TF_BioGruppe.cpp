@@ -78,9 +78,10 @@ void TF_BioGruppe::buildControls() {
             GroupBarChart(canvas, chart->width(), chart->height(), valuesOf(curve),
                           FaceColorOf(*this));
         };
-        connect(chart, &PaintBox::mouseMovedTo, this, [this](int x, int) { PaintBoxMouseMove(x); });
+        connect(chart, &PaintBox::mouseMovedTo, this,
+                [this](int at, int) { PaintBoxMouseMove(at); });
         connect(chart, &PaintBox::doubleClicked, this,
-                [this](int x, int) { PaintBoxDoubleClick(x); });
+                [this](int at, int) { PaintBoxDoubleClick(at); });
         charts_[static_cast<std::size_t>(c)] = chart;
     }
 
