@@ -41,6 +41,17 @@ bool Rising(int previous, int value, int next) {
     return next > value || (next == value && previous < value);
 }
 
+void PrintDayCell(platform::Canvas& canvas, int left, int column, int y, double date,
+                  bool weekdays) {
+    const std::string number = std::to_string(platform::datetime::dateOf(date).day);
+    if (weekdays) {
+        canvas.text(left + column / 4, y, printing::WeekdayShort(date));
+        canvas.text(left + column * 3 / 4 - canvas.textWidth(number), y, number);
+    } else {
+        canvas.text(left + column * 3 / 5 - canvas.textWidth(number), y, number);
+    }
+}
+
 void PrintValueTable(printing::PrintJob& job, int& y, const persons::TPerson& person, int month,
                      int year, CurveSet curves) {
     platform::Canvas& canvas = job.Canvas();
@@ -75,13 +86,7 @@ void PrintValueTable(printing::PrintJob& job, int& y, const persons::TPerson& pe
         const double date = first + day - 1;
         canvas.line({left, y}, {left + 6 * column, y}, platform::Pen{Black, day == 1 ? 3 : 1, {}});
         canvas.setFont(regular);
-        const std::string number = std::to_string(day);
-        if (weekdays) {
-            canvas.text(left + column / 4, y, printing::WeekdayShort(date));
-            canvas.text(left + column * 3 / 4 - canvas.textWidth(number), y, number);
-        } else {
-            canvas.text(left + column * 3 / 5 - canvas.textWidth(number), y, number);
-        }
+        PrintDayCell(canvas, left, column, y, date, weekdays);
         if (DayCount(date, person.BirthDateTime()) >= 0) {
             const auto previous = CurveValues(date - 1, person);
             const auto values = CurveValues(date, person);

@@ -10,8 +10,10 @@
 #include <string>
 
 namespace platform {
+class Canvas;
+struct Rect;
 struct Services;
-}
+} // namespace platform
 namespace printing {
 class PrintJob;
 }
@@ -40,6 +42,10 @@ inline constexpr const char* BioPicture = "dat/bio/bio.bmp";
 bool Rising(int previous, int value, int next);
 // A small arrow in the box: up for a rising value, down otherwise.
 void DrawTrendArrow(platform::Canvas& canvas, const platform::Rect& box, bool up);
+// The day column of a value table at `left`, `column` wide: the day of the month, with
+// the two-letter weekday before it when `weekdays` is on.
+void PrintDayCell(platform::Canvas& canvas, int left, int column, int y, double date,
+                  bool weekdays);
 
 // The value table of a month for the curves of the set, from y on (70/300 inch lower);
 // y ends below it.

@@ -4,10 +4,12 @@
 #include "PartnerCombination.h"
 #include "TNumerologie.h"
 #include "core/printing/CellGrids.h"
+#include "core/printing/GroupTitlePage.h"
 #include "core/printing/PrintJob.h"
 #include "persons/TPerson.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
+#include "platform/OrientationKept.h"
 #include "platform/Services.h"
 
 #include <algorithm>
@@ -16,41 +18,11 @@
 namespace numerology {
 namespace {
 
-constexpr const char* ProgramName = "KALIDORA 98";
-constexpr const char* RegisteredSign = "®";
-constexpr const char* GroupPicture = "\\dat\\gruppe.bmp";
 // More members than this ask about a printer of low resolution.
 constexpr int LargeGroup = 19;
 constexpr int LowResolution = 300;
 // More members than this ask whether all partner pages are wanted.
 constexpr int ManyPartnerPages = 7;
-
-// Gives the canvas its orientation back when the printout ends, on every path.
-class OrientationKept {
-public:
-    explicit OrientationKept(platform::Canvas& canvas)
-        : canvas_(canvas), landscape_(canvas.landscape()) {}
-    ~OrientationKept() { canvas_.setLandscape(landscape_); }
-    OrientationKept(const OrientationKept&) = delete;
-    OrientationKept& operator=(const OrientationKept&) = delete;
-
-private:
-    platform::Canvas& canvas_;
-    bool landscape_;
-};
-
-std::string ShortSignOf(const persons::TPerson& person) {
-    std::string sign = person.ShortSign();
-    while (!sign.empty() && sign.back() == ' ')
-        sign.pop_back();
-    return sign;
-}
-
-// The full name, or the short form when it is wider than `width`.
-std::string NameWithin(platform::Canvas& canvas, const persons::TPerson& person, int width) {
-    const std::string full = person.FullName();
-    return canvas.textWidth(full) > width ? person.ShortName() : full;
-}
 
 // Moves y to the next row of `height`; a row that would cross the bottom margin starts
 // on a new page at the top margin instead.
@@ -65,70 +37,10 @@ void NextRow(printing::PrintJob& job, int& y, int height, bool footer) {
     y = job.TopMargin();
 }
 
-void PrintGroupTitlePage(printing::PrintJob& job,
-                         const std::vector<const persons::TPerson*>& members,
-                         platform::Services& services) {
-    platform::Canvas& canvas = job.Canvas();
-    const int pageWidth = canvas.pageWidth();
-    int y = 0;
-    job.PrintTitleBlock(y, "Numerologische");
-    y += job.TextHeight();
-    printing::TextCentredIn(canvas, 0, pageWidth, y, "Gruppen-Analyse");
-    y += job.TextHeight() * 5 / 4;
-    platform::Font font = canvas.font();
-    font.points = 20;
-    canvas.setFont(font);
-    const double today = services.clock.today();
-    const char separator = job.Settings().dateSeparator;
-    printing::TextCentredIn(canvas, 0, pageWidth, y,
-                            "vom " + platform::datetime::formatDate(today, separator));
-    y += job.TextHeight() * 3 / 2;
-    job.PrintBitmapCentered(job.ProgramFile(GroupPicture), 2, y, 0);
-    canvas.setFont(job.PrintFont());
-    y += job.TextHeight() / 2;
-
-    const int columns[] = {200, 700, 1000, 1300, 1600, 1800};
-    const char* const heads[] = {"Name",         "geboren am", "an einem",
-                                 "gelebte Tage", "Kürzel",     "numerologisch"};
-    canvas.setFont(job.PrintFont(true));
-    for (int c = 0; c < 6; ++c)
-        canvas.text(job.Dots(columns[c]), y, heads[c]);
-    canvas.setFont(job.PrintFont());
-    const int row = job.TextHeight() * 5 / 4;
-    for (const persons::TPerson* member : members) {
-        NextRow(job, y, row, false);
-        const double birth = member->BirthDateTime();
-        canvas.text(job.Dots(200), y, NameWithin(canvas, *member, job.Dots(500)));
-        canvas.text(job.Dots(700), y, platform::datetime::formatDate(birth, separator));
-        canvas.text(job.Dots(1000), y, printing::WeekdayName(birth));
-        const std::string days = std::to_string(printing::DaysLived(birth, today));
-        canvas.text(job.Dots(1450) - canvas.textWidth(days), y, days);
-        canvas.text(job.Dots(1600), y, ShortSignOf(*member));
-        const Method method = CalculationMethod(job.Settings().general);
-        canvas.text(job.Dots(1800), y, PairText(DateNumber(birth, method)));
-    }
-}
-
 // "KALIDORA 98® Numerologische Gruppenanalyse mit …" centred at the top margin.
 void PrintMatricesHeader(printing::PrintJob& job, int kind, int& y) {
-    platform::Canvas& canvas = job.Canvas();
-    platform::Font big = job.PrintFont(true);
-    big.points = 14;
-    platform::Font sign = big;
-    sign.points = 9;
-    const std::string rest = std::string("   Numerologische Gruppenanalyse mit ") +
-                             GroupKindNames[static_cast<std::size_t>(kind - 1)];
-    canvas.setFont(big);
-    const int nameWidth = canvas.textWidth(ProgramName);
-    const int restWidth = canvas.textWidth(rest);
-    canvas.setFont(sign);
-    const int signWidth = canvas.textWidth(RegisteredSign);
-    const int x = (canvas.pageWidth() - nameWidth - signWidth - restWidth) / 2;
-    y = job.TopMargin();
-    canvas.text(x + nameWidth, y, RegisteredSign);
-    canvas.setFont(big);
-    canvas.text(x, y, ProgramName);
-    canvas.text(x + nameWidth + signWidth, y, rest);
+    job.PrintProductHeading(y, std::string("   Numerologische Gruppenanalyse mit ") +
+                                   GroupKindNames[static_cast<std::size_t>(kind - 1)]);
     y += job.Dots(150);
 }
 
@@ -144,8 +56,8 @@ void PrintMemberList(printing::PrintJob& job, const std::vector<const persons::T
         const std::string number = std::to_string(i + 1) + ".";
         // The numbers end a little left of the names, so that "10." stays clear of them.
         canvas.text(right - job.Dots(1040) - canvas.textWidth(number), y, number);
-        canvas.text(right - job.Dots(1030), y, NameWithin(canvas, member, job.Dots(440)));
-        canvas.text(right - job.Dots(560), y, ShortSignOf(member));
+        canvas.text(right - job.Dots(1030), y, printing::NameWithin(canvas, member, job.Dots(440)));
+        canvas.text(right - job.Dots(560), y, persons::TrimmedShortSign(member));
         canvas.text(right - job.Dots(450), y,
                     platform::datetime::formatDate(member.BirthDateTime(), separator));
         canvas.text(right - job.Dots(200), y,
@@ -203,7 +115,7 @@ void PrintMatrix(printing::PrintJob& job, const std::vector<const persons::TPers
     };
     for (int i = 0; i < count; ++i)
         cellText(i, i,
-                 ShortSignOf(*members[static_cast<std::size_t>(i)]) + "=" +
+                 persons::TrimmedShortSign(*members[static_cast<std::size_t>(i)]) + "=" +
                      std::to_string(rating.digits[static_cast<std::size_t>(i)]));
     for (const GroupPair& pair : rating.pairs)
         cellText(pair.first, pair.second, CellText(pair, matrix));
@@ -339,12 +251,19 @@ void PrintGroupAnalysis(printing::PrintJob& job,
         return;
     const GroupRating rating = RateGroup(members, kind, method);
     platform::Canvas& canvas = job.Canvas();
-    const OrientationKept orientation(canvas);
+    const platform::OrientationKept orientation(canvas);
     const bool titlePage = job.Settings().einstellungen.titelblatt;
     canvas.setLandscape(!titlePage);
     job.PrintDocument([&] {
         if (titlePage) {
-            PrintGroupTitlePage(job, members, services);
+            const Method titleMethod = CalculationMethod(job.Settings().general);
+            printing::PrintGroupTitlePage(
+                job, "Numerologische", services.clock.today(), members,
+                {{1800, "numerologisch", 1800, false,
+                  [&](const persons::TPerson& member) {
+                      return PairText(DateNumber(member.BirthDateTime(), titleMethod));
+                  }}},
+                5.0 / 4);
             canvas.setLandscape(true);
             job.NewPageWithoutFooter();
         }

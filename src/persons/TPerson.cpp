@@ -12,6 +12,13 @@ std::string NormalizedShortSign(std::string_view sign) {
     return s;
 }
 
+std::string TrimmedShortSign(const TPerson& person) {
+    std::string sign = person.ShortSign();
+    while (!sign.empty() && sign.back() == ' ')
+        sign.pop_back();
+    return sign;
+}
+
 TPerson::TPerson(std::string_view firstName, std::string_view lastName, double birth,
                  std::string_view shortSign, std::uint8_t sex)
     : birth_(birth), sex_(sex) {

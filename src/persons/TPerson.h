@@ -67,5 +67,8 @@ private:
 
 // The short sign as it is stored: the first three characters, filled up with blanks.
 std::string NormalizedShortSign(std::string_view sign);
+// The short sign without the blanks that fill it up to three characters, as grids, lists
+// and the command-line tool show it.
+std::string TrimmedShortSign(const TPerson& person);
 
 } // namespace persons

@@ -6,10 +6,11 @@
 #include "PdfReports.h"
 #include "biorhythm/BioCalculator.h"
 #include "biorhythm/BioReport.h"
+#include "biorhythm/PairHarmony.h"
 #include "core/printing/PrintJob.h"
 #include "platform/DateTime.h"
 
-#include <charconv>
+#include <algorithm>
 
 namespace cli {
 namespace {
@@ -26,11 +27,9 @@ persons::TPerson personBornOn(double date, double timeOfDay = 0.5) {
                             "", persons::SexUnknown);
 }
 
-// One decimal with a point, whatever the locale.
+// One decimal with a point, rounded as the windows show harmonies.
 std::string oneDecimal(double value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    return std::string(buffer, result.ptr);
+    return biorhythm::FormatPercent(value, 0, 1);
 }
 
 const char* const cycleKeys[biorhythm::CycleCount] = {"Koerper", "Seele", "Geist", "Intuitiv"};
@@ -59,6 +58,8 @@ int Bio(Context& ctx, const std::vector<std::string>& args) {
 }
 
 int Harmonie(Context& ctx, const std::vector<std::string>& args) {
+    if (std::find(args.begin(), args.end(), "--gruppe") != args.end())
+        return HarmonieGruppe(ctx, args);
     Arguments a(args, 1, 0, {"geburt-a", "geburt-b"});
     const persons::TPerson first = personBornOn(dateOption(ctx, a, "geburt-a", "Geburtsdatum"));
     const persons::TPerson second = personBornOn(dateOption(ctx, a, "geburt-b", "Geburtsdatum"));

@@ -43,6 +43,15 @@ const char* const kUsage =
     "      Biorhythmuswerte, Biotag und Biotagtexte eines Tages\n"
     "  harmonie --geburt-a TT.MM.JJJJ --geburt-b TT.MM.JJJJ\n"
     "      Rhythmenharmonie zweier Geburtsdaten je Zyklus mit Textdatei, und ihr Mittel\n"
+    "  harmonie --gruppe --db DATEI.kdf --kurzzeichen K1,K2,…\n"
+    "      Rhythmenharmonie jedes Paars der Gruppe (Personen in der angegebenen\n"
+    "      Reihenfolge): je Paar K1<TAB>K2<TAB>koerper<TAB>seele<TAB>geist<TAB>intuitiv\n"
+    "      <TAB>gesamt in Prozent mit einer Nachkommastelle, dann die Zeile\n"
+    "      Durchschnitt<TAB>koerper%<TAB>seele%<TAB>geist%<TAB>intuitiv%<TAB>gesamt%\n"
+    "  pdf gruppenharmonie --db DATEI.kdf --kurzzeichen K1,K2,… --ausgabe DATEI.pdf\n"
+    "      druckt die Rhythmenharmonie der Gruppe für heute in eine PDF-Datei, wie das\n"
+    "      Fenster sie druckt (Titelblatt, Übersicht quer, mit rhythmenharmonie die\n"
+    "      Texte jedes Paars; Rückfragen nehmen ihre Vorgabe Ja)\n"
     "  pdf hauptanalyse --db DATEI.kdf --kurzzeichen KZZ --ausgabe DATEI.pdf\n"
     "         [--zahlen lebenszahl,seelenzahl,persoenlichkeitszahl,schicksalszahl,\n"
     "                   machtzahl,berufszahl,farbmusikzahl,gesundheitszahl]\n"
@@ -141,6 +150,7 @@ const std::vector<CommandEntry>& commands() {
         {"pdf pfeile", PdfPfeile},
         {"suche", Suche},
         {"pdf auswertung", PdfAuswertung},
+        {"pdf gruppenharmonie", PdfGruppenharmonie},
     };
     return table;
 }

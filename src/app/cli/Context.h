@@ -62,6 +62,11 @@ int PdfAuswertung(Context& ctx, const std::vector<std::string>& args);
 int Gruppe(Context& ctx, const std::vector<std::string>& args);
 int PdfGruppenanalyse(Context& ctx, const std::vector<std::string>& args);
 
+// The rhythm harmony of a group pair by pair with the group averages ("harmonie --gruppe",
+// which Harmonie hands on), and its printout as a PDF file (GroupHarmonyCommands.cpp).
+int HarmonieGruppe(Context& ctx, const std::vector<std::string>& args);
+int PdfGruppenharmonie(Context& ctx, const std::vector<std::string>& args);
+
 // The printed main analysis of a person as a PDF file (NumerologyPdf.cpp).
 int PdfHauptanalyse(Context& ctx, const std::vector<std::string>& args);
 // The printed personal years and personal months of a person as PDF files

@@ -2,8 +2,10 @@
 
 #include "TF_Bio.h"
 #include "TF_Bioauswertungen.h"
+#include "TF_HarmonieGruppen.h"
 #include "TF_Biojahr.h"
 #include "TF_BiotagPartner.h"
+#include "TF_HarmoniePartner.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
 #include "platform/Services.h"
@@ -31,6 +33,11 @@ void ShowBioYear(core::ui::AnalysisHost& host, const persons::TPerson& person, d
     window->SetDate(date);
 }
 
+void OpenHarmoniePartner(core::ui::AnalysisHost& host, const persons::TPerson& a,
+                         const persons::TPerson& b, double date) {
+    host.AddChild(new TF_HarmoniePartner(host, a, b, date));
+}
+
 void RegisterBiorhythmWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
     // The toolbar button "Speed_Bio" runs "Zyklen1" and is enabled with it; registering it as
     // well would open every chart twice.
@@ -50,6 +57,18 @@ void RegisterBiorhythmWindows(core::ui::AnalysisRegistry& registry, core::ui::An
     registry.RegisterAnalysis("Auswertungen1", [&host] {
         if (const persons::TPerson* person = host.CurrentPerson())
             host.AddChild(new TF_Bioauswertungen(host, *person));
+    });
+    registry.RegisterAnalysis("Gruppen1", [&host] {
+        if (host.RequireGroup())
+            host.AddChild(new TF_HarmonieGruppen(host));
+    });
+    // The partner rhythm harmony of the current person and partner, one window at a time.
+    registry.RegisterAnalysis("Partner1", [&host] {
+        if (!host.RequirePartner() || !host.CurrentPerson() || !host.CurrentPartner())
+            return;
+        host.CloseChildrenOfClass(TF_HarmoniePartner::staticMetaObject.className());
+        OpenHarmoniePartner(host, *host.CurrentPerson(), *host.CurrentPartner(),
+                            host.Services().clock.today());
     });
 }
 

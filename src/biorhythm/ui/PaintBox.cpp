@@ -7,6 +7,12 @@
 
 namespace biorhythm::ui {
 
+platform::Color FaceColorOf(const QWidget& widget) {
+    const QColor c = widget.palette().color(QPalette::Button);
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
@@ -26,6 +32,11 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
 void PaintBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         emit clicked();
+}
+
+void PaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 } // namespace biorhythm::ui

@@ -1,15 +1,16 @@
 #pragma once
 // A plain drawing area: the owner paints it through a canvas and hears where the mouse
-// moves and clicks.
+// moves, clicks and double-clicks.
 
 #include <QWidget>
 #include <functional>
 
-namespace platform {
-class Canvas;
-}
+#include "platform/Canvas.h"
 
 namespace biorhythm::ui {
+
+// The button face colour of a widget, the background of the biorhythm charts.
+platform::Color FaceColorOf(const QWidget& widget);
 
 class PaintBox : public QWidget {
     Q_OBJECT
@@ -22,11 +23,13 @@ public:
 signals:
     void mouseMovedTo(int x, int y);
     void clicked();
+    void doubleClicked(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 } // namespace biorhythm::ui

@@ -39,12 +39,6 @@ const BoxSpec Boxes[CurveCount] = {
     {"Durchschnitt", "Durchschnitt", QColor(0, 0, 255)},
 };
 
-platform::Color FaceColor(const QWidget& widget) {
-    const QColor c = widget.palette().color(QPalette::Button);
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
-}
-
 } // namespace
 
 TF_Bio::TF_Bio(core::ui::AnalysisHost& host, const persons::TPerson& person, double date,
@@ -165,7 +159,7 @@ void TF_Bio::paintChart(platform::Canvas& canvas) {
     ChartStyle style;
     style.lines = host_.CurrentSettings().einstellungen.kurven;
     style.patterns = host_.CurrentSettings().einstellungen.muster;
-    style.face = FaceColor(*this);
+    style.face = FaceColorOf(*this);
     int y = 0;
     MonthChart(canvas, chart_->width(), chart_->height(), style, person_, month(), year(),
                curveSet(), y);
@@ -177,7 +171,7 @@ void TF_Bio::paintValues(platform::Canvas& canvas) {
         return;
     day_->setText(QString::number(selectedDay_));
     ValuePanel(canvas, values_->width(), values_->height(), CurveValues(selectedDate(), person_),
-               curveSet(), FaceColor(*this));
+               curveSet(), FaceColorOf(*this));
 }
 
 void TF_Bio::PaintBox1MouseMove(int x) {

@@ -188,6 +188,24 @@ void PrintJob::PrintHeading(int& y, const std::string& text) {
     y += canvas_.textHeight(text);
 }
 
+void PrintJob::PrintProductHeading(int& y, const std::string& rest) {
+    platform::Font big = PrintFont(true);
+    big.points = 14;
+    platform::Font sign = big;
+    sign.points = 9;
+    canvas_.setFont(big);
+    const int nameWidth = canvas_.textWidth(ProgramName);
+    const int restWidth = canvas_.textWidth(rest);
+    canvas_.setFont(sign);
+    const int signWidth = canvas_.textWidth(RegisteredSign);
+    const int x = (canvas_.pageWidth() - nameWidth - signWidth - restWidth) / 2;
+    y = TopMargin();
+    canvas_.text(x + nameWidth, y, RegisteredSign);
+    canvas_.setFont(big);
+    canvas_.text(x, y, ProgramName);
+    canvas_.text(x + nameWidth + signWidth, y, rest);
+}
+
 void PrintJob::PrintCentred(int y, const std::string& text) {
     canvas_.text((canvas_.pageWidth() - canvas_.textWidth(text)) / 2, y, text);
 }

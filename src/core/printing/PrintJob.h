@@ -90,6 +90,9 @@ public:
     // The heading line of a report's first page: bold, print font size + 4, at the top
     // and left margins; y ends one text height below its top.
     void PrintHeading(int& y, const std::string& text);
+    // The heading of a landscape overview: "KALIDORA 98" with the registered sign in
+    // 9 point, then `rest`, bold 14 point, centred at the top margin; y is the top margin.
+    void PrintProductHeading(int& y, const std::string& rest);
     // "KALIDORA 98" centred in 30 point near the top of a title page, the title centred
     // one and a half lines lower; y ends at the top of the title.
     void PrintTitleBlock(int& y, const std::string& title);

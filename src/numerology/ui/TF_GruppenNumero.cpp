@@ -32,13 +32,6 @@ constexpr int CellHeight = 20;
 // A pair's names go on two lines when the one-line form is longer than this.
 constexpr std::size_t OneLineLimit = 32;
 
-std::string TrimmedSign(const persons::TPerson& person) {
-    std::string sign = person.ShortSign();
-    while (!sign.empty() && sign.back() == ' ')
-        sign.pop_back();
-    return sign;
-}
-
 void SetCell(QTableWidget* grid, int row, int column, const std::string& text) {
     auto* item = new QTableWidgetItem(ToQString(text));
     item->setTextAlignment(Qt::AlignCenter);
@@ -205,7 +198,7 @@ void TF_GruppenNumero::prepareGrid(QTableWidget* grid) {
     grid->setRowCount(size);
     grid->setColumnCount(size);
     for (int i = 1; i < size; ++i) {
-        const std::string sign = TrimmedSign(*members_[static_cast<std::size_t>(i - 1)]);
+        const std::string sign = persons::TrimmedShortSign(*members_[static_cast<std::size_t>(i - 1)]);
         SetCell(grid, 0, i, sign);
         SetCell(grid, i, 0, sign);
         for (QTableWidgetItem* item : {grid->item(0, i), grid->item(i, 0)}) {
