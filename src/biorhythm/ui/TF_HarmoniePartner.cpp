@@ -119,7 +119,7 @@ void TF_HarmoniePartner::buildControls() {
 
     auto* group = new QGroupBox("Übereinstimmung", this);
     group->setObjectName("GroupBox1");
-    group->setGeometry(292, 4, 300, 130);
+    group->setGeometry(268, 4, 324, 130);
     for (int i = 0; i < CurveCount; ++i) {
         auto* label = new QLabel(QString::fromUtf8(Fields[i].label), group);
         QFont bold = label->font();
@@ -128,7 +128,7 @@ void TF_HarmoniePartner::buildControls() {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Fields[i].color);
         label->setPalette(palette);
-        label->setGeometry(8, 20 + i * 21, 216, 20);
+        label->setGeometry(8, 20 + i * 21, 244, 20);
         auto* field = new QLineEdit(group);
         field->setObjectName(Fields[i].field);
         field->setReadOnly(true);
@@ -139,7 +139,7 @@ void TF_HarmoniePartner::buildControls() {
         fieldPalette.setColor(QPalette::Base, fieldPalette.color(QPalette::Button));
         field->setPalette(fieldPalette);
         field->setFont(bold);
-        field->setGeometry(226, 20 + i * 21, 66, 20);
+        field->setGeometry(252, 20 + i * 21, 64, 20);
         fields_[i] = field;
     }
 
