@@ -184,8 +184,8 @@ void PrintPartnerValueTable(printing::PrintJob& job, int& y, const PrintedPair& 
                     canvas.text(half + column / 4 + zeroWidth - canvas.textWidth(text), y, text);
                     const int arrowLeft = half + column / 4 + 2 * zeroWidth;
                     DrawTrendArrow(canvas,
-                                   {arrowLeft, y, std::min(arrowLeft + 2 * zeroWidth,
-                                                           half + column / 2),
+                                   {arrowLeft, y,
+                                    std::min(arrowLeft + 2 * zeroWidth, half + column / 2),
                                     y + rowHeight},
                                    Rising(previous[cycle - 1], value, next[cycle - 1]));
                 }
@@ -251,13 +251,13 @@ void PrintPartnerHarmonyReport(printing::PrintJob& job, platform::Services& serv
             // The months share what is left after the texts, so the display ends at 1.
             services.progress.setProgress(0.4 + 0.6 * index / months);
             job.PrintHeading(y, "Biorhythmen für " +
-                                    std::string(printing::GermanMonthNames[month.month - 1]) +
-                                    " " + std::to_string(month.year));
+                                    std::string(printing::GermanMonthNames[month.month - 1]) + " " +
+                                    std::to_string(month.year));
             y += job.Dots(15);
             CurveLegend(canvas, style.left, right, y, AllCurves, style, settings.drucker.fontname);
             y += job.Dots(30);
-            const int chartHeight = ChartHeight(
-                job, y, platform::datetime::daysInMonth(month.year, month.month));
+            const int chartHeight =
+                ChartHeight(job, y, platform::datetime::daysInMonth(month.year, month.month));
             int number = 1;
             for (const persons::TPerson* person : {&pair.first, &pair.second}) {
                 const platform::Font name = TableFont(job, 11, true);

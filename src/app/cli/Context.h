@@ -51,6 +51,9 @@ int Bio(Context& ctx, const std::vector<std::string>& args);
 int Harmonie(Context& ctx, const std::vector<std::string>& args);
 // The printed biorhythm report of a person over a range of months as a PDF file.
 int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args);
+// The printed rhythm harmony of a person and a partner over a range of months as a PDF
+// file (PartnerHarmonyPdf.cpp).
+int PdfRhythmenharmonie(Context& ctx, const std::vector<std::string>& args);
 
 // The pairs of a group rated by a number kind, and the printed group analysis as a PDF
 // file (GroupCommands.cpp).

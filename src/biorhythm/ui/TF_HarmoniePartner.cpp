@@ -145,10 +145,10 @@ void TF_HarmoniePartner::buildControls() {
 
     const char* const names[3] = {"PaintBox1", "PaintBox2", "PaintBox3"};
     const int gap = (FormWidth - 3 * ChartWidth) / 4;
-    const QString birthA = ToQString(
-        platform::datetime::formatDate(a_.BirthDateTime(), settings.dateSeparator));
-    const QString birthB = ToQString(
-        platform::datetime::formatDate(b_.BirthDateTime(), settings.dateSeparator));
+    const QString birthA =
+        ToQString(platform::datetime::formatDate(a_.BirthDateTime(), settings.dateSeparator));
+    const QString birthB =
+        ToQString(platform::datetime::formatDate(b_.BirthDateTime(), settings.dateSeparator));
     for (int i = 0; i < 3; ++i) {
         const int x = gap + i * (ChartWidth + gap);
         auto* chart = new ChartBox(this);
@@ -272,8 +272,7 @@ void TF_HarmoniePartner::PreparePrintSettings(printing::ui::TF_DruckEinstellung&
 }
 
 void TF_HarmoniePartner::Print(printing::PrintJob& job, const printing::ReportRanges& ranges) {
-    PrintPartnerHarmonyReport(job, host_.Services(), a_, b_, ranges.tage,
-                              BioTextFolderOf(host_));
+    PrintPartnerHarmonyReport(job, host_.Services(), a_, b_, ranges.tage, BioTextFolderOf(host_));
 }
 
 } // namespace biorhythm::ui

@@ -2,8 +2,6 @@
 // bar charts and date, the text window, the double click into the chart window, the print
 // settings, a printout, and the menu command that opens it.
 
-#include "biorhythm/ui/BioWindows.h"
-
 #include "FakeAnalysisHost.h"
 #include "Fakes.h"
 #include "PdfPictures.h"
@@ -11,6 +9,7 @@
 #include "WindowShots.h"
 #include "biorhythm/BioCalculator.h"
 #include "biorhythm/PairHarmony.h"
+#include "biorhythm/ui/BioWindows.h"
 #include "biorhythm/ui/TF_Bio.h"
 #include "biorhythm/ui/TF_BioPartnerTexte.h"
 #include "biorhythm/ui/TF_HarmoniePartner.h"
@@ -22,12 +21,12 @@
 #include "widgets/DateEdit.h"
 #include "widgets/RichTextView.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
-#include <QApplication>
-#include <QMouseEvent>
 #include <filesystem>
 #include <gtest/gtest.h>
 

@@ -157,6 +157,7 @@ TEST(HelpPages, EveryHelpContextOfAWindowOrDialogHasAPageInTheContents) {
         {"Inhalt1", Opens::Window, 216},    {"Hauptanalyse1", Opens::Child, 21},
         {"Zyklen1", Opens::Child, 44},      {"Einzel1", Opens::Child, 46},
         {"Partner2", Opens::Child, 47},
+        {"Partner1", Opens::Child, 49},
     };
     std::set<int> contexts;
     for (const Row& row : rows) {
