@@ -237,7 +237,9 @@ void TF_HarmoniePartner::showEvent(QShowEvent* event) {
 }
 
 bool TF_HarmoniePartner::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
+    // A child window hears of its activation through ActivationChange (the main window
+    // coming back from the settings dialog) or WindowActivate (a window of its own).
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::ActivationChange) {
         refreshSettings();
         repaintCharts();
     }

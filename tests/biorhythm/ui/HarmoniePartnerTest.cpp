@@ -128,6 +128,12 @@ TEST_F(HarmoniePartner, AuswertungFollowsTheSettingAndOpensTheTexts) {
     window.hide();
     window.show();
     ASSERT_TRUE(auswertung->isEnabled()) << "the setting is read again when shown";
+    state.settings.einstellungen.bio_auswertungstexte = false;
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(&window, &activation);
+    EXPECT_FALSE(auswertung->isEnabled()) << "and when the window is activated";
+    state.settings.einstellungen.bio_auswertungstexte = true;
+    QApplication::sendEvent(&window, &activation);
     auswertung->click();
     auswertung->click();
     const auto texts = host.ChildrenOf<TF_BioPartnerTexte>();
