@@ -92,6 +92,27 @@ void PrintTableLines(printing::PrintJob& job, int left, int column, int top, int
     canvas.rectangle({left, top, left + 5 * column, bottom}, thick, NoBrush);
 }
 
+// The height of a month's value table that stays on one page.
+int ValueTableHeight(printing::PrintJob& job, int days) {
+    platform::Canvas& canvas = job.Canvas();
+    canvas.setFont(TableFont(job, 10, true));
+    return job.Dots(100) + days * canvas.textHeight("S");
+}
+
+// The height of each person's chart: a fifth of the page below y, made lower (but not
+// below an inch) when otherwise the two charts, their captions and the table of the
+// month would not fit on the page.
+int ChartHeight(printing::PrintJob& job, int y, int days) {
+    platform::Canvas& canvas = job.Canvas();
+    canvas.setFont(TableFont(job, 11, true));
+    const int caption = canvas.textHeight("Tg") - job.Dots(10);
+    canvas.setFont(job.PrintFont(false, -2));
+    const int remark = canvas.textHeight("Tg");
+    const int perPerson = caption + job.Dots(5) + job.Dots(10) + remark + job.Dots(60);
+    const int room = job.BottomEdge() - y - 2 * perPerson - ValueTableHeight(job, days);
+    return std::min((canvas.pageHeight() - y) / 5, std::max(job.Dots(300), room / 2));
+}
+
 int CountMonths(const printing::MonthPair& months) {
     int count = 0;
     for (printing::MonthYear m = months.from; !printing::IsBefore(months.to, m);
@@ -163,8 +184,8 @@ void PrintPartnerValueTable(printing::PrintJob& job, int& y, const PrintedPair& 
                     canvas.text(half + column / 4 + zeroWidth - canvas.textWidth(text), y, text);
                     const int arrowLeft = half + column / 4 + 2 * zeroWidth;
                     DrawTrendArrow(canvas,
-                                   {arrowLeft, y, std::min(arrowLeft + 2 * zeroWidth,
-                                                           half + column / 2),
+                                   {arrowLeft, y,
+                                    std::min(arrowLeft + 2 * zeroWidth, half + column / 2),
                                     y + rowHeight},
                                    Rising(previous[cycle - 1], value, next[cycle - 1]));
                 }
@@ -230,12 +251,13 @@ void PrintPartnerHarmonyReport(printing::PrintJob& job, platform::Services& serv
             // The months share what is left after the texts, so the display ends at 1.
             services.progress.setProgress(0.4 + 0.6 * index / months);
             job.PrintHeading(y, "Biorhythmen für " +
-                                    std::string(printing::GermanMonthNames[month.month - 1]) +
-                                    " " + std::to_string(month.year));
+                                    std::string(printing::GermanMonthNames[month.month - 1]) + " " +
+                                    std::to_string(month.year));
             y += job.Dots(15);
             CurveLegend(canvas, style.left, right, y, AllCurves, style, settings.drucker.fontname);
             y += job.Dots(30);
-            int chartHeight = 0;
+            const int chartHeight =
+                ChartHeight(job, y, platform::datetime::daysInMonth(month.year, month.month));
             int number = 1;
             for (const persons::TPerson* person : {&pair.first, &pair.second}) {
                 const platform::Font name = TableFont(job, 11, true);
@@ -244,8 +266,6 @@ void PrintPartnerHarmonyReport(printing::PrintJob& job, platform::Services& serv
                     person->FullName() + " (" + std::to_string(number++) + ")";
                 canvas.text(job.LeftMargin() + job.Dots(10), y, caption);
                 y += canvas.textHeight(caption) - job.Dots(10);
-                if (chartHeight == 0)
-                    chartHeight = (canvas.pageHeight() - y) / 5;
                 MonthChart(canvas, right, chartHeight, style, *person, month.month, month.year,
                            AllCurves, y);
                 y += job.Dots(10);

@@ -43,8 +43,8 @@ TEST(FormatPercent, RoundsHalvesAwayFromZeroOnTheValueCutToNineDecimals) {
     };
     const Case cases[] = {
         {100.0, 8, 1, "   100.0"},
-        {12.345, 0, 2, "12.35"},  // stored as 12.3449999…; printf would give 12.34
-        {0.125, 0, 2, "0.13"},    // an exact half; printf would round to the even 0.12
+        {12.345, 0, 2, "12.35"}, // stored as 12.3449999…; printf would give 12.34
+        {0.125, 0, 2, "0.13"},   // an exact half; printf would round to the even 0.12
         {(12.34 + 12.35) / 2, 0, 2, "12.35"},
         {99.95, 8, 1, "   100.0"},
         {-0.25, 0, 1, "-0.3"},
@@ -65,15 +65,16 @@ TEST(PairHarmonyModules, SameBirthDayGivesTheTopModulesAfterTheirLeadIns) {
     EXPECT_EQ(biorhythm::PairHarmonyModules(a, b, true),
               (std::vector<std::string>{"lko.txt", "k91_100.txt", "lse.txt", "s93_100.txt",
                                         "lge.txt", "g94_100.txt", "lfe.txt", "f95_100.txt"}));
-    EXPECT_EQ(biorhythm::PairHarmonyModules(a, b, false),
-              (std::vector<std::string>{"k91_100.txt", "s93_100.txt", "g94_100.txt",
-                                        "f95_100.txt"}));
+    EXPECT_EQ(
+        biorhythm::PairHarmonyModules(a, b, false),
+        (std::vector<std::string>{"k91_100.txt", "s93_100.txt", "g94_100.txt", "f95_100.txt"}));
 }
 
 struct PairTexts : ::testing::Test {
     fakes::Services services{ProgramDir};
     CountingFiles files{ProgramDir};
-    biorhythm::PairTextSource source{files, services.dialogs, core::Settings{}.general.textschluessel,
+    biorhythm::PairTextSource source{files, services.dialogs,
+                                     core::Settings{}.general.textschluessel,
                                      biorhythm::BioTextFolder::Of(ProgramDir, "/sie")};
 };
 
@@ -97,8 +98,8 @@ TEST_F(PairTexts, PrintingManyPairsReadsEachTextOnce) {
     fakes::RecordingCanvas canvas;
     core::Settings settings;
     printing::PrintJob job(canvas, settings, services);
-    const persons::TPerson people[] = {BornOn(1970, 4, 2), BornOn(1981, 11, 23),
-                                       BornOn(1990, 1, 7), BornOn(1970, 4, 2, 2)};
+    const persons::TPerson people[] = {BornOn(1970, 4, 2), BornOn(1981, 11, 23), BornOn(1990, 1, 7),
+                                       BornOn(1970, 4, 2, 2)};
     job.PrintDocument([&] {
         int y = job.TopMargin();
         for (const auto& a : people)

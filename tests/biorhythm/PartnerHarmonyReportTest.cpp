@@ -111,7 +111,8 @@ TEST_F(PartnerReport, ProgressRunsOverTheRangeAndEndsAtOne) {
         EXPECT_LT(f[i - 1], f[i]) << i;
     EXPECT_DOUBLE_EQ(f.back(), 1.0);
     EXPECT_EQ(TextsStartingWith("Biorhythmen für ").size(), 14u);
-    EXPECT_EQ(TextsStartingWith("Biorhythmen für ")[0].page, 1) << "no texts: first month on page 1";
+    EXPECT_EQ(TextsStartingWith("Biorhythmen für ")[0].page, 1)
+        << "no texts: first month on page 1";
 }
 
 TEST_F(PartnerReport, TablesNeverRunBelowTheBottomEdge) {

@@ -61,6 +61,10 @@ const char* const kUsage =
     "         --ausgabe DATEI.pdf\n"
     "      druckt die Biorhythmus-Auswertung (Kurven und Wertetabelle je Monat) der\n"
     "      Person mit dem Kurzzeichen in eine PDF-Datei\n"
+    "  pdf rhythmenharmonie --db DATEI.kdf --kurzzeichen KZZ --partner KZZ\n"
+    "         --von MM.JJJJ --bis MM.JJJJ --ausgabe DATEI.pdf\n"
+    "      druckt die Rhythmenharmonie der Person und des Partners (die Frau zuerst)\n"
+    "      mit Texten, Kurven und Wertetabelle je Monat in eine PDF-Datei\n"
     "  pdf jahresanalyse --db DATEI.kdf --kurzzeichen KZZ --ausgabe DATEI.pdf\n"
     "         [--jahre VON-BIS | --zyklen VON-BIS [--texte]]\n"
     "      druckt die persönlichen Jahre der Person in eine PDF-Datei, wie das Fenster\n"
@@ -138,6 +142,7 @@ const std::vector<CommandEntry>& commands() {
         {"harmonie", Harmonie},
         {"pdf hauptanalyse", PdfHauptanalyse},
         {"pdf biorhythmus", PdfBiorhythmus},
+        {"pdf rhythmenharmonie", PdfRhythmenharmonie},
         {"pdf jahresanalyse", PdfJahresanalyse},
         {"pdf monatsanalyse", PdfMonatsanalyse},
         {"pdf tagesanalyse", PdfTagesanalyse},

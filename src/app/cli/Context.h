@@ -51,6 +51,9 @@ int Bio(Context& ctx, const std::vector<std::string>& args);
 int Harmonie(Context& ctx, const std::vector<std::string>& args);
 // The printed biorhythm report of a person over a range of months as a PDF file.
 int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args);
+// The printed rhythm harmony of a person and a partner over a range of months as a PDF
+// file (PartnerHarmonyPdf.cpp).
+int PdfRhythmenharmonie(Context& ctx, const std::vector<std::string>& args);
 
 // The biorhythm evaluations: the days a search finds as rows, and their printout as a PDF
 // file (SearchCommands.cpp).

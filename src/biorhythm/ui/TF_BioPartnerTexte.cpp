@@ -7,8 +7,7 @@
 
 namespace biorhythm::ui {
 
-TF_BioPartnerTexte::TF_BioPartnerTexte(const std::string& composed, bool justified,
-                                       QWidget* parent)
+TF_BioPartnerTexte::TF_BioPartnerTexte(const std::string& composed, bool justified, QWidget* parent)
     : TSuperForm(parent) {
     setObjectName("TF_BioPartnerTexte");
     setWindowTitle("Biopartner Auswertungstexte");

@@ -119,7 +119,7 @@ void TF_HarmoniePartner::buildControls() {
 
     auto* group = new QGroupBox("Übereinstimmung", this);
     group->setObjectName("GroupBox1");
-    group->setGeometry(292, 4, 300, 130);
+    group->setGeometry(268, 4, 324, 130);
     for (int i = 0; i < CurveCount; ++i) {
         auto* label = new QLabel(QString::fromUtf8(Fields[i].label), group);
         QFont bold = label->font();
@@ -128,7 +128,7 @@ void TF_HarmoniePartner::buildControls() {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Fields[i].color);
         label->setPalette(palette);
-        label->setGeometry(8, 20 + i * 21, 216, 20);
+        label->setGeometry(8, 20 + i * 21, 244, 20);
         auto* field = new QLineEdit(group);
         field->setObjectName(Fields[i].field);
         field->setReadOnly(true);
@@ -139,16 +139,16 @@ void TF_HarmoniePartner::buildControls() {
         fieldPalette.setColor(QPalette::Base, fieldPalette.color(QPalette::Button));
         field->setPalette(fieldPalette);
         field->setFont(bold);
-        field->setGeometry(226, 20 + i * 21, 66, 20);
+        field->setGeometry(252, 20 + i * 21, 64, 20);
         fields_[i] = field;
     }
 
     const char* const names[3] = {"PaintBox1", "PaintBox2", "PaintBox3"};
     const int gap = (FormWidth - 3 * ChartWidth) / 4;
-    const QString birthA = ToQString(
-        platform::datetime::formatDate(a_.BirthDateTime(), settings.dateSeparator));
-    const QString birthB = ToQString(
-        platform::datetime::formatDate(b_.BirthDateTime(), settings.dateSeparator));
+    const QString birthA =
+        ToQString(platform::datetime::formatDate(a_.BirthDateTime(), settings.dateSeparator));
+    const QString birthB =
+        ToQString(platform::datetime::formatDate(b_.BirthDateTime(), settings.dateSeparator));
     for (int i = 0; i < 3; ++i) {
         const int x = gap + i * (ChartWidth + gap);
         auto* chart = new ChartBox(this);
@@ -237,7 +237,9 @@ void TF_HarmoniePartner::showEvent(QShowEvent* event) {
 }
 
 bool TF_HarmoniePartner::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
+    // A child window hears of its activation through ActivationChange (the main window
+    // coming back from the settings dialog) or WindowActivate (a window of its own).
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::ActivationChange) {
         refreshSettings();
         repaintCharts();
     }
@@ -272,8 +274,7 @@ void TF_HarmoniePartner::PreparePrintSettings(printing::ui::TF_DruckEinstellung&
 }
 
 void TF_HarmoniePartner::Print(printing::PrintJob& job, const printing::ReportRanges& ranges) {
-    PrintPartnerHarmonyReport(job, host_.Services(), a_, b_, ranges.tage,
-                              BioTextFolderOf(host_));
+    PrintPartnerHarmonyReport(job, host_.Services(), a_, b_, ranges.tage, BioTextFolderOf(host_));
 }
 
 } // namespace biorhythm::ui

@@ -65,10 +65,10 @@ private:
     core::ui::AnalysisHost& host_;
     persons::TPerson a_;
     persons::TPerson b_;
-    widgets::DateEdit* date_ = nullptr;          // "DateEdit1"
-    std::array<QLineEdit*, 5> fields_{};         // "KWert" … "DWert"
-    std::array<PaintBox*, 3> charts_{};          // "PaintBox1" … "PaintBox3"
-    QPushButton* auswertung_ = nullptr;          // "Auswertung"
+    widgets::DateEdit* date_ = nullptr;  // "DateEdit1"
+    std::array<QLineEdit*, 5> fields_{}; // "KWert" … "DWert"
+    std::array<PaintBox*, 3> charts_{};  // "PaintBox1" … "PaintBox3"
+    QPushButton* auswertung_ = nullptr;  // "Auswertung"
 };
 
 } // namespace biorhythm::ui

@@ -158,6 +158,7 @@ TEST(HelpPages, EveryHelpContextOfAWindowOrDialogHasAPageInTheContents) {
         {"Zyklen1", Opens::Child, 44},      {"Einzel1", Opens::Child, 46},
         {"Partner2", Opens::Child, 47},
         {"Auswertungen1", Opens::Child, 51},
+        {"Partner1", Opens::Child, 49},
     };
     std::set<int> contexts;
     for (const Row& row : rows) {
