@@ -1,31 +1,16 @@
 #include "GroupBars.h"
 
 #include "BioCalculator.h"
+#include "HarmonyBars.h"
 
 #include <algorithm>
 
 namespace biorhythm {
 namespace {
 
-const platform::Color Black{0, 0, 0};
-// The axis stands at this x; the first bar starts at BarsLeft.
-constexpr int AxisX = 14;
-constexpr int AxisTop = 15;
-constexpr int AxisSteps = 8;
+// The first bar starts right of the percent axis.
 constexpr int BarsLeft = 18;
 constexpr int BarGap = 2;
-
-void DrawAxis(platform::Canvas& canvas, int height) {
-    const platform::Pen pen{Black, 1, {}};
-    const int step = (height - 2 * AxisTop) / AxisSteps;
-    canvas.line({AxisX, AxisTop}, {AxisX, AxisTop + AxisSteps * step}, pen);
-    for (int i = 0; i <= AxisSteps; ++i)
-        canvas.line({AxisX - 4, AxisTop + i * step}, {AxisX + 4, AxisTop + i * step}, pen);
-    canvas.setFont(platform::Font{"Arial", 6, false});
-    canvas.text(1, 1, "+100 %");
-    canvas.text(1, height / 2 - canvas.textHeight("0") / 2, "0");
-    canvas.text(1, height - canvas.textHeight("-100 %") - 1, "-100 %");
-}
 
 } // namespace
 
@@ -58,23 +43,22 @@ void GroupBarChart(platform::Canvas& canvas, int width, int height, const std::v
                    const platform::Color& face) {
     canvas.rectangle({0, 0, width, height}, platform::Pen{face, 1, {}},
                      platform::Brush{face, platform::BrushStyle::Solid});
-    DrawAxis(canvas, height);
+    DrawPercentAxis(canvas, height, 6, "+100 %", "-100 %");
     const int shown = std::min(static_cast<int>(values.size()), GroupChartMembers);
     if (shown == 0)
         return;
     const int w = GroupBarWidth(width, shown);
     const int middle = height / 2;
-    const double pixelsPerPercent = (height / 2 - AxisTop) / 100.0;
     canvas.setFont(platform::Font{"Arial", 7, false});
     for (int k = 0; k < shown; ++k) {
         const int value = values[static_cast<std::size_t>(k)];
         const platform::Color color = GroupMemberColors[static_cast<std::size_t>(k)];
         const int left = k * (w + BarGap) + BarsLeft;
         const int right = (w + BarGap) * (k + 1) + BarsLeft - BarGap;
-        const int length = static_cast<int>(RoundHalfToEven(pixelsPerPercent * value));
+        const int end = BarEndY(height, value);
         // A bar of 0 % is one pixel high, so that the member still shows.
-        const int top = value > 0 ? middle - length : middle;
-        const int bottom = value > 0 ? middle : std::max(middle + 1, middle - length);
+        const int top = value > 0 ? end : middle;
+        const int bottom = value > 0 ? middle : std::max(middle + 1, end);
         canvas.rectangle({left, top, right, bottom}, platform::Pen{color, 1, {}},
                          platform::Brush{color, platform::BrushStyle::Solid});
         const std::string text = std::to_string(value);

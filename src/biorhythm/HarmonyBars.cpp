@@ -26,20 +26,25 @@ int BarEndY(int height, int value) {
     return mid - static_cast<int>(RoundHalfToEven((height / 2 - 15) / 100.0 * value));
 }
 
-void HarmonyBarChart(platform::Canvas& canvas, int width, int height, const DayValues& values,
-                     const platform::Color& face) {
+void DrawPercentAxis(platform::Canvas& canvas, int height, int points, const char* top,
+                     const char* bottom) {
     const platform::Pen black{Black, 1, {}};
-    canvas.rectangle({0, 0, width, height}, platform::Pen{face, 1, {}},
-                     platform::Brush{face, platform::BrushStyle::Solid});
-    const int step = (height - 30) / Steps;
+    const int step = (height - 2 * AxisTop) / Steps;
     canvas.line({AxisX, AxisTop}, {AxisX, AxisTop + Steps * step}, black);
     for (int i = 0; i <= Steps; ++i)
         canvas.line({AxisX - 4, AxisTop + i * step}, {AxisX + 4, AxisTop + i * step}, black);
+    canvas.setFont(platform::Font{"Arial", points, false});
+    canvas.text(0, 0, top, Black);
+    canvas.text(0, height / 2 - canvas.textHeight("0") / 2, "0", Black);
+    canvas.text(0, height - canvas.textHeight(bottom), bottom, Black);
+}
+
+void HarmonyBarChart(platform::Canvas& canvas, int width, int height, const DayValues& values,
+                     const platform::Color& face) {
+    canvas.rectangle({0, 0, width, height}, platform::Pen{face, 1, {}},
+                     platform::Brush{face, platform::BrushStyle::Solid});
+    DrawPercentAxis(canvas, height, 7, "+100%", "-100%");
     const int mid = height / 2;
-    canvas.setFont(platform::Font{"Arial", 7, false});
-    canvas.text(0, 0, "+100%", Black);
-    canvas.text(0, mid - canvas.textHeight("0") / 2, "0", Black);
-    canvas.text(0, height - canvas.textHeight("-100%"), "-100%", Black);
 
     const int w = (width - 32) / CurveCount;
     canvas.setFont(platform::Font{"Arial", 8, false});

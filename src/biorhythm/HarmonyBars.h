@@ -20,6 +20,12 @@ DayValues MeanValues(const DayValues& a, const DayValues& b);
 // (height / 2 - 15) / 100 per percent, rounded.
 int BarEndY(int height, int value);
 
+// The percent axis of the bar charts at x = 14 from y = 15 over eight steps, with its nine
+// ticks and the labels `top` (upper left), "0" (mid height) and `bottom` (lower left) in
+// Arial of `points`.
+void DrawPercentAxis(platform::Canvas& canvas, int height, int points, const char* top,
+                     const char* bottom);
+
 // Draws the chart into width × height from the top-left corner: the area in `face`, the
 // axis at x = 14 with nine ticks and the labels "+100%", "0" and "-100%", one bar per curve
 // in its colour with the value above a positive bar and below the others. A value of 0

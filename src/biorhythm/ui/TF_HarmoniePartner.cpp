@@ -20,7 +20,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
 
@@ -46,19 +45,6 @@ const FieldSpec Fields[CurveCount] = {
 constexpr int ChartWidth = 170;
 constexpr int ChartHeight = 145;
 
-// A chart that reports a double click.
-class ChartBox : public PaintBox {
-public:
-    using PaintBox::PaintBox;
-    std::function<void()> onDoubleClick;
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        if (onDoubleClick && event->button() == Qt::LeftButton)
-            onDoubleClick();
-    }
-};
-
 QLabel* Heading(QWidget* parent, const char* name, const char* text, int y) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(name);
@@ -82,12 +68,6 @@ QLabel* ChartLabel(QWidget* parent, const char* name, const QString& text, int x
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(x, y, ChartWidth, 16);
     return label;
-}
-
-platform::Color FaceColor(const QWidget& widget) {
-    const QColor c = widget.palette().color(QPalette::Button);
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
 }
 
 } // namespace
@@ -151,16 +131,16 @@ void TF_HarmoniePartner::buildControls() {
         ToQString(platform::datetime::formatDate(b_.BirthDateTime(), settings.dateSeparator));
     for (int i = 0; i < 3; ++i) {
         const int x = gap + i * (ChartWidth + gap);
-        auto* chart = new ChartBox(this);
+        auto* chart = new PaintBox(this);
         chart->setObjectName(names[i]);
         chart->setGeometry(x, 186, ChartWidth, ChartHeight);
         chart->onPaint = [this, i, chart](platform::Canvas& canvas) {
             const DayValues values = i == 0 ? valuesA() : i == 1 ? valuesB() : valuesMean();
-            HarmonyBarChart(canvas, chart->width(), chart->height(), values, FaceColor(*this));
+            HarmonyBarChart(canvas, chart->width(), chart->height(), values, FaceColorOf(*this));
         };
         if (i < 2) {
             chart->setToolTip("Doppelklicken für Biorhythmus");
-            chart->onDoubleClick = [this, i] { OpenChartOf(i + 1); };
+            connect(chart, &PaintBox::doubleClicked, this, [this, i] { OpenChartOf(i + 1); });
         }
         charts_[i] = chart;
     }
