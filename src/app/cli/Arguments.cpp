@@ -1,5 +1,7 @@
 #include "Arguments.h"
 
+#include "persons/TPerson.h"
+#include "platform/Cp1252.h"
 #include "platform/DateTime.h"
 
 #include <algorithm>
@@ -160,6 +162,14 @@ int WholeNumberOption(const Arguments& a, const std::string& name, int lowest, i
         return *value;
     throw UsageError("Ungültiger Wert für --" + name + ": " + text + " (erwartet eine Zahl von " +
                      std::to_string(lowest) + " bis " + std::to_string(highest) + ")");
+}
+
+std::string NameOption(const Arguments& a, const std::string& option, const std::string& what) {
+    std::string name = a.required(option);
+    if (platform::cp1252::length(name) > persons::TPerson::MaxNameLength)
+        throw UsageError("Der " + what + " darf höchstens " +
+                         std::to_string(persons::TPerson::MaxNameLength) + " Zeichen haben.");
+    return name;
 }
 
 int MethodOption(const Arguments& a) {

@@ -74,6 +74,11 @@ int PdfVedisch(Context& ctx, const std::vector<std::string>& args);
 // (PartnerAnalysisPdf.cpp).
 int PdfPartneranalyse(Context& ctx, const std::vector<std::string>& args);
 
+// The divine triangle of a name and a birth date, and its printout for a person of a
+// database as a PDF file (TriangleCommands.cpp).
+int Dreieck(Context& ctx, const std::vector<std::string>& args);
+int PdfDreieck(Context& ctx, const std::vector<std::string>& args);
+
 // The numerology command (NumerologyCommands.cpp).
 int Zahlen(Context& ctx, const std::vector<std::string>& args);
 

@@ -6,22 +6,12 @@
 #include "Context.h"
 #include "core/AppState.h"
 #include "numerology/TNumerologie.h"
-#include "platform/Cp1252.h"
 #include "platform/DateTime.h"
 
 #include <cstdint>
 
 namespace cli {
 namespace {
-
-// A name as a person record holds it: at most 32 characters, which are all valued.
-std::string nameOption(const Arguments& a, const std::string& option, const std::string& what) {
-    std::string name = a.required(option);
-    if (platform::cp1252::length(name) > persons::TPerson::MaxNameLength)
-        throw UsageError("Der " + what + " darf höchstens " +
-                         std::to_string(persons::TPerson::MaxNameLength) + " Zeichen haben.");
-    return name;
-}
 
 int healthOption(const Arguments& a) {
     const std::string text = a.option("gesundheit").value_or("tag");
@@ -72,8 +62,8 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args) {
                  "partner-geburt", OptionSpec("buchstaben", OptionValue::None),
                  OptionSpec("texte", OptionValue::Optional)});
     const int currentYear = platform::datetime::dateOf(ctx.clock.now()).year;
-    const std::string first = nameOption(a, "vorname", "Vorname");
-    const std::string last = nameOption(a, "nachname", "Nachname");
+    const std::string first = NameOption(a, "vorname", "Vorname");
+    const std::string last = NameOption(a, "nachname", "Nachname");
     const double birth = DateOption(a, "geburt", "Geburtsdatum", currentYear);
     core::AppState app(ctx.services);
     app.settings = ctx.settings();
