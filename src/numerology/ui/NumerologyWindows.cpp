@@ -6,12 +6,15 @@
 #include "TF_Partner.h"
 #include "TF_PersJahr.h"
 #include "TF_PersMonat.h"
+#include "TF_Pythagoras.h"
 #include "TF_TageVar.h"
 #include "TF_Vedisch.h"
 #include "TF_VedischGruppe.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
+#include "numerology/DivineTriangle.h"
 #include "numerology/Numbers.h"
+#include "platform/Services.h"
 #include "persons/TPerson.h"
 
 #include <QString>
@@ -76,6 +79,22 @@ void OpenPartneranalyse(core::ui::AnalysisHost& host) {
     host.AddChild(window);
 }
 
+void OpenPythagoras(core::ui::AnalysisHost& host, TriangleProcedure procedure) {
+    const persons::TPerson* person = host.CurrentPerson();
+    if (!person)
+        return;
+    if (!HasTriangleLetters(person->FirstName())) {
+        host.Services().dialogs.show(platform::Box::Error, NoTriangleLettersMessage);
+        return;
+    }
+    for (QWidget* child : host.Children())
+        if (auto* open = qobject_cast<TF_Pythagoras*>(child); open && open->Procedure() == procedure)
+            open->close();
+    auto* window = new TF_Pythagoras(host);
+    host.AddChild(window);
+    window->SetProcedure(procedure);
+}
+
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
     registry.RegisterAnalysis("Hauptanalyse1", [&host] { OpenHauptanalyse(host); });
     registry.RegisterAnalysis("persnlichesJahr1", [&host] { OpenPersJahr(host); });
@@ -95,6 +114,8 @@ void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::A
         if (host.RequirePartner())
             OpenPartneranalyse(host);
     });
+    registry.RegisterAnalysis("KleinesVerfahren1", [&host] { OpenPythagoras(host, TriangleProcedure::Klein); });
+    registry.RegisterAnalysis("GrossesVerfahren1", [&host] { OpenPythagoras(host, TriangleProcedure::Gross); });
     registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
         ShowCycleYears(dialog, host.CurrentPerson());
     });

@@ -12,6 +12,10 @@ namespace printing::ui {
 class TF_DruckEinstellung;
 }
 
+namespace numerology {
+enum class TriangleProcedure;
+}
+
 namespace numerology::ui {
 
 // Closes an open main analysis and opens a new one for the current person.
@@ -35,13 +39,16 @@ void OpenGruppenanalyse(core::ui::AnalysisHost& host);
 // Closes an open partner analysis and opens a new one for the current person and partner;
 // a double click on one of its squares opens the Vedic square window of that person.
 void OpenPartneranalyse(core::ui::AnalysisHost& host);
+// Refuses a current person whose first name has no letter A … Z with a message; else
+// closes the open divine triangles of `procedure` and opens a new one.
+void OpenPythagoras(core::ui::AnalysisHost& host, TriangleProcedure procedure);
 // Shows the calendar years of the personal-year cycles of `person` in the print settings
 // (nothing without a person).
 void ShowCycleYears(printing::ui::TF_DruckEinstellung& dialog, const persons::TPerson* person);
 // Registers the numerology commands whose windows exist ("Hauptanalyse1", whose toolbar
 // button "Speed_Numero" runs it; "persnlichesJahr1", "persnlicherMonat1", "Buchstaben1",
 // "GuteoderschlechteTageVar11", "Partneranalyse1" (which asks for a partner first),
-// "Gruppenanalyse1"; the Vedic squares "Einzel2", whose toolbar button "Speed_Vedisch" runs
+// "Gruppenanalyse1"; the divine triangles "KleinesVerfahren1" and "GrossesVerfahren1"; the Vedic squares "Einzel2", whose toolbar button "Speed_Vedisch" runs
 // it, and "Gruppe2").
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host);
 
