@@ -58,7 +58,7 @@ void PrintTitlePage(printing::PrintJob& job, const TriangleNumbers& numbers,
     const bool second = figure == TriangleFigure::AbAlter81;
     PrintCentred(canvas, y,
                  "(" + LowerProcedureName(procedure) + (second ? " ab Alter 81" : "") + ")");
-    y += job.TextHeight() * 5 / 4;
+    y += job.TextHeight() * 3 / 2;
     font.points = 20;
     canvas.setFont(font);
     PrintCentred(canvas, y, "für");

@@ -26,7 +26,7 @@ using platform::qt::ToQString;
 // Where each page draws its figure: the corner with the right angle and the vertical leg.
 constexpr TriangleFigurePlace FirstFigurePlace{{130, 185}, 72};
 constexpr TriangleFigurePlace SecondFigurePlace{{150, 160}, 90};
-constexpr QRect PaintBoxArea(0, 0, 360, 320);
+constexpr QRect PaintBoxArea(0, 0, 345, 320);
 
 // The paint box of a page: the figure on a white ground.
 class TrianglePaintBox : public QWidget {
@@ -57,7 +57,7 @@ QLabel* ProcedureLabel(const char* objectName, QWidget* page) {
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    label->setGeometry(PaintBoxArea.right() + 12, 12, 140, 20);
+    label->setGeometry(PaintBoxArea.right() + 8, 12, 160, 20);
     return label;
 }
 
