@@ -102,8 +102,8 @@ void RegisterPair(texts::TNumTexts& texts, const TextPlace& place, NumberPair nu
                         caption);
     if (!withTarot)
         return;
-    RegisterWithCaption(texts, place.Path(folders::TemporaryTarot, PairFileName("te", number)),
-                        key, {});
+    RegisterWithCaption(texts, place.Path(folders::TemporaryTarot, PairFileName("te", number)), key,
+                        {});
     if (key >= 0 && key < 256)
         where.tarotKeys.set(static_cast<std::size_t>(key));
     ++key;

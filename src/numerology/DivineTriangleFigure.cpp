@@ -130,11 +130,15 @@ void DrawTriangleFigure(platform::Canvas& canvas, const TriangleNumbers& numbers
     if (first)
         p.Line(D, G), p.Line(G, A);
 
+    // The height of a cell text, above which the label of A stays clear of the cell on A–B.
+    p.Font(10, true);
+    const int cellHeight = canvas.textHeight("A=1");
+
     // The ages at the corners.
     p.Font(7, false);
     const Vec up{0, -1};
     if (first) {
-        p.Beside(A, {-0.35, -1}, "A 0, 81");
+        p.Beside({A.x, A.y - cellHeight}, {-0.3, -1}, "A 0, 81");
         p.Beside(B, B - square1, CornerLabel('B', 9));
         p.Beside(C, C - square1, CornerLabel('C', 18));
         p.Beside(D, {1, -1}, CornerLabel('D', 27));

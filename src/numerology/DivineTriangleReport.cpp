@@ -93,7 +93,8 @@ const std::string& ComposeTriangleTexts(TNumerologie& numerology, const Triangle
                                         const core::Settings& settings,
                                         platform::Services& services) {
     texts::TNumTexts& texts = numerology.Texts();
-    const TriangleTexts where = Register(numerology, numbers, procedure, figure, settings, services);
+    const TriangleTexts where =
+        Register(numerology, numbers, procedure, figure, settings, services);
     const texts::HeadingStyle style = core::HeadingStyleOf(settings);
     std::string& text = numerology.TextBuffer();
     std::string& piece = numerology.PieceBuffer();
@@ -146,8 +147,7 @@ void PrintDivineTriangle(printing::PrintJob& job, TNumerologie& numerology,
             const platform::ScopedValue titles(texts.WithTitles, where.ShowsTitle(key));
             job.PrintTextModule(0, y, key, texts);
             if (key >= where.firstPeriodKey && periods > 0)
-                progress.setProgress(static_cast<double>(key - where.firstPeriodKey + 1) /
-                                     periods);
+                progress.setProgress(static_cast<double>(key - where.firstPeriodKey + 1) / periods);
         }
     });
 }

@@ -25,8 +25,8 @@ const std::string UserSettings = std::string("[General]\r\ntextschluessel=") + k
                                  "[Phythagoras]\r\nphytagoras_temptarot=1\r\n";
 
 template <class Run> void AddPersons(Run run, const std::string& db) {
-    ASSERT_EQ(run({"db", "add", db, "--vorname", "Anna Maria", "--nachname", "Müller",
-                   "--geburt", "29.11.1965", "--kurzzeichen", "AMU", "--geschlecht", "w"}),
+    ASSERT_EQ(run({"db", "add", db, "--vorname", "Anna Maria", "--nachname", "Müller", "--geburt",
+                   "29.11.1965", "--kurzzeichen", "AMU", "--geschlecht", "w"}),
               0);
     ASSERT_EQ(run({"db", "add", db, "--vorname", "123", "--nachname", "Zahl", "--geburt",
                    "01.02.1970", "--kurzzeichen", "ZZZ", "--geschlecht", "m"}),
@@ -50,7 +50,9 @@ TEST_F(TrianglePdf, PrintsThePagesOfTheWindowForEachProcedureAndPage) {
         const char* name;
     } cases[] = {
         {{}, TriangleProcedure::Gross, TriangleFigure::BisAlter81, "gross-bis81"},
-        {{"--verfahren", "klein", "--ab81"}, TriangleProcedure::Klein, TriangleFigure::AbAlter81,
+        {{"--verfahren", "klein", "--ab81"},
+         TriangleProcedure::Klein,
+         TriangleFigure::AbAlter81,
          "klein-ab81"},
     };
     for (const auto& c : cases) {
@@ -72,17 +74,17 @@ TEST_F(TrianglePdf, PrintsThePagesOfTheWindowForEachProcedureAndPage) {
 
 TEST_F(TrianglePdf, RefusesBadInputWithExitCode2) {
     const std::string pdf = dir.file("x.pdf");
-    ExpectRefused({"pdf", "dreieck"},
-                  {
-                      {{"--db", db(), "--ausgabe", pdf}, "Die Option --kurzzeichen fehlt.\n"},
-                      {{"--db", db(), "--kurzzeichen", "AMU", "--verfahren", "mittel",
-                        "--ausgabe", pdf},
-                       "Unbekanntes Verfahren: mittel (erwartet gross oder klein)\n"},
-                      {{"--db", db(), "--kurzzeichen", "ZZZ", "--ausgabe", pdf},
-                       "Der Vorname enthält keinen Buchstaben von A bis Z.\nDas Göttliche "
-                       "Dreieck lässt sich ohne Buchstaben nicht berechnen.\n"},
-                  },
-                  pdf);
+    ExpectRefused(
+        {"pdf", "dreieck"},
+        {
+            {{"--db", db(), "--ausgabe", pdf}, "Die Option --kurzzeichen fehlt.\n"},
+            {{"--db", db(), "--kurzzeichen", "AMU", "--verfahren", "mittel", "--ausgabe", pdf},
+             "Unbekanntes Verfahren: mittel (erwartet gross oder klein)\n"},
+            {{"--db", db(), "--kurzzeichen", "ZZZ", "--ausgabe", pdf},
+             "Der Vorname enthält keinen Buchstaben von A bis Z.\nDas Göttliche "
+             "Dreieck lässt sich ohne Buchstaben nicht berechnen.\n"},
+        },
+        pdf);
     ExpectRefused({"pdf", "dreieck"}, DatabaseAndOutputRefusals(pdf), pdf);
 }
 

@@ -2,13 +2,14 @@
 // experiences of both procedures, their merging into period texts, the keys the texts are
 // registered under, the composed texts and the printout (on texts of the test's own).
 
+#include "numerology/DivineTriangle.h"
+
 #include "Fakes.h"
 #include "RecordingCanvas.h"
 #include "TriangleFixtureTexts.h"
 #include "core/AppState.h"
 #include "core/printing/PrintJob.h"
 #include "core/texts/TNumTexts.h"
-#include "numerology/DivineTriangle.h"
 #include "numerology/DivineTriangleFigure.h"
 #include "numerology/DivineTriangleReport.h"
 #include "numerology/TNumerologie.h"
@@ -93,11 +94,11 @@ TEST(TriangleCells, AFirstNameWithoutLettersIsRefused) {
 TEST(TriangleNumbers, SquaresAndSidesFromCellsAndBirthDate) {
     // Anna, 29.11.1965: A1 N14 N14 | A1 A1 N14 | N14 A1 A1 | N14 N14 A1.
     const TriangleNumbers n = ComputeTriangle(person("Anna"), Method::Europaeisch);
-    EXPECT_EQ(n.square1, (NumberPair{40, 4}));  // 11 + 1 + 14 + 14
-    EXPECT_EQ(n.square2, (NumberPair{45, 9}));  // 29 + 1 + 1 + 14
-    EXPECT_EQ(n.square3, (NumberPair{37, 1}));  // 21 + 14 + 1 + 1
-    EXPECT_EQ(n.square4, (NumberPair{40, 4}));  // 11 + 14 + 14 + 1
-    EXPECT_EQ(n.date, (NumberPair{34, 7}));     // 11 + 2 + 21
+    EXPECT_EQ(n.square1, (NumberPair{40, 4})); // 11 + 1 + 14 + 14
+    EXPECT_EQ(n.square2, (NumberPair{45, 9})); // 29 + 1 + 1 + 14
+    EXPECT_EQ(n.square3, (NumberPair{37, 1})); // 21 + 14 + 1 + 1
+    EXPECT_EQ(n.square4, (NumberPair{40, 4})); // 11 + 14 + 14 + 1
+    EXPECT_EQ(n.date, (NumberPair{34, 7}));    // 11 + 2 + 21
     EXPECT_EQ(ComputeTriangle(person("Anna"), Method::Amerikanisch).date,
               (NumberPair{61, 7})); // 29 + 11 + 21
     // A compound above 78 becomes its cross sum: 12 + 26·3 = 90.
@@ -111,7 +112,8 @@ TEST(TriangleExperiences, LargeProcedureMakesThreePairsPerStretch) {
     ASSERT_EQ(first.size(), 54u);
     // Stretch 0: square 40/4, month 11 (offset 2), date 34/7.
     const std::vector<Experience> stretch0(first.begin(), first.begin() + 6);
-    EXPECT_EQ(stretch0, (std::vector<Experience>{{4, 40}, {5, 40}, {2, 11}, {7, 11}, {7, 34}, {2, 34}}));
+    EXPECT_EQ(stretch0,
+              (std::vector<Experience>{{4, 40}, {5, 40}, {2, 11}, {7, 11}, {7, 34}, {2, 34}}));
     // Stretch 6: square 37/1, the year part 21 (offset 3).
     const std::vector<Experience> stretch6(first.begin() + 36, first.begin() + 40);
     EXPECT_EQ(stretch6, (std::vector<Experience>{{55, 37}, {62, 37}, {57, 21}, {60, 21}}));
@@ -154,7 +156,8 @@ TEST(TrianglePeriods, EqualNumbersMergeAndLargeCrossSumsShrink) {
     EXPECT_EQ(periods[2], (Period{{1}, {19, 1}}));
     EXPECT_EQ(PeriodCaption(periods[0]), "Im Alter von 3, 15 Jahren gab es eine 29/11 Erfahrung");
     EXPECT_EQ(PeriodCaption(periods[1]), "Im Alter von 5, 9 Jahren gab es eine 12/3 Erfahrung");
-    EXPECT_EQ(PeriodCaption(Period{{80}, {3, 3}}), "Im Alter von 80 Jahren gab es eine 3 Erfahrung");
+    EXPECT_EQ(PeriodCaption(Period{{80}, {3, 3}}),
+              "Im Alter von 80 Jahren gab es eine 3 Erfahrung");
     // A sum above 78 whose cross sum stays small is clamped: 104 gives 5.
     EXPECT_EQ(Periods({{2, 104}})[0].number, (NumberPair{5, 5}));
 }
@@ -206,7 +209,8 @@ TEST_F(TriangleTextsTest, WithoutTarotTheSquaresTakeKeys29To32AndThePeriodsFollo
     // Seven numbers (Anna's first figure): 40, 11, 34, 45, 29, 37, 21.
     EXPECT_EQ(where.lastKey, 39);
     EXPECT_EQ(file(33), "temporae/sie/ts404.txt");
-    EXPECT_EQ(caption(33), "Im Alter von 4, 5, 13, 14, 22, 23 Jahren gab es eine 40/4 Erfahrung\r\n");
+    EXPECT_EQ(caption(33),
+              "Im Alter von 4, 5, 13, 14, 22, 23 Jahren gab es eine 40/4 Erfahrung\r\n");
     EXPECT_EQ(file(34), "temporae/sie/ts112.txt");
     EXPECT_TRUE(where.tarotKeys.none());
     for (int key = 29; key <= 39; ++key)
@@ -260,11 +264,11 @@ TEST_F(TriangleTextsTest, ARecomputedTriangleReplacesCaptionsAndTarotKeys) {
 
 TEST_F(TriangleTextsTest, ComposedTextsShowTitlesOfSquaresAndTarotButNotOfPeriods) {
     app.settings.phythagoras.phytagoras_temptarot = true;
-    const std::string text = ComposeTriangleTexts(numerology, numbers, TriangleProcedure::Gross,
-                                                  TriangleFigure::BisAlter81, app.settings,
-                                                  services.services);
-    EXPECT_EQ(text.rfind("Quadrat der Jugend:\r\n\r\n\r\nSchwingung 40/4\r\n\r\nSchwingung 40/4 (Sie)",
-                         0),
+    const std::string text =
+        ComposeTriangleTexts(numerology, numbers, TriangleProcedure::Gross,
+                             TriangleFigure::BisAlter81, app.settings, services.services);
+    EXPECT_EQ(text.rfind(
+                  "Quadrat der Jugend:\r\n\r\n\r\nSchwingung 40/4\r\n\r\nSchwingung 40/4 (Sie)", 0),
               0u)
         << text.substr(0, 200);
     EXPECT_NE(text.find("Tarot 40/4\r\n\r\nTarot 40/4 (Sie)"), std::string::npos);
@@ -274,9 +278,9 @@ TEST_F(TriangleTextsTest, ComposedTextsShowTitlesOfSquaresAndTarotButNotOfPeriod
     EXPECT_FALSE(numerology.Texts().WithCaptions) << "restored after composing";
     EXPECT_TRUE(numerology.Texts().WithTitles);
 
-    const std::string after = ComposeTriangleTexts(numerology, numbers, TriangleProcedure::Gross,
-                                                   TriangleFigure::AbAlter81, app.settings,
-                                                   services.services);
+    const std::string after =
+        ComposeTriangleTexts(numerology, numbers, TriangleProcedure::Gross,
+                             TriangleFigure::AbAlter81, app.settings, services.services);
     EXPECT_EQ(after.rfind(std::string(SecondFigureHeading) + "\r\n\r\nQuadrat der Jugend:", 0), 0u);
     EXPECT_NE(after.find("Tarot 40/4\r\n\r\nTarot 40/4 (Sie)"), std::string::npos)
         << "the period's tarot text with its title";
@@ -300,13 +304,13 @@ TEST_F(TriangleTextsTest, PrintoutHasTitlePageFigureAndTextsAndRestoresTheSwitch
     const auto has = [](const std::vector<std::string>& texts, const std::string& t) {
         return std::find(texts.begin(), texts.end(), t) != texts.end();
     };
-    for (const char* t : {"Das Göttliche Dreieck", "Pythagoras", "Lebensplan",
-                          "(Das kleine Verfahren ab Alter 81)", "für", "Anna Müller",
-                          "Quadrat der Jugend", "40/4", "Seiten des Dreieck", "34/7"})
+    for (const char* t :
+         {"Das Göttliche Dreieck", "Pythagoras", "Lebensplan", "(Das kleine Verfahren ab Alter 81)",
+          "für", "Anna Müller", "Quadrat der Jugend", "40/4", "Seiten des Dreieck", "34/7"})
         EXPECT_TRUE(has(pageOne, t)) << t;
-    for (const char* t : {"Das göttliche Dreieck für Anna Müller",
-                          "Das kleine Verfahren (Ab Alter 81)", "A 81", "D 144", "N=14/5",
-                          "Quadrat der Jugend:", "Schwingung 40/4"})
+    for (const char* t :
+         {"Das göttliche Dreieck für Anna Müller", "Das kleine Verfahren (Ab Alter 81)", "A 81",
+          "D 144", "N=14/5", "Quadrat der Jugend:", "Schwingung 40/4"})
         EXPECT_TRUE(has(pageTwo, t)) << t;
     EXPECT_FALSE(numerology.Texts().WithCaptions);
 
@@ -325,7 +329,8 @@ TEST_F(TriangleTextsTest, PrintoutHasTitlePageFigureAndTextsAndRestoresTheSwitch
 TEST(TriangleFigureDrawing, TextsDoNotOverlapAndWordEndsAreMarked) {
     for (const char* name : {"Wyz Wyz Wyz", "Anna Maria"}) {
         const TriangleNumbers n = ComputeTriangle(person(name), Method::Europaeisch);
-        for (const TriangleFigure figure : {TriangleFigure::BisAlter81, TriangleFigure::AbAlter81}) {
+        for (const TriangleFigure figure :
+             {TriangleFigure::BisAlter81, TriangleFigure::AbAlter81}) {
             SCOPED_TRACE(std::string(name) + (figure == TriangleFigure::AbAlter81 ? " ab 81" : ""));
             fakes::RecordingCanvas canvas(600);
             DrawTriangleFigure(canvas, n, figure, {{1440, 2000}, 720}, "Arial");
@@ -335,9 +340,9 @@ TEST(TriangleFigureDrawing, TextsDoNotOverlapAndWordEndsAreMarked) {
                 crosses += texts[i].text == "x";
                 const auto box = [&](const fakes::RecordingCanvas::Call& c) {
                     const int points = c.font.points;
-                    return platform::Rect{c.x, c.y,
-                                          c.x + canvas.WidthOf(static_cast<int>(c.text.size()), points),
-                                          c.y + canvas.HeightOf(points)};
+                    return platform::Rect{
+                        c.x, c.y, c.x + canvas.WidthOf(static_cast<int>(c.text.size()), points),
+                        c.y + canvas.HeightOf(points)};
                 };
                 for (std::size_t j = i + 1; j < texts.size(); ++j) {
                     const platform::Rect a = box(texts[i]), b = box(texts[j]);

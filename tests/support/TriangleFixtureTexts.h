@@ -26,7 +26,8 @@ inline void WriteTriangleTexts(const TempDir& dir, const std::string& form,
         const numerology::NumberPair pair{c, numerology::Reduce(numerology::CrossSum(c))};
         const auto write = [&](const std::string& folder, const char* prefix,
                                const std::string& title) {
-            WriteFixtureText(dir, folder + "/" + form + "/" + numerology::PairFileName(prefix, pair),
+            WriteFixtureText(dir,
+                             folder + "/" + form + "/" + numerology::PairFileName(prefix, pair),
                              "\\t1" + title + "\r\n" + title + " (" + word + ")\r\n");
         };
         write("temporae", "ts", VibrationTitle(pair));

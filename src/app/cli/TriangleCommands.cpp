@@ -64,9 +64,9 @@ int Dreieck(Context& ctx, const std::vector<std::string>& args) {
 }
 
 int PdfDreieck(Context& ctx, const std::vector<std::string>& args) {
-    Arguments a(args, 2, 0,
-                {"db", "kurzzeichen", "verfahren", OptionSpec("ab81", OptionValue::None),
-                 "ausgabe"});
+    Arguments a(
+        args, 2, 0,
+        {"db", "kurzzeichen", "verfahren", OptionSpec("ab81", OptionValue::None), "ausgabe"});
     const std::string dbPath = a.required("db");
     const std::string sign = a.required("kurzzeichen");
     const std::string output = a.required("ausgabe");
@@ -78,13 +78,12 @@ int PdfDreieck(Context& ctx, const std::vector<std::string>& args) {
     core::AppState app(ctx.services);
     app.settings = ctx.settings();
     const persons::TPerson person = PersonWithShortSign(ctx, dbPath, sign);
-    const numerology::TriangleNumbers numbers = numerology::ComputeTriangle(
-        person, numerology::CalculationMethod(app.settings.general));
+    const numerology::TriangleNumbers numbers =
+        numerology::ComputeTriangle(person, numerology::CalculationMethod(app.settings.general));
     numerology::TNumerologie numerology(app.settings, app.services);
     numerology.SetPerson(person);
     PrintReportToPdf(ctx, output, app.settings, [&](printing::PrintJob& job) {
-        numerology::PrintDivineTriangle(job, numerology, numbers, procedure, figure,
-                                        ctx.services);
+        numerology::PrintDivineTriangle(job, numerology, numbers, procedure, figure, ctx.services);
     });
     return 0;
 }

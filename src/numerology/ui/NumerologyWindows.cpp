@@ -14,8 +14,8 @@
 #include "core/ui/AnalysisHost.h"
 #include "numerology/DivineTriangle.h"
 #include "numerology/Numbers.h"
-#include "platform/Services.h"
 #include "persons/TPerson.h"
+#include "platform/Services.h"
 
 #include <QString>
 
@@ -88,7 +88,8 @@ void OpenPythagoras(core::ui::AnalysisHost& host, TriangleProcedure procedure) {
         return;
     }
     for (QWidget* child : host.Children())
-        if (auto* open = qobject_cast<TF_Pythagoras*>(child); open && open->Procedure() == procedure)
+        if (auto* open = qobject_cast<TF_Pythagoras*>(child);
+            open && open->Procedure() == procedure)
             open->close();
     auto* window = new TF_Pythagoras(host);
     host.AddChild(window);
@@ -114,8 +115,10 @@ void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::A
         if (host.RequirePartner())
             OpenPartneranalyse(host);
     });
-    registry.RegisterAnalysis("KleinesVerfahren1", [&host] { OpenPythagoras(host, TriangleProcedure::Klein); });
-    registry.RegisterAnalysis("GrossesVerfahren1", [&host] { OpenPythagoras(host, TriangleProcedure::Gross); });
+    registry.RegisterAnalysis("KleinesVerfahren1",
+                              [&host] { OpenPythagoras(host, TriangleProcedure::Klein); });
+    registry.RegisterAnalysis("GrossesVerfahren1",
+                              [&host] { OpenPythagoras(host, TriangleProcedure::Gross); });
     registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
         ShowCycleYears(dialog, host.CurrentPerson());
     });

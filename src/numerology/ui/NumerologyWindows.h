@@ -48,8 +48,9 @@ void ShowCycleYears(printing::ui::TF_DruckEinstellung& dialog, const persons::TP
 // Registers the numerology commands whose windows exist ("Hauptanalyse1", whose toolbar
 // button "Speed_Numero" runs it; "persnlichesJahr1", "persnlicherMonat1", "Buchstaben1",
 // "GuteoderschlechteTageVar11", "Partneranalyse1" (which asks for a partner first),
-// "Gruppenanalyse1"; the divine triangles "KleinesVerfahren1" and "GrossesVerfahren1"; the Vedic squares "Einzel2", whose toolbar button "Speed_Vedisch" runs
+// "Gruppenanalyse1"; the Vedic squares "Einzel2", whose toolbar button "Speed_Vedisch" runs
 // it, and "Gruppe2").
+// The divine triangles: "KleinesVerfahren1" and "GrossesVerfahren1".
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host);
 
 } // namespace numerology::ui

@@ -87,17 +87,17 @@ void TF_Pythagoras::buildControls() {
     name_->setAlignment(Qt::AlignCenter);
     name_->setGeometry(0, 38, FormWidth, 20);
     if (const persons::TPerson* person = host_.CurrentPerson())
-        name_->setText(ToQString(
-            "Lebensplan für " + person->FullName() + " " +
-            platform::datetime::formatDate(person->BirthDateTime(),
-                                           host_.CurrentSettings().dateSeparator)));
+        name_->setText(
+            ToQString("Lebensplan für " + person->FullName() + " " +
+                      platform::datetime::formatDate(person->BirthDateTime(),
+                                                     host_.CurrentSettings().dateSeparator)));
 
     auto* picture = new QLabel(this);
     picture->setObjectName("LrsBmp1");
     picture->setGeometry(8, 6, 57, 38);
     picture->setScaledContents(true);
-    picture->setPixmap(QPixmap(ToQString(host_.Services().files.programDir() +
-                                         "dat/pythagor/pythagor.bmp")));
+    picture->setPixmap(
+        QPixmap(ToQString(host_.Services().files.programDir() + "dat/pythagor/pythagor.bmp")));
 
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName("Notebook");
@@ -118,7 +118,8 @@ void TF_Pythagoras::buildControls() {
         const char* name;
         const char* caption;
         int x;
-    } buttons[] = {{"Button1", "&Drucken", 97}, {"Button2", "&Auswertung", 217},
+    } buttons[] = {{"Button1", "&Drucken", 97},
+                   {"Button2", "&Auswertung", 217},
                    {"Button3", "&Schliessen", 337}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(b.caption, this);
@@ -159,8 +160,8 @@ void TF_Pythagoras::Button2Click() {
     const platform::BusyCursor busy(host_.Services().progress);
     const core::Settings& settings = host_.CurrentSettings();
     const TriangleFigure figure = ActiveFigure();
-    const std::string& text =
-        ComposeTriangleTexts(*numerology_, numbers_, procedure_, figure, settings, host_.Services());
+    const std::string& text = ComposeTriangleTexts(*numerology_, numbers_, procedure_, figure,
+                                                   settings, host_.Services());
     QString caption = procedure_ == TriangleProcedure::Klein
                           ? "Auswertungstexte zu Kleines Verfahren"
                           : "Auswertungstexte zu Grosses Verfahren";
@@ -171,8 +172,7 @@ void TF_Pythagoras::Button2Click() {
 }
 
 void TF_Pythagoras::Print(printing::PrintJob& job, const printing::ReportRanges&) {
-    PrintDivineTriangle(job, *numerology_, numbers_, procedure_, ActiveFigure(),
-                        host_.Services());
+    PrintDivineTriangle(job, *numerology_, numbers_, procedure_, ActiveFigure(), host_.Services());
 }
 
 } // namespace numerology::ui
