@@ -55,8 +55,8 @@ bool HasTriangleLetters(std::string_view firstName);
 // name without any letter A … Z.
 TriangleCells ComputeTriangleCells(std::string_view firstName);
 
-// The numbers of the figure; each pair is ClampCompound(compound) with its
-// Reduce(CrossSum()) .
+// The numbers of the figure; each pair is ClampCompound(sum) with the Reduce(CrossSum()) of
+// that.
 struct TriangleNumbers {
     TriangleCells cells{};
     NumberPair date;    // "Seiten des Dreieck"

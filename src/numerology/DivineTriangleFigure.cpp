@@ -20,10 +20,6 @@ Point Mid(Point a, Point b) {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
 
-Point Centre(Point a, Point c) {
-    return Mid(a, c);
-}
-
 Vec Unit(Vec v) {
     const double length = std::hypot(v.x, v.y);
     return length > 0 ? Vec{v.x / length, v.y / length} : Vec{0, 0};
@@ -113,9 +109,9 @@ void DrawTriangleFigure(platform::Canvas& canvas, const TriangleNumbers& numbers
     const Point F{D.x + b, D.y + b};
     const Point H{G.x + a, G.y - b};
     const Point I{A.x + a, A.y - b};
-    const Point square1 = Centre(A, C);
-    const Point square2 = Centre(D, F);
-    const Point square3 = Centre(G, I);
+    const Point square1 = Mid(A, C); // centres: the middle of a diagonal
+    const Point square2 = Mid(D, F);
+    const Point square3 = Mid(G, I);
     const bool first = figure == TriangleFigure::BisAlter81;
     const TriangleCells& cells = numbers.cells;
 
