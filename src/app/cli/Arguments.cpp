@@ -164,6 +164,14 @@ int WholeNumberOption(const Arguments& a, const std::string& name, int lowest, i
                      std::to_string(lowest) + " bis " + std::to_string(highest) + ")");
 }
 
+std::string NameOption(const Arguments& a, const std::string& option, const std::string& what) {
+    std::string name = a.required(option);
+    if (platform::cp1252::length(name) > persons::TPerson::MaxNameLength)
+        throw UsageError("Der " + what + " darf höchstens " +
+                         std::to_string(persons::TPerson::MaxNameLength) + " Zeichen haben.");
+    return name;
+}
+
 int MethodOption(const Arguments& a) {
     const std::string text = a.option("methode").value_or("europaeisch");
     if (text == "europaeisch")
@@ -172,14 +180,6 @@ int MethodOption(const Arguments& a) {
         return 0;
     throw UsageError("Unbekannte Berechnungsmethode: " + text +
                      " (erwartet europaeisch oder amerikanisch)");
-}
-
-std::string NameOption(const Arguments& a, const std::string& name, const std::string& what) {
-    std::string value = a.required(name);
-    if (platform::cp1252::length(value) > persons::TPerson::MaxNameLength)
-        throw UsageError("Der " + what + " darf höchstens " +
-                         std::to_string(persons::TPerson::MaxNameLength) + " Zeichen haben.");
-    return value;
 }
 
 } // namespace cli

@@ -74,9 +74,9 @@ int WholeNumberOption(const Arguments& a, const std::string& name, int lowest, i
 // The calculation method of the option --methode europaeisch|amerikanisch as the settings
 // keep it ([General] lebenszahl: 1 European, 0 American); European without the option.
 int MethodOption(const Arguments& a);
-// A name option as a person record holds it: at most 32 characters (`what` names it in
-// the message: "Vorname").
-std::string NameOption(const Arguments& a, const std::string& name, const std::string& what);
+// A name option as a person record holds it: at most 32 characters ("--vorname" with
+// `what` "Vorname").
+std::string NameOption(const Arguments& a, const std::string& option, const std::string& what);
 // The time of birth "hh:mm" of the option --zeit as a fraction of a day; noon without it.
 double BirthTimeOption(const Arguments& a);
 

@@ -118,6 +118,15 @@ const char* const kUsage =
     "         (--kritisch … | --werte BEREICHE) --ausgabe DATEI.pdf\n"
     "      druckt die Biorhythmus-Auswertung der Person mit dem Kurzzeichen in eine\n"
     "      PDF-Datei, wie das Fenster sie druckt\n"
+    "  dreieck --vorname V --nachname N --geburt TT.MM.JJJJ [--verfahren gross|klein]\n"
+    "         [--methode europaeisch|amerikanisch]\n"
+    "      das Göttliche Dreieck (ohne --verfahren das grosse Verfahren): Zellen, die\n"
+    "      Quadrate und Seiten als Zusammengesetzt/Reduziert, die Erfahrungen bis 81,\n"
+    "      die Zeile Ab Alter 81 und die Erfahrungen danach\n"
+    "  pdf dreieck --db DATEI.kdf --kurzzeichen KZZ [--verfahren gross|klein] [--ab81]\n"
+    "         --ausgabe DATEI.pdf\n"
+    "      druckt das Göttliche Dreieck der Person in eine PDF-Datei, wie das Fenster es\n"
+    "      druckt (mit --ab81 die Seite ab Alter 81)\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -156,6 +165,8 @@ const std::vector<CommandEntry>& commands() {
         {"suche", Suche},
         {"pdf auswertung", PdfAuswertung},
         {"pdf gruppenharmonie", PdfGruppenharmonie},
+        {"dreieck", Dreieck},
+        {"pdf dreieck", PdfDreieck},
     };
     return table;
 }

@@ -91,6 +91,10 @@ int PdfPartneranalyse(Context& ctx, const std::vector<std::string>& args);
 // a partner) as a PDF file (ArrowCommands.cpp).
 int Pfeile(Context& ctx, const std::vector<std::string>& args);
 int PdfPfeile(Context& ctx, const std::vector<std::string>& args);
+// The divine triangle of a name and a birth date, and its printout for a person of a
+// database as a PDF file (TriangleCommands.cpp).
+int Dreieck(Context& ctx, const std::vector<std::string>& args);
+int PdfDreieck(Context& ctx, const std::vector<std::string>& args);
 
 // The numerology command (NumerologyCommands.cpp).
 int Zahlen(Context& ctx, const std::vector<std::string>& args);

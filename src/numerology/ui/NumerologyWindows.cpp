@@ -8,13 +8,16 @@
 #include "TF_Pfeile.h"
 #include "TF_PersJahr.h"
 #include "TF_PersMonat.h"
+#include "TF_Pythagoras.h"
 #include "TF_TageVar.h"
 #include "TF_Vedisch.h"
 #include "TF_VedischGruppe.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
+#include "numerology/DivineTriangle.h"
 #include "numerology/Numbers.h"
 #include "persons/TPerson.h"
+#include "platform/Services.h"
 
 #include <QString>
 
@@ -88,6 +91,23 @@ void OpenPartnerpfeile(core::ui::AnalysisHost& host) {
     host.AddChild(new TF_Partnerpfeile(host));
 }
 
+void OpenPythagoras(core::ui::AnalysisHost& host, TriangleProcedure procedure) {
+    const persons::TPerson* person = host.CurrentPerson();
+    if (!person)
+        return;
+    if (!HasTriangleLetters(person->FirstName())) {
+        host.Services().dialogs.show(platform::Box::Error, NoTriangleLettersMessage);
+        return;
+    }
+    for (QWidget* child : host.Children())
+        if (auto* open = qobject_cast<TF_Pythagoras*>(child);
+            open && open->Procedure() == procedure)
+            open->close();
+    auto* window = new TF_Pythagoras(host);
+    host.AddChild(window);
+    window->SetProcedure(procedure);
+}
+
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host) {
     registry.RegisterAnalysis("Hauptanalyse1", [&host] { OpenHauptanalyse(host); });
     registry.RegisterAnalysis("persnlichesJahr1", [&host] { OpenPersJahr(host); });
@@ -112,6 +132,10 @@ void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::A
         if (host.RequirePartner())
             OpenPartnerpfeile(host);
     });
+    registry.RegisterAnalysis("KleinesVerfahren1",
+                              [&host] { OpenPythagoras(host, TriangleProcedure::Klein); });
+    registry.RegisterAnalysis("GrossesVerfahren1",
+                              [&host] { OpenPythagoras(host, TriangleProcedure::Gross); });
     registry.AddPrinterSetupStep([&host](printing::ui::TF_DruckEinstellung& dialog) {
         ShowCycleYears(dialog, host.CurrentPerson());
     });

@@ -12,6 +12,10 @@ namespace printing::ui {
 class TF_DruckEinstellung;
 }
 
+namespace numerology {
+enum class TriangleProcedure;
+}
+
 namespace numerology::ui {
 
 // Closes an open main analysis and opens a new one for the current person.
@@ -39,6 +43,9 @@ void OpenPartneranalyse(core::ui::AnalysisHost& host);
 // the pair's makes sure a partner is chosen.
 void OpenPfeile(core::ui::AnalysisHost& host);
 void OpenPartnerpfeile(core::ui::AnalysisHost& host);
+// Refuses a current person whose first name has no letter A … Z with a message; else
+// closes the open divine triangles of `procedure` and opens a new one.
+void OpenPythagoras(core::ui::AnalysisHost& host, TriangleProcedure procedure);
 // Shows the calendar years of the personal-year cycles of `person` in the print settings
 // (nothing without a person).
 void ShowCycleYears(printing::ui::TF_DruckEinstellung& dialog, const persons::TPerson* person);
@@ -47,6 +54,7 @@ void ShowCycleYears(printing::ui::TF_DruckEinstellung& dialog, const persons::TP
 // "GuteoderschlechteTageVar11", "Partneranalyse1" (which asks for a partner first),
 // "Gruppenanalyse1"; the Vedic squares "Einzel2", whose toolbar button "Speed_Vedisch" runs
 // it, and "Gruppe2").
+// The divine triangles: "KleinesVerfahren1" and "GrossesVerfahren1".
 void RegisterNumerologyWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host);
 
 } // namespace numerology::ui

@@ -1,0 +1,42 @@
+#pragma once
+// The texts of one page of a divine triangle in a resizable window; it prints the triangle
+// whose texts it shows while that window is open.
+
+#include "core/ui/TSuperForm.h"
+
+#include <QPointer>
+
+class QPushButton;
+
+namespace widgets {
+class RichTextView;
+}
+
+namespace numerology::ui {
+
+class TF_Pythagoras;
+
+class TF_Pythagorastext : public core::ui::TSuperForm {
+    Q_OBJECT
+public:
+    static constexpr int FormWidth = 480;
+    static constexpr int FormHeight = 320;
+
+    // Shows the composed `text` of `triangle` with `caption` as the window title.
+    TF_Pythagorastext(TF_Pythagoras& triangle, const QString& caption, const std::string& text,
+                      bool justified, QWidget* parent = nullptr);
+
+protected:
+    void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void layoutControls();
+
+    QPointer<TF_Pythagoras> triangle_;
+    widgets::RichTextView* memo_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+} // namespace numerology::ui
