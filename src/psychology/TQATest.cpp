@@ -183,11 +183,10 @@ void TQATest::BuildInlineLayout(
 
 void TQATest::LoadQuestions(const TestContext& context, const std::string& folder,
                             const std::string& base) {
-    const std::string definition = DefinitionPath(context, folder, base);
-    LoadAnswers(DefinitionFile(context.files, definition));
+    const DefinitionFile ini(context.files, DefinitionPath(context, folder, base));
+    LoadAnswers(ini);
     if (answers_.empty())
-        throw TestFileError(definition, 0,
-                            "Es sind keine Antworten festgelegt (Abschnitt [Antwort1]).");
+        throw ini.Error("Antwort1", {}, "Es sind keine Antworten festgelegt ([Antwort1]).");
     TFrageFile file;
     ReadQuestionFile(context, folder, base, file);
     BuildPlainLayout(file, [this](int) -> const TAntwortListe& { return answers_; });

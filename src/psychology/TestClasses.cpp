@@ -224,9 +224,9 @@ void TQATestVI::LoadEvaluations(const TestContext& context, const std::string& f
     }
     if (categories_.size() != 3) {
         categories_.clear();
-        throw TestFileError(ini.Path(), 0,
-                            "Ein Kategorientest hat genau drei Kategorien ([Kategorie1] bis "
-                            "[Kategorie3]).");
+        throw ini.Error("Kategorie1", {},
+                        "Ein Kategorientest hat genau drei Kategorien ([Kategorie1] bis "
+                        "[Kategorie3]).");
     }
     for (TKategorieBerechnung& category : categories_)
         category.Folder = context.files.programDir() + folder;

@@ -106,7 +106,7 @@ std::optional<AnswerLine> ParseAnswerLine(std::string_view line) {
 }
 
 DefinitionFile::DefinitionFile(platform::Files& files, const std::string& path)
-    : path_(path), ini_(files, LocatedFile(files, path)) {}
+    : path_(path), exists_(files.find(path).has_value()), ini_(files, LocatedFile(files, path)) {}
 
 std::string DefinitionFile::String(std::string_view section, std::string_view key,
                                    const std::string& defaultValue) const {
@@ -135,6 +135,8 @@ QuestionSet DefinitionFile::QuestionNumbers(std::string_view section) const {
 
 TestFileError DefinitionFile::Error(std::string_view section, std::string_view key,
                                     const std::string& problem) const {
+    if (!exists_)
+        return TestFileError(path_, 0, "Die Datei fehlt.");
     std::optional<int> line = ini_.lineNumber(section, key);
     if (!line && !key.empty())
         line = ini_.lineNumber(section);

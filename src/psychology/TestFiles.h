@@ -92,6 +92,7 @@ public:
     DefinitionFile(platform::Files& files, const std::string& path);
 
     const std::string& Path() const { return path_; }
+    bool Exists() const { return exists_; }
     std::string String(std::string_view section, std::string_view key,
                        const std::string& defaultValue = "FEHLER") const;
     std::int16_t Int16(std::string_view section, std::string_view key,
@@ -100,11 +101,13 @@ public:
     // The question numbers of keys "frage1", "frage2", … of `section`, up to the first 0.
     QuestionSet QuestionNumbers(std::string_view section) const;
     // A refusal naming this file and the line of `section` (and `key`, when given).
+    // A missing file is refused as missing whatever the problem.
     TestFileError Error(std::string_view section, std::string_view key,
                         const std::string& problem) const;
 
 private:
     std::string path_;
+    bool exists_;
     platform::IniFile ini_;
 };
 

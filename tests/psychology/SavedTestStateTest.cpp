@@ -19,27 +19,8 @@ struct SavedState : PsychoFixture {
 
     void SetUp() override {
         PsychoFixture::SetUp();
-        const std::string source = KD_PSYCHO_FIXTURES "/psycho/sichanst/abhangig/";
-        for (const CatalogueGroup& group : TestCatalogue()) {
-            if (group.kind != CatalogueKind::Persoenlichkeitstest2)
-                continue;
-            for (const CatalogueTest& test : group.tests) {
-                const std::string folder = test.folder.substr(4); // below dat/
-                install(folder + test.base + ".ini", TempDir::read(source + "abhangig.ini"));
-                install(folder + "sie/" + test.base + ".txt",
-                        TempDir::read(source + "sie/abhangig.txt"));
-                for (const char* text : {"neu_a.txt", "neu_b.txt", "neu_c.txt"})
-                    install(folder + "sie/" + text, TempDir::read(source + "sie/" + text));
-            }
-        }
-        loadTest2(tests);
-    }
-
-    void loadTest2(TestSet& set) {
-        for (const CatalogueGroup& group : TestCatalogue())
-            if (group.kind == CatalogueKind::Persoenlichkeitstest2)
-                for (const CatalogueTest& test : group.tests)
-                    set.Load(context, *FindCatalogueTest(test.Path()));
+        kdtest::InstallTest2Copies(dir);
+        kdtest::LoadTest2(tests, context);
     }
 
     // Answers test i of group g: question q gets answer (g + i + q) mod 3, the first
@@ -69,7 +50,7 @@ TEST_F(SavedState, RoundTripRestoresAnswersAndMarks) {
     EXPECT_EQ(saved, state());
 
     TestSet fresh;
-    loadTest2(fresh);
+    kdtest::LoadTest2(fresh, context);
     ReadTestStateFile(services.files, path, fresh);
     EXPECT_EQ(SaveTestStates(SavedStateOrder(fresh)), saved);
     EXPECT_EQ(fresh.Test2(3, 9).AnsweredCount(), 1);

@@ -148,7 +148,7 @@ TEST_F(PsychoFixture, MalformedTestFilesAreRefusedWithFileAndLine) {
         {"factor test without answers", TestClass::QATestV, "", "T\nFrage\n",
          "x.ini: Es sind keine Antworten"},
         {"two categories", TestClass::QATestVI, answers + threeCategories, "T\nFrage\n",
-         "x.ini: Ein Kategorientest hat genau drei Kategorien"},
+         "x.ini, Zeile 7: Ein Kategorientest hat genau drei Kategorien"},
         {"four categories", TestClass::QATestVI,
          answers + threeCategories +
              "[Kategorie3]\nname=c\nfilename=c.txt\n[Kategorie4]\nname=d\nfilename=d.txt\n",

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace core {
+struct Settings;
+}
+
 namespace cli {
 
 // Bad input on the command line; the message is German and goes to standard error.
@@ -74,6 +78,8 @@ int WholeNumberOption(const Arguments& a, const std::string& name, int lowest, i
 // The calculation method of the option --methode europaeisch|amerikanisch as the settings
 // keep it ([General] lebenszahl: 1 European, 0 American); European without the option.
 int MethodOption(const Arguments& a);
+// A text form "sie" (true) or "du" (false); an empty text means the one of `settings`.
+bool FormalTextsOption(const std::string& text, const core::Settings& settings);
 // The time of birth "hh:mm" of the option --zeit as a fraction of a day; noon without it.
 double BirthTimeOption(const Arguments& a);
 

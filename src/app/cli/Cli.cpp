@@ -88,6 +88,17 @@ const char* const kUsage =
     "      druckt die numerologische Partneranalyse der Person und des Partners (die Frau\n"
     "      zuerst) in eine PDF-Datei, wie das Fenster sie druckt: Lebenszahl angekreuzt,\n"
     "      ohne Hauptanalysetexte\n"
+    "  test liste [--form sie|du]\n"
+    "      je Test des Katalogs: Gruppe<TAB>Ordner/Name<TAB>Klasse<TAB>Fragenzahl<TAB>Titel\n"
+    "      (Fragenzahl und Titel leer, solange die Dateien des Tests fehlen)\n"
+    "  test auswerten --test ORDNER/NAME --antworten A1,A2,… [--form sie|du] [--texte]\n"
+    "      beantwortet die Fragen des Tests in der Reihenfolge der Datei (Antwortnummer ab 1,\n"
+    "      0 lässt die Frage offen) und gibt Titel, Punkte und je Ergebnis\n"
+    "      Ergebnis<TAB>Name<TAB>Punkte<TAB>Textdateien aus, bei Kategorientests dazu\n"
+    "      Markierungen und Zaehler; --texte hängt die Ergebnistexte an\n"
+    "  test index DATEI.psy [--form sie|du]\n"
+    "      der Charakter-Index eines gespeicherten Stands von Persönlichkeitstest 2: Summen\n"
+    "      der vier Zähler, k1 bis k4, Index und Textdateien\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -120,6 +131,9 @@ const std::vector<CommandEntry>& commands() {
         {"gruppe", Gruppe},
         {"pdf gruppenanalyse", PdfGruppenanalyse},
         {"pdf partneranalyse", PdfPartneranalyse},
+        {"test liste", TestListe},
+        {"test auswerten", TestAuswerten},
+        {"test index", TestIndex},
     };
     return table;
 }

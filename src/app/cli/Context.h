@@ -3,7 +3,6 @@
 // platform services of the tool.
 
 #include "ConsoleServices.h"
-
 #include "core/Settings.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -35,6 +34,18 @@ struct Context {
 private:
     std::optional<core::Settings> settings_;
 };
+
+// "a b c …": `text` of each value, separated by single blanks.
+template <typename Values, typename Text>
+std::string JoinedWithBlanks(const Values& values, Text text) {
+    std::string line;
+    for (const auto& v : values) {
+        if (!line.empty())
+            line += ' ';
+        line += text(v);
+    }
+    return line;
+}
 
 // A command: the whole argument list (the command's own words first), returns the exit
 // code. Bad input throws UsageError (Arguments.h) or platform::Error.
@@ -81,5 +92,11 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args);
 // composed as the report view shows them.
 int Modul(Context& ctx, const std::vector<std::string>& args);
 int Verfassen(Context& ctx, const std::vector<std::string>& args);
+
+// The commands of the psychological tests (PsychologyCommands.cpp): the catalogue, one
+// test answered and evaluated, and the Charakter-Index of a saved test state.
+int TestListe(Context& ctx, const std::vector<std::string>& args);
+int TestAuswerten(Context& ctx, const std::vector<std::string>& args);
+int TestIndex(Context& ctx, const std::vector<std::string>& args);
 
 } // namespace cli
