@@ -6,6 +6,7 @@
 #include "psychology/TestClasses.h"
 
 #include <gmock/gmock.h>
+#include <random>
 
 using namespace psychology;
 using ::testing::HasSubstr;
@@ -193,4 +194,41 @@ TEST_F(SavedState, CharakterIndexSumsTheCountersOfAllFortyTests) {
         for (int i = 0; i < 10; ++i)
             c1 += (2 - (g + i + 0) % 3) + (2 - (g + i + 3) % 3);
     EXPECT_EQ(totals.Counter[0], c1);
+}
+
+// Small deterministic fuzzing of the reader: a cut, changed or lengthened file is either
+// read whole, with answered counts that match the selections, or refused with nothing
+// changed.
+TEST_F(SavedState, MutatedFilesAreReadWholeOrNotAtAll) {
+    answer();
+    const std::string good = state();
+    std::mt19937 rng(18);
+    for (int round = 0; round < 240; ++round) {
+        std::string bytes = good;
+        const std::size_t at = rng() % bytes.size();
+        switch (round % 3) {
+        case 0:
+            bytes.resize(at);
+            break;
+        case 1:
+            for (int k = 0; k <= round % 4; ++k)
+                bytes[rng() % bytes.size()] = static_cast<char>(rng());
+            break;
+        default:
+            bytes.insert(at, std::string(1 + rng() % 5, static_cast<char>(rng())));
+        }
+        const std::string before = state();
+        try {
+            LoadTestStates(bytes, SavedStateOrder(tests));
+        } catch (const StateMismatch&) {
+            EXPECT_EQ(state(), before) << round;
+            continue;
+        }
+        for (TQATest* t : SavedStateOrder(tests)) {
+            int answered = 0;
+            for (const TFrage& q : t->Questions())
+                answered += q.Selected.has_value();
+            EXPECT_EQ(t->AnsweredCount(), answered) << round;
+        }
+    }
 }
