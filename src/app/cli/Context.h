@@ -31,6 +31,10 @@ struct Context {
     // defaults without one. The tool never writes it.
     const core::Settings& settings();
 
+    // The exit code of a command that printed its output: 2 when a file was reported on the
+    // way (an error or warning box), 0 otherwise.
+    int exitCode() const { return dialogs.anyWarnings() ? 2 : 0; }
+
 private:
     std::optional<core::Settings> settings_;
 };

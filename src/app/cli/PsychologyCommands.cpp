@@ -63,10 +63,6 @@ std::string Joined(const std::int16_t (&counters)[4]) {
     return JoinedWithBlanks(counters, [](std::int16_t c) { return std::to_string(c); });
 }
 
-int ExitCode(const Context& ctx) {
-    return ctx.dialogs.anyWarnings() ? 2 : 0;
-}
-
 } // namespace
 
 int TestListe(Context& ctx, const std::vector<std::string>& args) {
@@ -91,7 +87,7 @@ int TestListe(Context& ctx, const std::vector<std::string>& args) {
                     << psychology::ClassName(test.testClass) << '\t' << count << '\t' << title
                     << '\n';
         }
-    return refused ? 2 : ExitCode(ctx);
+    return refused ? 2 : ctx.exitCode();
 }
 
 int TestAuswerten(Context& ctx, const std::vector<std::string>& args) {
@@ -141,7 +137,7 @@ int TestAuswerten(Context& ctx, const std::vector<std::string>& args) {
         }
     if (a.has("texte"))
         ctx.out << '\n' << platform::plainLineBreaks(results.JoinTexts());
-    return ExitCode(ctx);
+    return ctx.exitCode();
 }
 
 int TestIndex(Context& ctx, const std::vector<std::string>& args) {
@@ -164,7 +160,7 @@ int TestIndex(Context& ctx, const std::vector<std::string>& args) {
     for (const std::string& file : ci.TextFiles())
         paths.push_back(psychology::FormPath(psychology::SharedTextFolder, context.textForm, file));
     ctx.out << "Texte: " << Joined(paths) << '\n';
-    return ExitCode(ctx);
+    return ctx.exitCode();
 }
 
 } // namespace cli
