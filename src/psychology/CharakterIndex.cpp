@@ -1,6 +1,8 @@
 #include "CharakterIndex.h"
 
 #include "Catalogue.h"
+#include "TestFiles.h"
+#include "platform/Files.h"
 
 namespace psychology {
 
@@ -24,6 +26,10 @@ std::string CharakterIndex::IndexTextFile() const {
 
 std::vector<std::string> CharakterIndex::TextFiles() const {
     return {"kategor1.txt", "kategor2.txt", "kategor3.txt", "kategor4.txt", IndexTextFile()};
+}
+
+ComposedText ComposeCharakterIndexTexts(const CharakterIndex& ci, const TestContext& context) {
+    return ComposeModules(context, context.files.programDir() + SharedTextFolder, ci.TextFiles());
 }
 
 TKategorien SumCounters(TestSet& tests, const TestContext& context) {

@@ -28,6 +28,10 @@ struct CharakterIndex {
 
 CharakterIndex ComputeCharakterIndex(const TKategorien& totals);
 
+// The five texts of the index composed in order, from the shared text folder of
+// Persönlichkeitstest 2 in the context's text form.
+ComposedText ComposeCharakterIndexTexts(const CharakterIndex& ci, const TestContext& context);
+
 // Evaluates the forty tests of Persönlichkeitstest 2 and sums their counters.
 TKategorien SumCounters(TestSet& tests, const TestContext& context);
 

@@ -158,6 +158,11 @@ TEST_F(TestCli, IndexComputesTheCharakterIndexOfASavedState) {
               "dat/psycho/gros40te/sie/kategor3.txt dat/psycho/gros40te/sie/kategor4.txt "
               "dat/psycho/gros40te/sie/pq10_10.txt\n");
 
+    ASSERT_EQ(run({"test", "index", psy, "--texte"}), 0) << err;
+    EXPECT_THAT(out, HasSubstr("pq10_10.txt\n\n\x02\x15Kategorie 1\x02\x15\n\n"));
+    EXPECT_THAT(out, ::testing::EndsWith("\nIhre Persönlichkeit hält reife und abhängige Züge im "
+                                         "Gleichgewicht.\n\n\n"));
+
     dir.write("kurz.psy", TempDir::read(psy).substr(0, 100));
     EXPECT_EQ(run({"test", "index", dir.file("kurz.psy")}), 2);
     EXPECT_THAT(err, HasSubstr("kurz.psy passt nicht zu den geladenen Tests."));

@@ -125,3 +125,15 @@ TEST(CharakterIndex, FollowsTheTotalsOfTheFourCounters) {
     std::copy(v2, v2 + 4, t.Counter);
     EXPECT_EQ(ComputeCharakterIndex(t).dominantValue, 9);
 }
+
+TEST_F(PsychoFixture, CharakterIndexTextsAreTheFourCategoriesAndTheIndexText) {
+    TKategorien totals;
+    totals.Counter[0] = 400; // index 0 − 40 / 3 = −13
+    const ComposedText text = ComposeCharakterIndexTexts(ComputeCharakterIndex(totals), context);
+    EXPECT_THAT(text.Files, ElementsAre("kategor1.txt", "kategor2.txt", "kategor3.txt",
+                                        "kategor4.txt", "pq30_11.txt"));
+    EXPECT_THAT(text.Text, ::testing::StartsWith("\x02\x15Kategorie 1\x02\x15\r\n\r\n"));
+    EXPECT_THAT(text.Text, ::testing::EndsWith("\r\nIhre Persönlichkeit hat noch viel Raum zur "
+                                               "Entfaltung.\r\n\r\n\r\n"));
+    EXPECT_TRUE(services.dialogs.shown.empty());
+}

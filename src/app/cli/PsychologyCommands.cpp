@@ -141,7 +141,7 @@ int TestAuswerten(Context& ctx, const std::vector<std::string>& args) {
 }
 
 int TestIndex(Context& ctx, const std::vector<std::string>& args) {
-    const Arguments a(args, 2, 1, {"form"});
+    const Arguments a(args, 2, 1, {"form", OptionSpec("texte", OptionValue::None)});
     const psychology::TestContext context = TestContextOf(ctx, a);
     psychology::TestSet tests;
     for (const psychology::CatalogueGroup& group : psychology::TestCatalogue())
@@ -160,6 +160,10 @@ int TestIndex(Context& ctx, const std::vector<std::string>& args) {
     for (const std::string& file : ci.TextFiles())
         paths.push_back(psychology::FormPath(psychology::SharedTextFolder, context.textForm, file));
     ctx.out << "Texte: " << Joined(paths) << '\n';
+    if (a.has("texte"))
+        ctx.out << '\n'
+                << platform::plainLineBreaks(
+                       psychology::ComposeCharakterIndexTexts(ci, context).Text);
     return ctx.exitCode();
 }
 
