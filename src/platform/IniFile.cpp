@@ -87,6 +87,18 @@ bool IniFile::hasKey(std::string_view section, std::string_view key) const {
     return findValue(section, key) != nullptr;
 }
 
+std::optional<int> IniFile::lineNumber(std::string_view section, std::string_view key) const {
+    auto s = findSection(section);
+    if (!s)
+        return std::nullopt;
+    if (key.empty())
+        return static_cast<int>(*s) + 1;
+    auto k = findKey(*s, key);
+    if (!k)
+        return std::nullopt;
+    return static_cast<int>(*k) + 1;
+}
+
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 const std::string& defaultValue) const {
     const Line* line = findValue(section, key);

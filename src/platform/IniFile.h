@@ -28,6 +28,9 @@ public:
     int readInteger(std::string_view section, std::string_view key, int defaultValue) const;
     bool readBool(std::string_view section, std::string_view key, bool defaultValue) const;
     bool hasKey(std::string_view section, std::string_view key) const;
+    // The 1-based line of the file that gives `key` of `section` (the line of the section
+    // head when `key` is empty), for messages about a value; nothing when it is missing.
+    std::optional<int> lineNumber(std::string_view section, std::string_view key = {}) const;
 
     // Changes the profile in memory; `flush` puts it on disk.
     void writeString(std::string_view section, std::string_view key, std::string_view value);

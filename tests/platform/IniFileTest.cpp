@@ -44,6 +44,10 @@ TEST_F(IniFile, ReadsWithProfileSemantics) {
     EXPECT_EQ(ini.readString("Drucker", "fusszeile", ""), "  zitiert  ");
     EXPECT_EQ(ini.readString("Drucker", "leer", "Vorgabe"), "");
     EXPECT_EQ(ini.readString("Drucker", "fehlt", "Vorgabe"), "Vorgabe");
+    EXPECT_EQ(ini.lineNumber("drucker"), 9);
+    EXPECT_EQ(ini.lineNumber("Drucker", "LEER"), 12);
+    EXPECT_EQ(ini.lineNumber("Drucker", "fehlt"), std::nullopt);
+    EXPECT_EQ(ini.lineNumber("Nirgends"), std::nullopt);
 }
 
 TEST_F(IniFile, WritingKeepsEverythingElseOfTheFile) {

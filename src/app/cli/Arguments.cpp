@@ -2,6 +2,7 @@
 
 #include "persons/TPerson.h"
 #include "platform/Cp1252.h"
+#include "core/Settings.h"
 #include "platform/DateTime.h"
 
 #include <algorithm>
@@ -180,6 +181,16 @@ int MethodOption(const Arguments& a) {
         return 0;
     throw UsageError("Unbekannte Berechnungsmethode: " + text +
                      " (erwartet europaeisch oder amerikanisch)");
+}
+
+bool FormalTextsOption(const std::string& text, const core::Settings& settings) {
+    if (text.empty())
+        return settings.einstellungen.textform;
+    if (text == "sie")
+        return true;
+    if (text == "du")
+        return false;
+    throw UsageError("Unbekannte Textform: " + text + " (erwartet sie oder du)");
 }
 
 } // namespace cli

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace core {
+struct Settings;
+}
+
 namespace cli {
 
 // Bad input on the command line; the message is German and goes to standard error.
@@ -77,6 +81,8 @@ int MethodOption(const Arguments& a);
 // A name option as a person record holds it: at most 32 characters ("--vorname" with
 // `what` "Vorname").
 std::string NameOption(const Arguments& a, const std::string& option, const std::string& what);
+// A text form "sie" (true) or "du" (false); an empty text means the one of `settings`.
+bool FormalTextsOption(const std::string& text, const core::Settings& settings);
 // The time of birth "hh:mm" of the option --zeit as a fraction of a day; noon without it.
 double BirthTimeOption(const Arguments& a);
 

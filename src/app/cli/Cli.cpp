@@ -127,6 +127,17 @@ const char* const kUsage =
     "         --ausgabe DATEI.pdf\n"
     "      druckt das Göttliche Dreieck der Person in eine PDF-Datei, wie das Fenster es\n"
     "      druckt (mit --ab81 die Seite ab Alter 81)\n"
+    "  test liste [--form sie|du]\n"
+    "      je Test des Katalogs: Gruppe<TAB>Ordner/Name<TAB>Klasse<TAB>Fragenzahl<TAB>Titel\n"
+    "      (Fragenzahl und Titel leer, solange die Dateien des Tests fehlen)\n"
+    "  test auswerten --test ORDNER/NAME --antworten A1,A2,… [--form sie|du] [--texte]\n"
+    "      beantwortet die Fragen des Tests in der Reihenfolge der Datei (Antwortnummer ab 1,\n"
+    "      0 lässt die Frage offen) und gibt Titel, Punkte und je Ergebnis\n"
+    "      Ergebnis<TAB>Name<TAB>Punkte<TAB>Textdateien aus, bei Kategorientests dazu\n"
+    "      Markierungen und Zaehler; --texte hängt die Ergebnistexte an\n"
+    "  test index DATEI.psy [--form sie|du] [--texte]\n"
+    "      der Charakter-Index eines gespeicherten Stands von Persönlichkeitstest 2: Summen\n"
+    "      der vier Zähler, k1 bis k4, Index und Textdateien; --texte hängt die Texte an\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -167,6 +178,9 @@ const std::vector<CommandEntry>& commands() {
         {"pdf gruppenharmonie", PdfGruppenharmonie},
         {"dreieck", Dreieck},
         {"pdf dreieck", PdfDreieck},
+        {"test liste", TestListe},
+        {"test auswerten", TestAuswerten},
+        {"test index", TestIndex},
     };
     return table;
 }

@@ -3,7 +3,6 @@
 // platform services of the tool.
 
 #include "ConsoleServices.h"
-
 #include "core/Settings.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -32,9 +31,25 @@ struct Context {
     // defaults without one. The tool never writes it.
     const core::Settings& settings();
 
+    // The exit code of a command that printed its output: 2 when a file was reported on the
+    // way (an error or warning box), 0 otherwise.
+    int exitCode() const { return dialogs.anyWarnings() ? 2 : 0; }
+
 private:
     std::optional<core::Settings> settings_;
 };
+
+// "a b c …": `text` of each value, separated by single blanks.
+template <typename Values, typename Text>
+std::string JoinedWithBlanks(const Values& values, Text text) {
+    std::string line;
+    for (const auto& v : values) {
+        if (!line.empty())
+            line += ' ';
+        line += text(v);
+    }
+    return line;
+}
 
 // A command: the whole argument list (the command's own words first), returns the exit
 // code. Bad input throws UsageError (Arguments.h) or platform::Error.
@@ -103,5 +118,11 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args);
 // composed as the report view shows them.
 int Modul(Context& ctx, const std::vector<std::string>& args);
 int Verfassen(Context& ctx, const std::vector<std::string>& args);
+
+// The commands of the psychological tests (PsychologyCommands.cpp): the catalogue, one
+// test answered and evaluated, and the Charakter-Index of a saved test state.
+int TestListe(Context& ctx, const std::vector<std::string>& args);
+int TestAuswerten(Context& ctx, const std::vector<std::string>& args);
+int TestIndex(Context& ctx, const std::vector<std::string>& args);
 
 } // namespace cli

@@ -33,28 +33,6 @@ int yearOption(const std::string& text) {
     return std::stoi(text);
 }
 
-// The text form of --texte: "sie" or "du", or without a value the one of the settings file.
-bool formalTextsOption(const std::string& text, const core::Settings& settings) {
-    if (text.empty())
-        return settings.einstellungen.textform;
-    if (text == "sie")
-        return true;
-    if (text == "du")
-        return false;
-    throw UsageError("Unbekannte Textform: " + text + " (erwartet sie oder du)");
-}
-
-// "n n n …": values separated by single blanks.
-template <typename Values, typename Text> std::string joined(const Values& values, Text text) {
-    std::string line;
-    for (const auto& v : values) {
-        if (!line.empty())
-            line += ' ';
-        line += text(v);
-    }
-    return line;
-}
-
 } // namespace
 
 int Zahlen(Context& ctx, const std::vector<std::string>& args) {
@@ -80,7 +58,7 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args) {
         withPartner ? DateOption(a, "partner-geburt", "Geburtsdatum des Partners", currentYear) : 0;
     const auto textForm = a.option("texte");
     if (textForm)
-        app.settings.einstellungen.textform = formalTextsOption(*textForm, app.settings);
+        app.settings.einstellungen.textform = FormalTextsOption(*textForm, app.settings);
 
     numerology::TNumerologie numbers(app.settings, app.services);
     numbers.SetPerson(persons::TPerson(first, last, birth, "", persons::SexUnknown));
@@ -104,7 +82,7 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args) {
         numbers.PersonalYear(born.day, born.month, analysedYear);
         ctx.out << "PersoenlichesJahr: " << numbers.PersonalYearText() << '\n';
         const int months[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-        ctx.out << "PersoenlicheMonate: " << joined(months, [&](int month) {
+        ctx.out << "PersoenlicheMonate: " << JoinedWithBlanks(months, [&](int month) {
             numbers.PersonalMonth(born.month, month);
             return numbers.PersonalMonthText();
         }) << '\n';
@@ -119,9 +97,10 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args) {
         ctx.out << "Partnerpaar: " << pair.person << '_' << pair.partner << '\n';
     }
     if (a.has("buchstaben")) {
-        ctx.out << "Buchstaben: " << joined(numbers.LetterFrequencies(), [](std::uint8_t count) {
-            return std::to_string(count);
-        }) << '\n';
+        ctx.out << "Buchstaben: "
+                << JoinedWithBlanks(numbers.LetterFrequencies(),
+                                    [](std::uint8_t count) { return std::to_string(count); })
+                << '\n';
         const std::string vowel = numbers.FirstVowel();
         ctx.out << "ErsterVokal: " << (vowel.empty() ? "-" : vowel) << '\n';
     }

@@ -19,11 +19,6 @@ void requireReadable(Context& ctx, const std::string& path) {
     ctx.files.readAll(ctx.files.find(path).value_or(path));
 }
 
-// The exit code after a command printed its text: 2 when the reader reported a file.
-int exitCode(const Context& ctx) {
-    return ctx.dialogs.anyWarnings() ? 2 : 0;
-}
-
 } // namespace
 
 int Modul(Context& ctx, const std::vector<std::string>& args) {
@@ -38,7 +33,7 @@ int Modul(Context& ctx, const std::vector<std::string>& args) {
     ctx.out << "ebene: " << (module.HasTitle ? std::to_string(module.TitleLevel) : "-") << '\n';
     ctx.out << "nummer: " << (module.HasNumber ? std::to_string(module.Number) : "-") << '\n';
     ctx.out << '\n' << platform::plainLineBreaks(module.Body);
-    return exitCode(ctx);
+    return ctx.exitCode();
 }
 
 int Verfassen(Context& ctx, const std::vector<std::string>& args) {
@@ -53,7 +48,7 @@ int Verfassen(Context& ctx, const std::vector<std::string>& args) {
     std::string composed;
     texts::ComposeRange(modules, composed, 1, key, texts::HeadingStyle{true, true});
     ctx.out << platform::plainLineBreaks(composed);
-    return exitCode(ctx);
+    return ctx.exitCode();
 }
 
 } // namespace cli
