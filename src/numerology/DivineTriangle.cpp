@@ -87,12 +87,7 @@ unsigned Normalised(unsigned n) {
 void RegisterWithCaption(texts::TNumTexts& texts, const std::string& fileName, int key,
                          const std::string& caption) {
     texts.Add(fileName, key);
-    if (texts::TextModule* module = texts.Get(key)) {
-        if (caption.empty())
-            module->Caption.reset();
-        else
-            module->Caption = caption;
-    }
+    texts.ReplaceCaption(key, caption);
 }
 
 // A text and, with `withTarot`, its tarot text at the next key; `key` moves past both.

@@ -6,9 +6,13 @@
 #include "Fakes.h"
 #include "core/AppState.h"
 #include "core/texts/TNumTexts.h"
+#include "numerology/ArrowAnalysis.h"
+#include "numerology/ArrowSquare.h"
+#include "numerology/DivineTriangle.h"
 #include "numerology/Numbers.h"
 #include "numerology/TNumerologie.h"
 #include "numerology/TextLibrary.h"
+#include "persons/TPerson.h"
 #include "platform/DateTime.h"
 
 #include <algorithm>
@@ -118,11 +122,57 @@ const NamesByFolder& produced() {
     return all;
 }
 
+// The divine triangle of every third day of two centuries, for first names whose cells
+// reach small and large letter values, by both procedures and methods, for both figures
+// with their tarot texts: the square and period texts of temporae and temporae/temtarot.
+void produceTriangles(NamesByFolder& names) {
+    Producer p;
+    for (Method method : {Method::Amerikanisch, Method::Europaeisch})
+        for (const char* first : {"Anna Maria", "Zyx Wvut", "Kim", "Sonja-Beate"})
+            for (int day = platform::datetime::dayNumber(1900, 1, 1);
+                 day <= platform::datetime::dayNumber(2099, 12, 31); day += 3) {
+                const persons::TPerson person(first, "B", day, "", persons::SexFemale);
+                const TriangleNumbers numbers = ComputeTriangle(person, method);
+                for (TriangleProcedure procedure :
+                     {TriangleProcedure::Klein, TriangleProcedure::Gross})
+                    for (TriangleFigure figure :
+                         {TriangleFigure::BisAlter81, TriangleFigure::AbAlter81}) {
+                        const TriangleTexts t =
+                            RegisterTriangleTexts(p.texts, p.place, numbers, procedure, figure, true);
+                        collectNames(names, p.texts, t.firstKey, t.lastKey);
+                    }
+            }
+}
+
+// The Pythagoras square of first names holding every set of digits one to five times: every
+// arrow, every digit count and the legend.
+void produceArrows(NamesByFolder& names) {
+    fakes::Services services{"/p"};
+    core::AppState app{services};
+    std::string letterOf[10];
+    for (char c = 'Z'; c >= 'A'; --c)
+        letterOf[NameCharacterDigit(static_cast<char32_t>(c))] = std::string(1, c);
+    for (unsigned digits = 1; digits < 512; ++digits)
+        for (unsigned times = 1; times <= 5; ++times) {
+            std::string first;
+            for (int d = 1; d <= 9; ++d)
+                if (digits & (1u << (d - 1)))
+                    for (unsigned i = 0; i < times; ++i)
+                        first += letterOf[d];
+            TNumerologie num(app.settings, app.services);
+            num.SetPerson(persons::TPerson(first, "", 0.0, "", persons::SexMale));
+            ArrowAnalysis arrows(num, app.settings, services.files);
+            arrows.ArrowList(true, false);
+            collectNames(names, num.Texts(), keys::Pythagoras,
+                         keys::Pythagoras + arrows.TextsRegistered() - 1);
+        }
+}
+
 // The other analyses of one person: personal years of every date pair with the months of
 // every birth month, the partner digits of every pair of reduced Lebenszahlen, the
-// letters with every first vowel, and the day numbers of every day of a month with the
-// legend of the day printout.
-NamesByFolder produceOtherAnalyses() {
+// letters with every first vowel, the day numbers of every day of a month with the
+// legend of the day printout, the divine triangles and the Pythagoras squares.
+NamesByFolder produceOtherAnalysesOnce() {
     fakes::Services services{"/p"};
     core::AppState app{services};
     NamesByFolder names;
@@ -172,7 +222,14 @@ NamesByFolder produceOtherAnalyses() {
             days.insert(PlainFileName("gs", num.DayNumber(day, 1, 2000)));
     }
     days.insert("gse.txt");
+    produceTriangles(names);
+    produceArrows(names);
     return names;
+}
+
+const NamesByFolder& produceOtherAnalyses() {
+    static const NamesByFolder all = produceOtherAnalysesOnce();
+    return all;
 }
 
 std::set<std::string> textFilesIn(const fs::path& folder) {
@@ -238,29 +295,38 @@ TEST(NumerologyData, EveryFileExistsInBothTextFormsAndNoOtherTextLiesThere) {
 }
 
 TEST(NumerologyData, TheOtherAnalysesAskForTheseFiles) {
-    const NamesByFolder names = produceOtherAnalyses();
+    const NamesByFolder& names = produceOtherAnalyses();
     EXPECT_EQ(names.at("jahrmon"), (std::set<std::string>{"pje.txt", "pme.txt"}));
     EXPECT_EQ(names.at("partner").size(), 82u); // 1_1.txt … 9_9.txt and the legend
     EXPECT_EQ(names.at("buchstab").size(), 26u + 6u + 1u);
-    // Temporary vibrations: ts3 … ts9 and one name for each compound 10 … 78.
+    // Temporary vibrations: ts1 … ts9 (the triangle's birth parts give 1 and 2) and one name
+    // for each compound 10 … 78; the triangle's tarot texts carry the same names.
     const std::set<std::string>& temporary = names.at("temporae");
-    EXPECT_EQ(temporary.size(), 7u + 69u);
-    for (const char* file :
-         {"ts3.txt", "ts9.txt", "ts101.txt", "ts191.txt", "ts2911.txt", "ts786.txt"})
+    EXPECT_EQ(temporary.size(), 9u + 69u);
+    for (const char* file : {"ts1.txt", "ts2.txt", "ts3.txt", "ts9.txt", "ts101.txt",
+                             "ts191.txt", "ts2911.txt", "ts786.txt"})
         EXPECT_EQ(temporary.count(file), 1u) << file;
+    std::set<std::string> tarot;
+    for (const std::string& file : temporary)
+        tarot.insert("te" + file.substr(2));
+    EXPECT_EQ(names.at("temporae/temtarot"), tarot);
+    // The arrows: the legend, the sixteen arrows, the digits 1 and 2 up to five times and
+    // 3 … 9 up to four times.
+    const std::set<std::string>& arrows = names.at("pythagor");
+    EXPECT_EQ(arrows.size(), 1u + 16u + 2u * 5u + 7u * 4u);
+    for (const char* file : {"pyt.txt", "text1.txt", "text16.txt", "1_5.txt", "2_5.txt",
+                             "3_4.txt", "9_4.txt"})
+        EXPECT_EQ(arrows.count(file), 1u) << file;
     EXPECT_EQ(names.at("gutschl"),
               (std::set<std::string>{"gs1.txt", "gs2.txt", "gs3.txt", "gs4.txt", "gs5.txt",
                                      "gs6.txt", "gs7.txt", "gs8.txt", "gs9.txt", "gse.txt"}));
-    EXPECT_EQ(names.size(), 5u);
+    EXPECT_EQ(names.size(), 7u);
 }
 
 // The texts of these folders are written step by step; a folder that exists below data/
 // must already be complete in both text forms and hold no text that no rule asks for.
 TEST(NumerologyData, FoldersOfTheOtherAnalysesAreCompleteOnceWritten) {
     const fs::path data(KD_DATA_SOURCE_DIR);
-    // The temporary vibrations are read by the divine triangle as well (ts1, ts2), which is
-    // not part of the program yet: only their completeness is checked here.
-    const std::set<std::string> readByMore = {"temporae"};
     std::vector<std::string> notYetWritten;
     for (const auto& [folder, names] : produceOtherAnalyses()) {
         if (!fs::is_directory(data / folder)) {
@@ -276,9 +342,7 @@ TEST(NumerologyData, FoldersOfTheOtherAnalysesAreCompleteOnceWritten) {
             std::set_difference(present.begin(), present.end(), names.begin(), names.end(),
                                 std::back_inserter(unused));
             EXPECT_TRUE(missing.empty()) << "fehlt: " << ::testing::PrintToString(missing);
-            if (!readByMore.count(folder)) {
-                EXPECT_TRUE(unused.empty()) << "nie verlangt: " << ::testing::PrintToString(unused);
-            }
+            EXPECT_TRUE(unused.empty()) << "nie verlangt: " << ::testing::PrintToString(unused);
         }
     }
     if (!notYetWritten.empty())

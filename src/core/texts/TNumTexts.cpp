@@ -52,6 +52,16 @@ void TNumTexts::SetCaption(int key, const std::string& text) {
         module->Caption = text;
 }
 
+void TNumTexts::ReplaceCaption(int key, const std::string& text) {
+    Entry* entry = Find(key);
+    if (!entry)
+        return;
+    if (text.empty())
+        entry->module->Caption.reset();
+    else
+        entry->module->Caption = text;
+}
+
 bool TNumTexts::FindKey(const std::string& fileName, int& key) const {
     for (const Entry& entry : entries_) {
         if (entry.fileName == fileName) {

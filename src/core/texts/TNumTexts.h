@@ -43,6 +43,9 @@ public:
     void Unload(int key);
     // Gets the module and gives it `text` as its caption unless it has one already.
     void SetCaption(int key, const std::string& text);
+    // Gives a registered key `text` as its caption, replacing any caption it had (none when
+    // `text` is empty), without reading the file: the text is read when it is composed.
+    void ReplaceCaption(int key, const std::string& text);
     // The key of the first entry whose file name equals `fileName` exactly.
     bool FindKey(const std::string& fileName, int& key) const;
 

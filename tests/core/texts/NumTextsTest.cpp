@@ -82,6 +82,20 @@ TEST_F(NumTexts, TheFirstCaptionStays) {
     EXPECT_EQ(texts.Get(9), nullptr);
 }
 
+TEST_F(NumTexts, AReplacedCaptionWinsAndTheFileIsReadOnlyWhenUsed) {
+    const std::string path = dir.file("spaeter.txt");
+    texts.Add(path, 1);
+    texts.ReplaceCaption(1, "Erste Überschrift");
+    texts.ReplaceCaption(1, "Zweite Überschrift");
+    // The file is written only now: registering and captioning read nothing.
+    WriteModule("spaeter.txt", "Eins", "Erster Text");
+    const TextModule* module = texts.Get(1);
+    EXPECT_EQ(module->Body, "Erster Text");
+    EXPECT_EQ(module->Caption, "Zweite Überschrift");
+    texts.ReplaceCaption(1, "");
+    EXPECT_FALSE(texts.Get(1)->Caption);
+}
+
 TEST_F(NumTexts, AMissingFileIsReportedOncePerRegistration) {
     const std::string missing = dir.file("fehlt.txt");
     texts.Add(missing, 5);
