@@ -25,6 +25,21 @@ const std::map<std::string, int> MinimumWords{
     {"persoenl", 90},  {"pythagor", 60},  {"schicksa", 100}, {"seelenza", 100}, {"tarot", 100},
     {"temporae", 110}, {"temporae/temtarot", 80},
 };
+// Every evaluation text of a psychological test, below psycho/, has at least this many
+// words; a test's question file (named like its definition file) is a list, not a text.
+constexpr int PsychoMinimumWords = 120;
+
+int MinimumWordsOf(const std::string& folder) {
+    if (folder.rfind("psycho/", 0) == 0)
+        return PsychoMinimumWords;
+    const auto minimum = MinimumWords.find(folder);
+    return minimum == MinimumWords.end() ? -1 : minimum->second;
+}
+
+bool IsQuestionFile(const fs::path& text) {
+    fs::path definition = text.parent_path().parent_path() / text.filename();
+    return fs::exists(definition.replace_extension(".ini"));
+}
 
 // The folders with a sie/ and a du/ form below data/, relative to data/.
 std::set<std::string> TextFolders() {
@@ -71,8 +86,8 @@ TEST(TextRules, EveryTextFolderKeepsItsFormsItsBodiesAndItsLength) {
     ASSERT_FALSE(folders.empty());
     for (const std::string& folder : folders) {
         SCOPED_TRACE(folder);
-        const auto minimum = MinimumWords.find(folder);
-        ASSERT_NE(minimum, MinimumWords.end()) << "keine Mindestlänge für diesen Ordner";
+        const int minimum = MinimumWordsOf(folder);
+        ASSERT_GE(minimum, 0) << "keine Mindestlänge für diesen Ordner";
         for (const char* form : {"sie", "du"}) {
             std::map<std::string, std::string> fileOfBody;
             for (const auto& entry : fs::directory_iterator(SourceDir / folder / form)) {
@@ -81,7 +96,9 @@ TEST(TextRules, EveryTextFolderKeepsItsFormsItsBodiesAndItsLength) {
                 const std::string name = std::string(form) + "/" +
                                          entry.path().filename().string();
                 const std::string body = Body(Read(entry.path()));
-                EXPECT_GE(Words(body), minimum->second) << name;
+                if (!IsQuestionFile(entry.path())) {
+                    EXPECT_GE(Words(body), minimum) << name;
+                }
                 const auto [other, fresh] = fileOfBody.emplace(body, name);
                 EXPECT_TRUE(fresh) << name << " hat denselben Text wie " << other->second;
                 std::smatch match;
