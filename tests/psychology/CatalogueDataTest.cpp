@@ -1,0 +1,103 @@
+// The tests of the catalogue as the build installs them in dat/psycho: every test whose
+// files are there loads in both text forms, has a title of its own, and gives a finished
+// evaluation for every way of answering that the patterns below try (all questions with
+// the same answer, and many mixed patterns): no result without a text, no missing text.
+
+#include "Fakes.h"
+#include "core/AppState.h"
+#include "psychology/Catalogue.h"
+#include "psychology/Evaluation.h"
+#include "psychology/TQATest.h"
+#include "psychology/TestFiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace psychology;
+
+namespace {
+
+// Chooses answer `pick(question)` for every question of a freshly reset test.
+template <typename Pick> void Answer(TQATest& test, Pick pick) {
+    test.Reset();
+    for (int i = 0; i < test.Count(); ++i) {
+        TFrage& question = test.Question(i);
+        if (!question.Answers.empty())
+            test.SetAnswer(question, pick(question) % question.Answers.size());
+    }
+}
+
+// Evaluates the answered test and reports every result that carries no text.
+void ExpectFinishedEvaluation(TQATest& test, const TestContext& context,
+                              const std::string& pattern) {
+    const TAuswertungen results = test.Evaluate(context);
+    ASSERT_FALSE(results.Items.empty()) << pattern;
+    for (const auto& result : results.Items) {
+        EXPECT_FALSE(result->Text.Text.empty())
+            << pattern << ": kein Text für " << result->Name << " bei " << result->Score.Value;
+        EXPECT_EQ(result->Text.Text.find("FEHLER"), std::string::npos) << pattern;
+    }
+}
+
+} // namespace
+
+TEST(CatalogueData, EveryWrittenTestLoadsInBothFormsAndEvaluatesEveryPattern) {
+    fakes::Services services{KD_PROGRAM_DIR};
+    core::AppState app{services};
+    const std::filesystem::path programDir(KD_PROGRAM_DIR);
+    int written = 0;
+    std::vector<std::string> missing;
+    for (const char* form : {"/sie", "/du"}) {
+        const TestContext context{services.files, services.dialogs,
+                                  app.settings.general.textschluessel, form};
+        std::map<std::string, std::string> testOfTitle;
+        TestSet tests;
+        for (const CatalogueGroup& group : TestCatalogue())
+            for (const CatalogueTest& entry : group.tests) {
+                const std::string path = entry.Path();
+                if (!std::filesystem::exists(programDir / (path + ".ini"))) {
+                    if (std::string(form) == "/sie")
+                        missing.push_back(path);
+                    continue;
+                }
+                SCOPED_TRACE(path + " " + form);
+                ++written;
+                TQATest& test = tests.Of(*FindCatalogueTest(path));
+                try {
+                    test.Load(context, entry.folder, entry.base);
+                } catch (const platform::Error& e) {
+                    ADD_FAILURE() << e.what();
+                    continue;
+                }
+                const auto [other, fresh] = testOfTitle.emplace(test.Title(), path);
+                EXPECT_TRUE(fresh) << "Titel \"" << test.Title() << "\" auch bei " << other->second;
+                EXPECT_GE(test.Count(), 10);
+                EXPECT_LE(test.Count(), 30);
+
+                std::size_t widest = 0;
+                for (const TFrage& q : test.Questions())
+                    widest = std::max(widest, q.Answers.size());
+                for (std::size_t a = 0; a < widest; ++a) {
+                    Answer(test, [a](const TFrage&) { return a; });
+                    ExpectFinishedEvaluation(test, context, "alle Antworten " + std::to_string(a + 1));
+                }
+                std::mt19937 random(20261213);
+                for (int pattern = 0; pattern < 300; ++pattern) {
+                    Answer(test, [&random](const TFrage&) { return random(); });
+                    ExpectFinishedEvaluation(test, context, "Muster " + std::to_string(pattern));
+                }
+                test.Reset();
+            }
+    }
+    EXPECT_TRUE(services.dialogs.shown.empty())
+        << services.dialogs.shown.size() << " Meldungen, zuerst: " << services.dialogs.shown.front().text;
+    if (written == 0)
+        GTEST_SKIP() << "noch kein Test geschrieben";
+    if (!missing.empty())
+        std::cout << "[ INFO     ] noch ohne Dateien: " << missing.size() << " Tests\n";
+}
