@@ -1,15 +1,18 @@
 // The tests of the catalogue as the build installs them in dat/psycho: every test whose
 // files are there loads in both text forms, has a title of its own, and gives a finished
 // evaluation for every way of answering that the patterns below try (all questions with
-// the same answer, and many mixed patterns): no result without a text, no missing text.
+// the same answer, and many mixed patterns): no result without a text, no missing text;
+// and the ranges of a sum or a factor cover every score its questions can reach.
 
 #include "Fakes.h"
 #include "core/AppState.h"
 #include "psychology/Catalogue.h"
 #include "psychology/Evaluation.h"
 #include "psychology/TQATest.h"
+#include "psychology/TestClasses.h"
 #include "psychology/TestFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -41,6 +44,46 @@ void ExpectFinishedEvaluation(TQATest& test, const TestContext& context,
         EXPECT_FALSE(result->Text.Text.empty())
             << pattern << ": kein Text für " << result->Name << " bei " << result->Score.Value;
         EXPECT_EQ(result->Text.Text.find("FEHLER"), std::string::npos) << pattern;
+    }
+}
+
+// Every sum that answering the questions of `numbers` can give (unanswered questions
+// count nothing, as in the score), as the 16-bit scores the ranges compare.
+std::set<std::uint16_t> ReachableSums(const TQATest& test, const QuestionSet& numbers) {
+    std::set<std::uint16_t> sums = {0};
+    for (const TFrage& q : test.Questions()) {
+        if (!numbers.test(q.Number) || q.Answers.empty())
+            continue;
+        std::set<std::uint16_t> next;
+        for (std::uint16_t sum : sums)
+            for (const TAntwort& a : q.Answers)
+                next.insert(static_cast<std::uint16_t>(sum + a.Points.Unsigned()));
+        sums = std::move(next);
+    }
+    return sums;
+}
+
+// Reports every reachable sum of `numbers` that no range of `ranges` contains.
+void ExpectEveryReachableSumCovered(const TQATest& test, const QuestionSet& numbers,
+                                    const TBerechnungListe& ranges, const std::string& what) {
+    for (std::uint16_t sum : ReachableSums(test, numbers)) {
+        TBewertung score;
+        score.Value = static_cast<std::int16_t>(sum);
+        const bool covered = std::any_of(ranges.Items.begin(), ranges.Items.end(),
+                                         [&](const TBerechnung& r) { return r.Contains(score); });
+        EXPECT_TRUE(covered) << what << ": keine Auswertung für " << sum << " Punkte";
+    }
+}
+
+// The range tests: a plain test's sum over all questions, a factor's over its questions.
+void ExpectRangesCoverEveryScore(const TQATest& test) {
+    if (test.Class() == TestClass::QATest) {
+        QuestionSet all;
+        all.set();
+        ExpectEveryReachableSumCovered(test, all, test.Ranges(), "Summe");
+    } else if (const auto* factors = dynamic_cast<const TQATestV*>(&test)) {
+        for (const TFaktorBerechnung& factor : factors->Factors())
+            ExpectEveryReachableSumCovered(test, factor.Questions, factor.Ranges, factor.Name);
     }
 }
 
@@ -79,6 +122,7 @@ TEST(CatalogueData, EveryWrittenTestLoadsInBothFormsAndEvaluatesEveryPattern) {
                 EXPECT_GE(test.Count(), 10);
                 EXPECT_LE(test.Count(), 30);
 
+                ExpectRangesCoverEveryScore(test);
                 std::size_t widest = 0;
                 for (const TFrage& q : test.Questions())
                     widest = std::max(widest, q.Answers.size());
