@@ -7,6 +7,8 @@
 
 #include "core/printing/PrintRanges.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,11 @@ class TestSet;
 // The context in which the program reads its tests: the files and dialogs of `services`,
 // the cipher key, text form and heading style of `settings`. Both must outlive it.
 TestContext TestContextFor(const core::Settings& settings, platform::Services& services);
+
+// The entry of a list of done tests that is shown and printed: the first selected one, or
+// the last entry when none is selected; nothing when the list is empty, so an empty list
+// shows and prints nothing. `selected` holds one flag per entry.
+std::optional<std::size_t> ChosenDoneEntry(const std::vector<bool>& selected);
 
 // What the text view of a done test shows: the texts of all its results, joined.
 std::string DoneTestText(TQATest& test, const TestContext& context);
