@@ -12,6 +12,8 @@
 #include "core/ui/ContextHelp.h"
 #include "numerology/ui/NumerologyWindows.h"
 #include "persons/ui/TF_DatenNeu.h"
+#include "psychology/TestSession.h"
+#include "psychology/ui/SingleTestWindows.h"
 #include "platform/DateTime.h"
 
 #include <QAction>
@@ -55,11 +57,13 @@ std::set<std::string> linksOf(const std::filesystem::path& page) {
 // A main window with the analysis windows registered, a database of two persons, the
 // first of them current and the second the partner, and the help pages of the build.
 struct HelpHarness : MainWindowHarness {
+    psychology::TestSession tests;
     HelpHarness() {
         std::filesystem::copy(BuiltHelp, dir.path() / "dat" / "help",
                               std::filesystem::copy_options::recursive);
         numerology::ui::RegisterNumerologyWindows(main, main);
         biorhythm::ui::RegisterBiorhythmWindows(main, main);
+        psychology::ui::RegisterSingleTestWindows(main, main, tests);
         state.currentDatabase = std::make_unique<persons::TDatenbank>(state.services);
         state.currentDatabase->SetFileName(dir.file("familie.kdf"));
         state.currentPerson = state.currentDatabase->AddPerson(
@@ -159,6 +163,7 @@ TEST(HelpPages, EveryHelpContextOfAWindowOrDialogHasAPageInTheContents) {
         {"Partner2", Opens::Child, 47},
         {"Auswertungen1", Opens::Child, 51},
         {"Partner1", Opens::Child, 49},
+        {"SpeedButton6", Opens::Child, 103},
     };
     std::set<int> contexts;
     for (const Row& row : rows) {
