@@ -3,7 +3,6 @@
 // of Persönlichkeitstest 1 and the Charakter-Index window.
 
 #include <QWidget>
-
 #include <functional>
 #include <string>
 #include <vector>
