@@ -357,8 +357,13 @@ void PrintGroupProfile(printing::PrintJob& job, platform::Services& services,
             sum = SumOfCounters(evaluated);
         }
         if (parts.texts) {
-            job.NewPage(y);
-            y = job.TopMargin();
+            // The text of the dominant counter starts a page of its own after the graphic.
+            if (parts.graphic) {
+                job.NewPage(y);
+                y = job.TopMargin();
+            } else {
+                y += job.Dots(100);
+            }
             PrintSharedText(job, context, {"kategor" + std::to_string(sum.Dominant()) + ".txt"},
                             y);
         }
