@@ -3,7 +3,13 @@
 // windows open and closed, and the runs of group windows finishing and abandoned.
 
 #include "RunWindowFixture.h"
+#include "PdfFiles.h"
+#include "PdfPictures.h"
+#include "PrinterPdf.h"
+#include "RecordingCanvas.h"
 #include "WindowShots.h"
+#include "core/printing/PrintJob.h"
+#include "core/printing/PrintRanges.h"
 #include "psychology/TestSession.h"
 #include "psychology/ui/OverviewStatus.h"
 #include "psychology/ui/OverviewWindows.h"
@@ -406,4 +412,39 @@ TEST_F(GroupWindow, ClosingClosesTheRunFirstOrStaysOpenWithIt) {
     EXPECT_FALSE(g);
     EXPECT_TRUE(Runs().empty());
     EXPECT_TRUE(w->close());
+}
+
+TEST_F(GroupWindow, PrintsTheShownDoneTestOrTheProfileAndNothingForAnEmptyList) {
+    auto* w = Open<TF_TestFragen2>("Testfragen21");
+    for (int i = 0; i < 10; ++i)
+        Answer(session.Tests().Test2(0, i)); // "Sicherheit und Angst", the last row
+    w->OeffnenClick(3);
+    w->OeffnenClick(0);
+    auto* full = w->GroupWindows().at(0);
+    auto* empty = w->GroupWindows().at(1);
+    EXPECT_EQ(full->findChild<QTabWidget*>("PageControl1")->currentIndex(), 1);
+    EXPECT_TRUE(Button(full, "GesamtDrucken")->isEnabled());
+
+    int pages = 0;
+    host.onPrint = [&](core::ui::TSuperForm& window) {
+        const std::string pdf = dir.file("gruppe.pdf");
+        kdtest::PrintThroughPrinter(pdf, [&](platform::Canvas& canvas) {
+            printing::PrintJob job(canvas, state.settings, services);
+            window.PrintReport(job, printing::ReportRanges{});
+        });
+        kdtest::SavePdfPictures(pdf, "TF_PsychoAuswahl-pdf-" + std::to_string(++pages));
+        pages = kdtest::PdfPages(pdf);
+    };
+    Button(full, "GesamtDrucken")->click();
+    EXPECT_EQ(pages, 3); // title page, the bands with their sums, the dominant counter's text
+    auto* done = full->findChild<QListWidget*>("DoneList");
+    emit done->itemClicked(done->item(0));
+    Button(full, "TestDrucken")->click();
+    EXPECT_EQ(pages, 2); // title page and the texts of the test
+
+    // A window without done tests prints nothing and shows nothing.
+    fakes::RecordingCanvas canvas;
+    printing::PrintJob job(canvas, state.settings, services);
+    empty->PrintReport(job, printing::ReportRanges{});
+    EXPECT_TRUE(canvas.calls.empty());
 }
