@@ -31,28 +31,6 @@ using namespace psychology::ui;
 
 namespace {
 
-// Installs the fixture factor test under the folder and base name of each of the four
-// tests of Persönlichkeitstest 1.
-void InstallTest1Copies(const TempDir& programDir) {
-    const std::string source = KD_PSYCHO_FIXTURES "/psycho/rational/";
-    for (const CatalogueGroup& group : TestCatalogue()) {
-        if (group.kind != CatalogueKind::Persoenlichkeitstest1)
-            continue;
-        for (const CatalogueTest& test : group.tests) {
-            const std::string folder = test.folder.substr(4); // below dat/
-            const auto install = [&](const std::string& relative, const std::string& from) {
-                programDir.write("dat/" + relative,
-                                 texts::BuildDataFile(relative, TempDir::read(source + from),
-                                                      from, kdtest::FixtureKey));
-            };
-            install(folder + test.base + ".ini", "rationa1.ini");
-            install(folder + "sie/" + test.base + ".txt", "sie/rationa1.txt");
-            for (const char* text : {"aus_a.txt", "gel_a.txt", "gel_b.txt"})
-                install(folder + "sie/" + text, std::string("sie/") + text);
-        }
-    }
-}
-
 // Answers every question of `test` with its first answer.
 void Answer(TQATest& test) {
     for (int i = 0; i < test.Count(); ++i)
@@ -63,7 +41,7 @@ void Flush() { RunWindowFixture::flushDeletes(); }
 
 struct OverviewFixture : RunWindowFixture {
     OverviewFixture() {
-        InstallTest1Copies(dir);
+        kdtest::InstallTest1Copies(dir);
         kdtest::InstallTest2Copies(dir);
         state.currentPerson = persons::TPerson("Anna", "Meier", 27468.5, "AME", persons::SexFemale);
         RegisterOverviewWindows(host, host, session);
