@@ -4,6 +4,7 @@
 #include "numerology/ui/NumerologyWindows.h"
 #include "platform/qt/QtAudioPlayer.h"
 #include "psychology/ui/OverviewWindows.h"
+#include "psychology/ui/SingleTestWindows.h"
 #include "psychology/ui/TestSessionUi.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ bool Program::Start(int startupWaitMs) {
     biorhythm::ui::RegisterBiorhythmWindows(*mainWindow_, *mainWindow_);
     psychology::ui::ConnectTestSession(*mainWindow_, testSession_);
     psychology::ui::RegisterOverviewWindows(*mainWindow_, *mainWindow_, testSession_);
+    psychology::ui::RegisterSingleTestWindows(*mainWindow_, *mainWindow_, testSession_);
     return true;
 }
 
