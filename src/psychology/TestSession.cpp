@@ -1,6 +1,8 @@
 #include "TestSession.h"
 
+#include "TestFiles.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Progress.h"
 
 #include <utility>
@@ -27,6 +29,19 @@ TestState CombinedState(const std::vector<const TQATest*>& tests) {
 
 TestState CombinedState(const std::vector<TQATest*>& tests) {
     return CombinedState(std::vector<const TQATest*>(tests.begin(), tests.end()));
+}
+
+bool TestFilesPresent(const TestContext& context, const CatalogueTest& test) {
+    const std::string folder = context.files.programDir() + test.folder;
+    return context.files.find(folder + test.base + ".ini") &&
+           context.files.find(FormPath(folder, context.textForm, test.base + ".txt"));
+}
+
+bool GroupFilesPresent(const TestContext& context, const CatalogueGroup& group) {
+    for (const CatalogueTest& test : group.tests)
+        if (!TestFilesPresent(context, test))
+            return false;
+    return true;
 }
 
 CataloguePlace TestSession::PlaceOf(const CatalogueGroup& group, std::size_t index) {

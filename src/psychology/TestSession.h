@@ -23,6 +23,12 @@ struct TestContext;
 TestState CombinedState(const std::vector<const TQATest*>& tests);
 TestState CombinedState(const std::vector<TQATest*>& tests);
 
+// Whether the definition file and the question file (in the context's text form) of
+// `test` are installed.
+bool TestFilesPresent(const TestContext& context, const CatalogueTest& test);
+// Whether every test of `group` is installed.
+bool GroupFilesPresent(const TestContext& context, const CatalogueGroup& group);
+
 class TestSession {
 public:
     TestSet& Tests() { return tests_; }

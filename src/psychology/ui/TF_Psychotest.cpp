@@ -77,12 +77,14 @@ void TF_Psychotest::buildControls() {
     titel_ = field("Titel", QRect(56, 8, 459, 22));
     numberLabel_ = label("Frage:", 8, 40);
     fragenummer_ = field("Fragenummer", QRect(56, 36, 50, 22));
-    label("Noch zu beantwortende Fragen:", 265, 40);
+    label("Noch zu beantwortende Fragen:", 240, 40);
     verbleibend_ = field("verbleibend", QRect(455, 36, 60, 22));
 
     fragefeld_ = new QPlainTextEdit(this);
     fragefeld_->setObjectName("Fragefeld");
     fragefeld_->setReadOnly(true);
+    fragefeld_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    fragefeld_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fragefeld_->setGeometry(8, 66, 507, 62);
 
     answersBox_ = new QGroupBox("Antworten", this);
