@@ -3,6 +3,7 @@
 #include "biorhythm/ui/BioWindows.h"
 #include "numerology/ui/NumerologyWindows.h"
 #include "platform/qt/QtAudioPlayer.h"
+#include "psychology/ui/OverviewWindows.h"
 #include "psychology/ui/SingleTestWindows.h"
 #include "psychology/ui/TestSessionUi.h"
 
@@ -39,6 +40,7 @@ bool Program::Start(int startupWaitMs) {
     numerology::ui::RegisterNumerologyWindows(*mainWindow_, *mainWindow_);
     biorhythm::ui::RegisterBiorhythmWindows(*mainWindow_, *mainWindow_);
     psychology::ui::ConnectTestSession(*mainWindow_, testSession_);
+    psychology::ui::RegisterOverviewWindows(*mainWindow_, *mainWindow_, testSession_);
     psychology::ui::RegisterSingleTestWindows(*mainWindow_, *mainWindow_, testSession_);
     return true;
 }

@@ -186,6 +186,27 @@ std::optional<std::size_t> ChosenDoneEntry(const std::vector<bool>& selected) {
     return selected.size() - 1;
 }
 
+std::vector<SummaryRow> SummaryRows(const std::vector<TQATest*>& tests,
+                                    const TestContext& context) {
+    std::vector<SummaryRow> rows;
+    int sum = 0;
+    for (TQATest* test : tests) {
+        if (!test || test->Class() != TestClass::QATestV)
+            continue;
+        const TAuswertungen results = test->Evaluate(context);
+        for (const auto& r : results.Items)
+            if (r->InTotal) {
+                rows.push_back({test->Title(), r->Name, r->Score.Value});
+                sum += r->Score.Value;
+            }
+    }
+    if (!rows.empty()) {
+        const int count = static_cast<int>(rows.size());
+        rows.push_back({"Gesamtdurchschnitt", "", sum / count});
+    }
+    return rows;
+}
+
 std::string DoneTestText(TQATest& test, const TestContext& context) {
     return test.Evaluate(context).JoinTexts();
 }
@@ -336,8 +357,13 @@ void PrintGroupProfile(printing::PrintJob& job, platform::Services& services,
             sum = SumOfCounters(evaluated);
         }
         if (parts.texts) {
-            job.NewPage(y);
-            y = job.TopMargin();
+            // The text of the dominant counter starts a page of its own after the graphic.
+            if (parts.graphic) {
+                job.NewPage(y);
+                y = job.TopMargin();
+            } else {
+                y += job.Dots(100);
+            }
             PrintSharedText(job, context, {"kategor" + std::to_string(sum.Dominant()) + ".txt"},
                             y);
         }

@@ -44,6 +44,19 @@ std::optional<std::size_t> ChosenDoneEntry(const std::vector<bool>& selected);
 // What the text view of a done test shows: the texts of all its results, joined.
 std::string DoneTestText(TQATest& test, const TestContext& context);
 
+// One row of the overall evaluation of Persönlichkeitstest 1.
+struct SummaryRow {
+    std::string test;     // the test's title, or "Gesamtdurchschnitt"
+    std::string category; // the result's name, empty for the average
+    int score = 0;
+    bool operator==(const SummaryRow&) const = default;
+};
+
+// The results of the factor tests `tests` that count in the total, in order, then the row
+// "Gesamtdurchschnitt" with their integer average; no average row when no result counts.
+std::vector<SummaryRow> SummaryRows(const std::vector<TQATest*>& tests,
+                                    const TestContext& context);
+
 // The evaluation printout of one test (the evaluation window's): title page when wanted,
 // the heading "<title> für <name>", then the factor scales, the table and the texts as
 // `parts` choose. Nothing at all when no part is chosen.

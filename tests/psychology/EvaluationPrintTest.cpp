@@ -188,4 +188,14 @@ TEST_F(EvaluationPrintouts, SingleDoneTestAndGroupProfile) {
     EXPECT_TRUE(profile.FindText("Durchschnittswert"));
     EXPECT_TRUE(profile.FindText("zurückhaltend"));
     EXPECT_EQ(profile.pageNumber(), 2); // the text of the dominant counter on its own page
+
+    // Texts alone: no graphic and no page break before the text.
+    RecordingCanvas texts;
+    printing::PrintJob textsJob(texts, settings, services);
+    PrintGroupProfile(textsJob, services, context, "Sicherheit und Angst", {category.get()},
+                      person, {false, false, true});
+    EXPECT_EQ(texts.pageNumber(), 1);
+    EXPECT_FALSE(texts.FindText("Durchschnittswert"));
+    EXPECT_EQ(texts.Count(Op::Ellipse), 0);
+    EXPECT_GT(texts.Count(Op::Text), 3);
 }
