@@ -1,5 +1,12 @@
+#include "PdfFiles.h"
+#include "PdfPictures.h"
+#include "PrinterPdf.h"
 #include "RunWindowFixture.h"
 #include "WindowShots.h"
+#include "core/printing/PrintJob.h"
+#include "core/printing/PrintRanges.h"
+#include "persons/TPerson.h"
+#include "platform/DateTime.h"
 #include "psychology/ui/SingleTestWindows.h"
 #include "psychology/ui/TF_Einzelauswahl.h"
 #include "psychology/ui/TF_Einzeltest.h"
@@ -64,6 +71,19 @@ struct SingleTestWindowTest : RunWindowFixture {
     static void select(QWidget* w, const char* name, std::initializer_list<int> rows) {
         for (int row : rows)
             list(w, name)->item(row)->setSelected(true);
+    }
+    // Prints `window` into the PDF file `name`.pdf as the print command does; the number of
+    // pages (0: nothing was printed, no file).
+    int printToPdf(TF_Einzeltest& window, const std::string& name) {
+        const std::string pdf = dir.file(name + ".pdf");
+        kdtest::PrintThroughPrinter(pdf, [&](platform::Canvas& canvas) {
+            printing::PrintJob job(canvas, state.settings, services);
+            window.PrintReport(job, printing::ReportRanges{});
+        });
+        if (!std::filesystem::exists(pdf))
+            return 0;
+        kdtest::SavePdfPictures(pdf, name);
+        return kdtest::PdfPages(pdf);
     }
     // Answers every question of the open run with answer 0 and closes it.
     void finishRun() {
@@ -219,4 +239,19 @@ TEST_F(SingleTestWindowTest, TheChooserOffersTheInstalledGroups) {
     flushDeletes();
     EXPECT_FALSE(chooser);
     EXPECT_EQ(host.ChildrenOf<TF_Einzeltest>().size(), 1u);
+}
+
+TEST_F(SingleTestWindowTest, PrintsTheChosenDoneTestAndNothingWithoutOne) {
+    state.currentPerson =
+        persons::TPerson("Anna", "Meier", platform::datetime::encodeDate(1975, 3, 14) + 0.5, "AME",
+                         persons::SexFemale);
+    QPointer<TF_Einzeltest> w = open();
+    EXPECT_EQ(printToPdf(*w, "Einzeltest-leer"), 0); // no done test: nothing at all
+
+    select(w, "ListBox1", {0});
+    w->AddSelected();
+    button(w, "StartTests")->click();
+    finishRun();
+    EXPECT_GE(printToPdf(*w, "Einzeltest-Druck"), 1);
+    EXPECT_TRUE(services.dialogs.shown.empty());
 }
