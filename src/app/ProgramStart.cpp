@@ -3,6 +3,9 @@
 #include "biorhythm/ui/BioWindows.h"
 #include "numerology/ui/NumerologyWindows.h"
 #include "platform/qt/QtAudioPlayer.h"
+#include "psychology/ui/OverviewWindows.h"
+#include "psychology/ui/SingleTestWindows.h"
+#include "psychology/ui/TestSessionUi.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -36,6 +39,9 @@ bool Program::Start(int startupWaitMs) {
     mainWindow_->setIntroWindow(intro_);
     numerology::ui::RegisterNumerologyWindows(*mainWindow_, *mainWindow_);
     biorhythm::ui::RegisterBiorhythmWindows(*mainWindow_, *mainWindow_);
+    psychology::ui::ConnectTestSession(*mainWindow_, testSession_);
+    psychology::ui::RegisterOverviewWindows(*mainWindow_, *mainWindow_, testSession_);
+    psychology::ui::RegisterSingleTestWindows(*mainWindow_, *mainWindow_, testSession_);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtProgress.h"
+#include "psychology/TestSession.h"
 
 #include <QPointer>
 #include <QTranslator>
@@ -49,6 +50,8 @@ private:
     platform::Services services_{dialogs_, progress_, clock_, files_};
     core::AppState state_{services_};
     QPointer<core::ui::TF_Intro> intro_;
+    // The program's tests; the test windows of the main window use them until it is gone.
+    psychology::TestSession testSession_;
     std::unique_ptr<core::ui::TF_Main> mainWindow_;
 };
 

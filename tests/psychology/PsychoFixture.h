@@ -50,6 +50,28 @@ inline void InstallTest2Copies(const TempDir& programDir, const char* key = Fixt
     }
 }
 
+// Installs the fixture factor test under the folder and base name of each of the four
+// tests of Persönlichkeitstest 1.
+inline void InstallTest1Copies(const TempDir& programDir, const char* key = FixtureKey) {
+    const std::string source = KD_PSYCHO_FIXTURES "/psycho/rational/";
+    for (const psychology::CatalogueGroup& group : psychology::TestCatalogue()) {
+        if (group.kind != psychology::CatalogueKind::Persoenlichkeitstest1)
+            continue;
+        for (const psychology::CatalogueTest& test : group.tests) {
+            const std::string folder = test.folder.substr(4); // below dat/
+            const auto install = [&](const std::string& relative, const std::string& from) {
+                programDir.write("dat/" + relative,
+                                 texts::BuildDataFile(relative, TempDir::read(source + from),
+                                                      from, key));
+            };
+            install(folder + test.base + ".ini", "rationa1.ini");
+            install(folder + "sie/" + test.base + ".txt", "sie/rationa1.txt");
+            for (const char* text : {"aus_a.txt", "gel_a.txt", "gel_b.txt"})
+                install(folder + "sie/" + text, std::string("sie/") + text);
+        }
+    }
+}
+
 // Loads the forty tests of Persönlichkeitstest 2 of `set` from their files.
 inline void LoadTest2(psychology::TestSet& set, const psychology::TestContext& context) {
     for (const psychology::CatalogueGroup& group : psychology::TestCatalogue())

@@ -30,6 +30,7 @@ public:
     // Commands the windows of a library registered, by name.
     std::map<QString, std::function<void()>> commands;
     std::vector<PrinterSetupStep> printerSetupSteps;
+    std::vector<std::function<void()>> personChangedSteps;
 
     void AddChild(QWidget* window) override {
         calls.push_back(std::string("AddChild ") + window->metaObject()->className());
@@ -74,6 +75,14 @@ public:
     }
     void AddPrinterSetupStep(PrinterSetupStep step) override {
         printerSetupSteps.push_back(std::move(step));
+    }
+    void AddPersonChangedStep(std::function<void()> step) override {
+        personChangedSteps.push_back(std::move(step));
+    }
+    // What the main window does when another person becomes current.
+    void ChangePerson() {
+        for (const auto& step : personChangedSteps)
+            step();
     }
 
     // The open child windows of class W.

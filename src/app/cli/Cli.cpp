@@ -138,6 +138,10 @@ const char* const kUsage =
     "  test index DATEI.psy [--form sie|du] [--texte]\n"
     "      der Charakter-Index eines gespeicherten Stands von Persönlichkeitstest 2: Summen\n"
     "      der vier Zähler, k1 bis k4, Index und Textdateien; --texte hängt die Texte an\n"
+    "  pdf test --test ORDNER/NAME --antworten A1,A2,… --name \"Vorname Nachname\"\n"
+    "         --ausgabe DATEI.pdf\n"
+    "      druckt die Auswertung des vollständig beantworteten Tests in eine PDF-Datei, wie\n"
+    "      das Fenster der durchgeführten Tests sie druckt (ohne Titelblatt)\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
     "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
@@ -181,6 +185,7 @@ const std::vector<CommandEntry>& commands() {
         {"test liste", TestListe},
         {"test auswerten", TestAuswerten},
         {"test index", TestIndex},
+        {"pdf test", PdfTest},
     };
     return table;
 }

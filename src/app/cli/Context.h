@@ -124,5 +124,7 @@ int Verfassen(Context& ctx, const std::vector<std::string>& args);
 int TestListe(Context& ctx, const std::vector<std::string>& args);
 int TestAuswerten(Context& ctx, const std::vector<std::string>& args);
 int TestIndex(Context& ctx, const std::vector<std::string>& args);
+// "pdf test": the evaluation printout of one answered test.
+int PdfTest(Context& ctx, const std::vector<std::string>& args);
 
 } // namespace cli

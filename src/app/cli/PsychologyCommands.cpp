@@ -1,14 +1,16 @@
 // The commands of the psychological tests: the catalogue with the state of each test's
 // files, one test answered and evaluated, and the Charakter-Index of a saved test state of
-// Persönlichkeitstest 2. Texts are read with the key and, without --form, in the text form
+// Persönlichkeitstest 2, and the printout of one answered test. Texts are read with the key and, without --form, in the text form
 // of the settings file beside the program.
 
 #include "Arguments.h"
 #include "Context.h"
+#include "PdfReports.h"
 #include "core/Settings.h"
 #include "platform/Errors.h"
 #include "psychology/Catalogue.h"
 #include "psychology/CharakterIndex.h"
+#include "psychology/EvaluationPrint.h"
 #include "psychology/SavedTestState.h"
 #include "psychology/TestClasses.h"
 #include "psychology/TestFiles.h"
@@ -55,6 +57,35 @@ std::vector<int> AnswerNumbers(const std::string& text) {
     }
 }
 
+// The test named by --test, loaded and answered with the answer numbers of --antworten in
+// the order of its questions.
+std::unique_ptr<psychology::TQATest> AnsweredTest(const Arguments& a,
+                                                  const psychology::TestContext& context) {
+    const std::string name = a.required("test");
+    const auto place = psychology::FindCatalogueTest(name);
+    if (!place)
+        throw UsageError("Unbekannter Test: " + name +
+                         " (die Tests nennt \"kalidora-cli test liste\")");
+    const std::vector<int> answers = AnswerNumbers(a.required("antworten"));
+
+    auto test = psychology::CreateTest(place->test->testClass);
+    test->Load(context, place->test->folder, place->test->base);
+    if (static_cast<int>(answers.size()) != test->Count())
+        throw UsageError("Falsche Zahl von Antworten: " + std::to_string(answers.size()) +
+                         " angegeben, der Test hat " + std::to_string(test->Count()) + " Fragen.");
+    for (int i = 0; i < test->Count(); ++i) {
+        const int answer = answers[static_cast<std::size_t>(i)];
+        psychology::TFrage& question = test->Question(i);
+        if (answer > static_cast<int>(question.Answers.size()))
+            throw UsageError("Frage " + std::to_string(i + 1) + " hat keine Antwort " +
+                             std::to_string(answer) + " (erlaubt sind 0 bis " +
+                             std::to_string(question.Answers.size()) + ").");
+        if (answer > 0)
+            test->SetAnswer(question, static_cast<std::size_t>(answer - 1));
+    }
+    return test;
+}
+
 std::string Joined(const std::vector<std::string>& texts) {
     return JoinedWithBlanks(texts, [](const std::string& t) { return t; });
 }
@@ -93,29 +124,8 @@ int TestListe(Context& ctx, const std::vector<std::string>& args) {
 int TestAuswerten(Context& ctx, const std::vector<std::string>& args) {
     const Arguments a(args, 2, 0,
                       {"test", "antworten", "form", OptionSpec("texte", OptionValue::None)});
-    const std::string name = a.required("test");
-    const auto place = psychology::FindCatalogueTest(name);
-    if (!place)
-        throw UsageError("Unbekannter Test: " + name +
-                         " (die Tests nennt \"kalidora-cli test liste\")");
-    const std::vector<int> answers = AnswerNumbers(a.required("antworten"));
     const psychology::TestContext context = TestContextOf(ctx, a);
-
-    auto test = psychology::CreateTest(place->test->testClass);
-    test->Load(context, place->test->folder, place->test->base);
-    if (static_cast<int>(answers.size()) != test->Count())
-        throw UsageError("Falsche Zahl von Antworten: " + std::to_string(answers.size()) +
-                         " angegeben, der Test hat " + std::to_string(test->Count()) + " Fragen.");
-    for (int i = 0; i < test->Count(); ++i) {
-        const int answer = answers[static_cast<std::size_t>(i)];
-        psychology::TFrage& question = test->Question(i);
-        if (answer > static_cast<int>(question.Answers.size()))
-            throw UsageError("Frage " + std::to_string(i + 1) + " hat keine Antwort " +
-                             std::to_string(answer) + " (erlaubt sind 0 bis " +
-                             std::to_string(question.Answers.size()) + ").");
-        if (answer > 0)
-            test->SetAnswer(question, static_cast<std::size_t>(answer - 1));
-    }
+    const auto test = AnsweredTest(a, context);
 
     const psychology::TAuswertungen results = test->Evaluate(context);
     ctx.out << "Titel: " << test->Title() << '\n';
@@ -164,6 +174,33 @@ int TestIndex(Context& ctx, const std::vector<std::string>& args) {
         ctx.out << '\n'
                 << platform::plainLineBreaks(
                        psychology::ComposeCharakterIndexTexts(ci, context).Text);
+    return ctx.exitCode();
+}
+
+} // namespace cli
+
+namespace cli {
+
+int PdfTest(Context& ctx, const std::vector<std::string>& args) {
+    const Arguments a(args, 2, 0, {"test", "antworten", "name", "ausgabe"});
+    const std::string name = a.required("name");
+    const std::string output = a.required("ausgabe");
+    const std::size_t blank = name.find(' ');
+    if (blank == std::string::npos || blank == 0 || blank + 1 >= name.size())
+        throw UsageError("Ungültiger Name: \"" + name + "\" (erwartet \"Vorname Nachname\")");
+    const persons::TPerson person(name.substr(0, blank), name.substr(blank + 1), 0.0, "", 0);
+
+    core::Settings settings = ctx.settings();
+    // Without a birth date there is no birth line for a title page.
+    settings.einstellungen.titelblatt = false;
+    const psychology::TestContext context = psychology::TestContextFor(settings, ctx.services);
+    const auto test = AnsweredTest(a, context);
+    if (test->State() != psychology::TestState::Complete)
+        throw UsageError("Der Test ist nicht vollständig beantwortet: " +
+                         std::to_string(test->Remaining()) + " Fragen sind offen.");
+    PrintReportToPdf(ctx, output, settings, [&](printing::PrintJob& job) {
+        psychology::PrintSingleDoneTest(job, ctx.services, context, *test, person);
+    });
     return ctx.exitCode();
 }
 

@@ -73,6 +73,9 @@ public:
     // the settings alone, without a window to print ("Drucker Einstellung").
     using PrinterSetupStep = std::function<void(printing::ui::TF_DruckEinstellung& dialog)>;
     virtual void AddPrinterSetupStep(PrinterSetupStep step) = 0;
+    // Runs `step` whenever another person becomes the current person (after the analysis
+    // windows were closed), so the library can drop what belonged to the old one.
+    virtual void AddPersonChangedStep(std::function<void()> step) = 0;
 };
 
 template <class W> W* AnalysisHost::LastChildOf() const {

@@ -66,6 +66,10 @@ void TF_Main::AddPrinterSetupStep(PrinterSetupStep step) {
     printerSetupSteps_.push_back(std::move(step));
 }
 
+void TF_Main::AddPersonChangedStep(std::function<void()> step) {
+    personChangedSteps_.push_back(std::move(step));
+}
+
 bool TF_Main::offerToSaveOldDatabase(bool withCancel) {
     std::vector<std::string> buttons = {"Ja", "Nein"};
     if (withCancel)

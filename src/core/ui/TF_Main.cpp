@@ -248,9 +248,12 @@ void TF_Main::SaveDatabase() {
 }
 
 // Every analysis window makes its calculators from the application state when it opens,
-// and all of them are closed before the person or partner changes, so nothing is left to
-// update yet; the answers of the psychological tests will be reset here.
-void TF_Main::CurrentPersonChanged() {}
+// and all of them are closed before the person or partner changes; what lives longer (the
+// answers of the psychological tests) is dropped by the steps the libraries added.
+void TF_Main::CurrentPersonChanged() {
+    for (const auto& step : personChangedSteps_)
+        step();
+}
 
 void TF_Main::CurrentPartnerChanged() {}
 

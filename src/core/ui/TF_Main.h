@@ -96,6 +96,7 @@ public:
     // entry lets them register their commands once the main window exists.
     void RegisterAnalysis(const QString& commandName, std::function<void()> open) override;
     void AddPrinterSetupStep(PrinterSetupStep step) override;
+    void AddPersonChangedStep(std::function<void()> step) override;
 
     // Print progress: the progress window and the status text "Drucke..."; the printout
     // holds the hourglass around both.
@@ -181,6 +182,7 @@ private:
     std::map<QString, QAction*> commands_;
     QSet<QString> registeredAnalyses_;
     std::vector<PrinterSetupStep> printerSetupSteps_;
+    std::vector<std::function<void()>> personChangedSteps_;
     QWidget* statusLine_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* personPanel_ = nullptr;  // "Status2"

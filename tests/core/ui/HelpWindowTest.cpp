@@ -13,6 +13,10 @@
 #include "numerology/ui/NumerologyWindows.h"
 #include "persons/ui/TF_DatenNeu.h"
 #include "platform/DateTime.h"
+#include "PsychoFixture.h"
+#include "psychology/TestSession.h"
+#include "psychology/ui/OverviewWindows.h"
+#include "psychology/ui/SingleTestWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,11 +59,19 @@ std::set<std::string> linksOf(const std::filesystem::path& page) {
 // A main window with the analysis windows registered, a database of two persons, the
 // first of them current and the second the partner, and the help pages of the build.
 struct HelpHarness : MainWindowHarness {
+    // The tests of Persönlichkeitstest 1 and 2 (fixture copies) for their overviews.
+    psychology::TestSession psychoSession;
+
     HelpHarness() {
+        const char* key = state.settings.general.textschluessel.c_str();
+        kdtest::InstallTest1Copies(dir, key);
+        kdtest::InstallTest2Copies(dir, key);
+        psychology::ui::RegisterOverviewWindows(main, main, psychoSession);
         std::filesystem::copy(BuiltHelp, dir.path() / "dat" / "help",
                               std::filesystem::copy_options::recursive);
         numerology::ui::RegisterNumerologyWindows(main, main);
         biorhythm::ui::RegisterBiorhythmWindows(main, main);
+        psychology::ui::RegisterSingleTestWindows(main, main, psychoSession);
         state.currentDatabase = std::make_unique<persons::TDatenbank>(state.services);
         state.currentDatabase->SetFileName(dir.file("familie.kdf"));
         state.currentPerson = state.currentDatabase->AddPerson(
@@ -69,6 +81,11 @@ struct HelpHarness : MainWindowHarness {
             persons::TPerson("Bernd", "Muster", platform::datetime::encodeDate(1972, 8, 2) + 0.5,
                              "BMU", persons::SexMale));
         main.RefreshCommands();
+    }
+    // The test windows go before the tests they show.
+    ~HelpHarness() {
+        for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+            delete sub;
     }
 
     HelpWindow* help() const { return main.contextHelp().window(); }
@@ -159,6 +176,8 @@ TEST(HelpPages, EveryHelpContextOfAWindowOrDialogHasAPageInTheContents) {
         {"Partner2", Opens::Child, 47},
         {"Auswertungen1", Opens::Child, 51},
         {"Partner1", Opens::Child, 49},
+        {"Testfragen11", Opens::Child, 53}, {"Testfragen21", Opens::Child, 58},
+        {"SpeedButton6", Opens::Child, 103},
     };
     std::set<int> contexts;
     for (const Row& row : rows) {

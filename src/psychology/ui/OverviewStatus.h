@@ -1,0 +1,29 @@
+#pragma once
+// The coloured status labels of the test overviews: what a test or a group of tests has
+// reached, in words and in colour (green done, yellow open or running, red not done).
+
+#include "psychology/TQATest.h"
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace psychology::ui {
+
+enum class OverviewStatus { Done, Open, Running, NotDone };
+
+QString StatusText(OverviewStatus status); // "durchgeführt", "geöffnet", …
+QColor StatusColour(OverviewStatus status);
+// Complete: done; InProgress: open; else not done.
+OverviewStatus StatusOfState(TestState state);
+
+// A status label: its text on a field of its colour.
+QLabel* AddStatusLabel(QWidget* parent, const QString& objectName, int x, int y, int width);
+void ShowStatus(QLabel& label, OverviewStatus status);
+// The colour a status label shows.
+QColor ShownColour(const QLabel& label);
+bool Shows(const QLabel& label, OverviewStatus status);
+
+} // namespace psychology::ui

@@ -1,0 +1,208 @@
+#include "TF_TestFragen1.h"
+
+#include "EvaluationWindows.h"
+#include "OverviewStatus.h"
+#include "TestRun.h"
+#include "core/ui/AnalysisHost.h"
+#include "platform/Services.h"
+#include "platform/qt/QtText.h"
+#include "psychology/EvaluationPrint.h"
+#include "psychology/TestFiles.h"
+#include "psychology/TestSession.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <stdexcept>
+
+namespace psychology::ui {
+namespace {
+
+using platform::qt::ToQString;
+
+constexpr int Left = 12;
+constexpr int NameWidth = 160;
+constexpr int StatusLeft = 176;
+constexpr int StatusWidth = 100;
+constexpr int StartLeft = 284;
+constexpr int StartWidth = 112;
+constexpr int EvaluationLeft = 402;
+constexpr int EvaluationWidth = 115;
+constexpr int ButtonHeight = 25;
+constexpr int FirstRow = 14;
+constexpr int RowStep = 32;
+constexpr int TotalRowGap = 12; // "Alle Tests" stands apart from the four tests
+constexpr int CloseTop = 200;
+constexpr int CloseWidth = 90;
+
+const std::vector<std::string> YesNo = {"Ja", "Nein"};
+const char* const RunOpenWarning = "Es läuft bereits ein anderer Test.\r\nBeenden Sie diesen "
+                                   "zuerst und beginnen dann einen neuen.";
+
+const CatalogueGroup& Test1Group() {
+    for (const CatalogueGroup& group : TestCatalogue())
+        if (group.kind == CatalogueKind::Persoenlichkeitstest1)
+            return group;
+    throw std::logic_error("Persönlichkeitstest 1 fehlt im Katalog");
+}
+
+QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int x,
+                       int y, int width) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(x, y, width, ButtonHeight);
+    return button;
+}
+
+} // namespace
+
+TF_TestFragen1* OpenTestFragen1(core::ui::AnalysisHost& host, TestSession& session) {
+    platform::Services& services = host.Services();
+    {
+        platform::ProgressScope scope(services.progress, "Lade Psychotests...");
+        services.progress.reset();
+        try {
+            const TestContext context = TestContextFor(host.CurrentSettings(), services);
+            const CatalogueGroup& group = Test1Group();
+            for (std::size_t i = 0; i < group.tests.size(); ++i) {
+                const CataloguePlace place = TestSession::PlaceOf(group, i);
+                if (session.Tests().Of(place).State() == TestState::Unloaded)
+                    session.Tests().Load(context, place);
+            }
+        } catch (const platform::Error& e) {
+            services.dialogs.show(platform::Box::Error, e.what());
+            return nullptr;
+        }
+    }
+    auto* window = new TF_TestFragen1(host, session);
+    host.AddChild(window);
+    return window;
+}
+
+TF_TestFragen1::TF_TestFragen1(core::ui::AnalysisHost& host, TestSession& session)
+    : host_(host), session_(session), tests_(session.TestsOf(Test1Group())) {
+    setObjectName("F_TestFragen1");
+    setWindowTitle(QString::fromUtf8("Persönlichkeitstest 1"));
+    setProperty("helpContext", HelpContext);
+    setFixedSize(FormWidth, FormHeight);
+
+    for (int i = 0; i <= TestCount; ++i) {
+        const int y = FirstRow + i * RowStep + (i == TestCount ? TotalRowGap : 0);
+        const QString n = QString::number(i + 1);
+        names_[i] = new QLabel(this);
+        names_[i]->setObjectName("Testname" + n);
+        names_[i]->setGeometry(Left, y, NameWidth, ButtonHeight);
+        statuses_[i] = AddStatusLabel(this, "Status" + n, StatusLeft, y + 2, StatusWidth);
+        if (i < TestCount) {
+            names_[i]->setText(ToQString(tests_[i]->Title()));
+            auto* start = AddButton(this, "Start" + n, "Start", StartLeft, y, StartWidth);
+            connect(start, &QPushButton::clicked, this, [this, i] { StartClick(i); });
+            evaluations_[i] = AddButton(this, "Auswertung" + n, "Auswertung", EvaluationLeft, y,
+                                        EvaluationWidth);
+            connect(evaluations_[i], &QPushButton::clicked, this, [this, i] {
+                OpenPsychoauswertung(host_, *tests_[i], tests_[i]->Title() + " Auswertung");
+            });
+        } else {
+            names_[i]->setText("Alle Tests");
+            auto* start = AddButton(this, "StartGesamt", "Start Gesamttest", StartLeft, y,
+                                    StartWidth);
+            connect(start, &QPushButton::clicked, this, [this] { StartGesamtClick(); });
+            gesamtauswertung_ = AddButton(this, "Gesamtauswertung", "Gesamtauswertung",
+                                          EvaluationLeft, y, EvaluationWidth);
+            connect(gesamtauswertung_, &QPushButton::clicked, this,
+                    [this] { OpenGesamtauswertung(host_, tests_); });
+        }
+    }
+    auto* close = AddButton(this, "Schliessen", "Schliessen", (FormWidth - CloseWidth) / 2,
+                            CloseTop, CloseWidth);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    Refresh();
+}
+
+TF_TestFragen1::~TF_TestFragen1() = default;
+
+void TF_TestFragen1::Refresh() {
+    bool allDone = true;
+    for (int i = 0; i < TestCount; ++i) {
+        const bool done = tests_[i]->State() == TestState::Complete;
+        ShowStatus(*statuses_[i], done ? OverviewStatus::Done : OverviewStatus::NotDone);
+        evaluations_[i]->setEnabled(done);
+        allDone = allDone && done;
+    }
+    ShowStatus(*statuses_[TestCount], allDone ? OverviewStatus::Done : OverviewStatus::NotDone);
+    gesamtauswertung_->setEnabled(allDone);
+}
+
+bool TF_TestFragen1::NoRunOpen() {
+    if (OpenRuns(host_).empty())
+        return true;
+    host_.Services().dialogs.show(platform::Box::Warning, RunOpenWarning);
+    return false;
+}
+
+void TF_TestFragen1::StartClick(int i) {
+    // The check comes before the question: a test must not lose its answers to a restart
+    // that cannot begin.
+    if (!NoRunOpen())
+        return;
+    TQATest& test = *tests_[i];
+    if (test.State() == TestState::Complete) {
+        if (host_.Services().dialogs.confirm("Der Test " + test.Title() +
+                                                 " wurde bereits durchgeführt.\r\nWollen Sie den "
+                                                 "Test nochmals machen?",
+                                             YesNo) != 0)
+            return;
+        test.Reset();
+        Refresh();
+    }
+    StartTests({&test}, ToQString(test.Title()), statuses_[i]);
+}
+
+void TF_TestFragen1::StartGesamtClick() {
+    if (!NoRunOpen())
+        return;
+    platform::Dialogs& dialogs = host_.Services().dialogs;
+    const auto resetAll = [this] {
+        for (TQATest* test : tests_)
+            test->Reset();
+        Refresh();
+    };
+    if (Shows(*statuses_[TestCount], OverviewStatus::Done)) {
+        if (dialogs.confirm("Der Gesamttest wurde bereits durchgeführt.\r\nWollen Sie den Test "
+                            "nochmals machen?",
+                            YesNo) != 0)
+            return;
+        resetAll();
+    }
+    bool anyDone = false;
+    for (const TQATest* test : tests_)
+        anyDone = anyDone || test->State() == TestState::Complete;
+    if (anyDone) {
+        if (dialogs.confirm("Einer oder mehrere der Tests wurden bereits durchgeführt.\r\nWollen "
+                            "Sie den Gesamttest doch durchführen?",
+                            YesNo) != 0)
+            return;
+        resetAll();
+    }
+    StartTests(tests_, names_[TestCount]->text(), statuses_[TestCount]);
+}
+
+void TF_TestFragen1::StartTests(const std::vector<TQATest*>& tests, const QString& title,
+                                QLabel* status) {
+    ShowStatus(*status, OverviewStatus::Running);
+    StartRun(host_, session_, tests, title, this);
+}
+
+void TF_TestFragen1::closeEvent(QCloseEvent* event) {
+    // "läuft..." stands for the run of this window; the open run itself decides.
+    if (!RunsOf(host_, this).empty()) {
+        host_.Services().dialogs.show(platform::Box::Warning,
+                                      "Es ist noch ein Test am Laufen.\r\nBitte diesen Test "
+                                      "zuerst beenden.");
+        event->ignore();
+        return;
+    }
+    TPsychoForm::closeEvent(event);
+}
+
+} // namespace psychology::ui

@@ -1,0 +1,32 @@
+#include "TestSessionUi.h"
+
+#include "core/ui/AnalysisHost.h"
+#include "platform/Errors.h"
+#include "platform/Services.h"
+#include "psychology/EvaluationPrint.h"
+#include "psychology/TestFiles.h"
+#include "psychology/TestSession.h"
+
+namespace psychology::ui {
+
+bool LoadGroupWithProgress(core::ui::AnalysisHost& host, TestSession& session,
+                           const CatalogueGroup& group) {
+    platform::Services& services = host.Services();
+    const TestContext context = TestContextFor(host.CurrentSettings(), services);
+    try {
+        services.progress.reset();
+        const platform::ProgressScope scope(services.progress, "Lade Psychotests...");
+        services.progress.processEvents();
+        session.LoadGroup(context, group, services.progress);
+    } catch (const platform::Error& e) {
+        services.dialogs.show(platform::Box::Error, e.what());
+        return false;
+    }
+    return true;
+}
+
+void ConnectTestSession(core::ui::AnalysisRegistry& registry, TestSession& session) {
+    registry.AddPersonChangedStep([&session] { session.ResetAllTests(); });
+}
+
+} // namespace psychology::ui

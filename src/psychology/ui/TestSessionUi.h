@@ -1,0 +1,28 @@
+#pragma once
+// How the test windows reach the program's tests: loading a group with the hourglass and
+// the status line, and resetting every test when another person becomes current.
+
+namespace core::ui {
+class AnalysisHost;
+class AnalysisRegistry;
+} // namespace core::ui
+
+namespace psychology {
+struct CatalogueGroup;
+class TestSession;
+} // namespace psychology
+
+namespace psychology::ui {
+
+// Loads the tests of `group` that are not complete, with the hourglass, the status line
+// "Lade Psychotests..." and the progress display, which are restored also after an error.
+// A loading error, or tests that an open answering window still uses, are shown in an
+// error box; false then.
+bool LoadGroupWithProgress(core::ui::AnalysisHost& host, TestSession& session,
+                           const CatalogueGroup& group);
+
+// Connects the session to the program: every test loses its answers when another person
+// becomes current.
+void ConnectTestSession(core::ui::AnalysisRegistry& registry, TestSession& session);
+
+} // namespace psychology::ui
