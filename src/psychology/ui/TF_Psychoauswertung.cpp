@@ -83,8 +83,11 @@ void TF_Psychoauswertung::layoutControls() {
     const int gridWidth = std::max(width() - 2 * Margin - 16, 1);
     const int gridHeight = RowHeight / 2 + grid_->rowCount() * RowHeight;
     grid_->setGeometry(Margin, Margin, gridWidth, gridHeight);
-    grid_->setColumnWidth(0, gridWidth / 20 * 17);
-    grid_->setColumnWidth(1, gridWidth / 20 * 2);
+    // The score column keeps room for its heading "Punkte" in the screen font.
+    const int scoreWidth =
+        std::max(gridWidth / 20 * 2, grid_->fontMetrics().horizontalAdvance("Punkte") + 12);
+    grid_->setColumnWidth(1, scoreWidth);
+    grid_->setColumnWidth(0, std::min(gridWidth / 20 * 17, gridWidth - scoreWidth - 4));
     const int memoTop = Margin + gridHeight + Margin;
     memo_->setGeometry(Margin, memoTop, gridWidth, std::max(buttonsY - Margin - memoTop, 1));
 }
