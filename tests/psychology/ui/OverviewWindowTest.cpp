@@ -426,3 +426,17 @@ TEST_F(GroupWindow, PrintsTheShownDoneTestOrTheProfileAndNothingForAnEmptyList) 
     empty->PrintReport(job, printing::ReportRanges{});
     EXPECT_TRUE(canvas.calls.empty());
 }
+
+using OverviewCommands = RunWindowFixture;
+
+TEST_F(OverviewCommands, StayDisabledWhileTheFilesOfTheirTestsAreMissing) {
+    // Only the first test of Persönlichkeitstest 1 and one of the forty are installed.
+    FakeAnalysisHost fresh(state);
+    RegisterOverviewWindows(fresh, fresh, session);
+    EXPECT_EQ(fresh.commands.count("Testfragen11"), 0u);
+    EXPECT_EQ(fresh.commands.count("Testfragen21"), 0u);
+    kdtest::InstallTest1Copies(dir);
+    RegisterOverviewWindows(fresh, fresh, session);
+    EXPECT_EQ(fresh.commands.count("Testfragen11"), 1u);
+    EXPECT_EQ(fresh.commands.count("Testfragen21"), 0u);
+}
