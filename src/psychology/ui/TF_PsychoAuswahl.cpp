@@ -74,7 +74,8 @@ TF_PsychoAuswahl::TF_PsychoAuswahl(core::ui::AnalysisHost& host, TestSession& se
     available_->onDropFromOther = [this] { Move(chosen_, available_, true, false); };
     chosen_->onDropFromOther = [this] { Move(available_, chosen_, true, false); };
     const int buttonsLeft = 308, buttonWidth = 60;
-    auto* add = AddButton(upcoming, "Hinzu", ">", QRect(buttonsLeft, 40, buttonWidth, ButtonHeight));
+    auto* add =
+        AddButton(upcoming, "Hinzu", ">", QRect(buttonsLeft, 40, buttonWidth, ButtonHeight));
     auto* addAll =
         AddButton(upcoming, "AlleHinzu", ">>", QRect(buttonsLeft, 72, buttonWidth, ButtonHeight));
     auto* remove =
@@ -84,8 +85,10 @@ TF_PsychoAuswahl::TF_PsychoAuswahl(core::ui::AnalysisHost& host, TestSession& se
     startTests_ = AddButton(upcoming, "StartTests", "Start &Tests",
                             QRect(388 + 280 - 110, 208, 110, ButtonHeight));
     connect(add, &QPushButton::clicked, this, [this] { Move(available_, chosen_, true, false); });
-    connect(addAll, &QPushButton::clicked, this, [this] { Move(available_, chosen_, false, true); });
-    connect(remove, &QPushButton::clicked, this, [this] { Move(chosen_, available_, true, false); });
+    connect(addAll, &QPushButton::clicked, this,
+            [this] { Move(available_, chosen_, false, true); });
+    connect(remove, &QPushButton::clicked, this,
+            [this] { Move(chosen_, available_, true, false); });
     connect(removeAll, &QPushButton::clicked, this,
             [this] { Move(chosen_, available_, false, true); });
     connect(available_, &QListWidget::itemDoubleClicked, this,
@@ -114,8 +117,8 @@ TF_PsychoAuswahl::TF_PsychoAuswahl(core::ui::AnalysisHost& host, TestSession& se
     connect(printGroup_, &QPushButton::clicked, this,
             [this] { PrintClick(PrintMode::GroupProfile); });
 
-    auto* close =
-        AddButton(this, "Schliessen", "Schliessen", QRect((FormWidth - 90) / 2, 294, 90, ButtonHeight));
+    auto* close = AddButton(this, "Schliessen", "Schliessen",
+                            QRect((FormWidth - 90) / 2, 294, 90, ButtonHeight));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     for (TQATest* test : tests_)
@@ -152,7 +155,8 @@ void TF_PsychoAuswahl::StartTestsClick() {
         }
     runOpen_ = true;
     UpdateStartButton();
-    QObject* run = StartRun(host_, session_, runTests_, ToQString(groupName_), overview_.data(), this);
+    QObject* run =
+        StartRun(host_, session_, runTests_, ToQString(groupName_), overview_.data(), this);
     // However the run ends (also closed before any answer), the window may start the next.
     connect(run, &QObject::destroyed, this, [this] {
         runOpen_ = false;

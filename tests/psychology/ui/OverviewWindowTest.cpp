@@ -2,11 +2,11 @@
 // status colours, starting with the checks for an open run, the saved test state with
 // windows open and closed, and the runs of group windows finishing and abandoned.
 
-#include "RunWindowFixture.h"
 #include "PdfFiles.h"
 #include "PdfPictures.h"
 #include "PrinterPdf.h"
 #include "RecordingCanvas.h"
+#include "RunWindowFixture.h"
 #include "WindowShots.h"
 #include "core/printing/PrintJob.h"
 #include "core/printing/PrintRanges.h"
@@ -37,7 +37,9 @@ void Answer(TQATest& test) {
         test.SetAnswer(test.Question(i), 0);
 }
 
-void Flush() { RunWindowFixture::flushDeletes(); }
+void Flush() {
+    RunWindowFixture::flushDeletes();
+}
 
 struct OverviewFixture : RunWindowFixture {
     OverviewFixture() {
