@@ -70,7 +70,9 @@ void ShowStatus(QLabel& label, OverviewStatus status) {
     label.setPalette(palette);
 }
 
-QColor ShownColour(const QLabel& label) { return label.palette().color(QPalette::Window); }
+QColor ShownColour(const QLabel& label) {
+    return label.palette().color(QPalette::Window);
+}
 
 bool Shows(const QLabel& label, OverviewStatus status) {
     return label.text() == StatusText(status);

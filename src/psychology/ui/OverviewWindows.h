@@ -12,7 +12,8 @@ class TestSession;
 namespace psychology::ui {
 
 // Registers "Testfragen11" (Persönlichkeitstest 1, toolbar button "Speed_Psycho") and
-// "Testfragen21" (Persönlichkeitstest 2, toolbar button "SpeedButton4"). Each window is
+// "Testfragen21" (Persönlichkeitstest 2, toolbar button "SpeedButton4"), each when the files
+// of all its tests are installed (otherwise the command stays disabled). Each window is
 // open at most once: the command does nothing while it is open.
 void RegisterOverviewWindows(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host,
                              TestSession& session);

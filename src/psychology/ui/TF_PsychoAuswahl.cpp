@@ -2,6 +2,7 @@
 
 #include "TF_Psychotest.h"
 #include "TF_TestFragen2.h"
+#include "TestListBox.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
 #include "platform/Services.h"
@@ -12,67 +13,31 @@
 #include "widgets/RichTextView.h"
 
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <functional>
 
 namespace psychology::ui {
 namespace {
 
 using platform::qt::ToQString;
 
-constexpr int TestRole = Qt::UserRole;
 constexpr int ButtonHeight = 25;
-constexpr int MaxRunTests = 10;
-
-// A list that takes entries dragged from the other list of the page.
-class DropList : public QListWidget {
-public:
-    DropList(QWidget* parent, const QString& name, QRect geometry) : QListWidget(parent) {
-        setObjectName(name);
-        setGeometry(geometry);
-        setSelectionMode(QAbstractItemView::ExtendedSelection);
-        setDragEnabled(true);
-        setAcceptDrops(true);
-        setDragDropMode(QAbstractItemView::DragDrop);
-    }
-    std::function<void(QListWidget* from)> onDrop;
-
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override { acceptFromOther(event); }
-    void dragMoveEvent(QDragMoveEvent* event) override { acceptFromOther(event); }
-    void dropEvent(QDropEvent* event) override {
-        auto* from = qobject_cast<QListWidget*>(event->source());
-        if (!from || from == this)
-            return event->ignore();
-        // Copy, so the source list does not remove the entries itself: the move does it.
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-        if (onDrop)
-            onDrop(from);
-    }
-
-private:
-    void acceptFromOther(QDropEvent* event) {
-        auto* from = qobject_cast<QListWidget*>(event->source());
-        if (from && from != this) {
-            event->setDropAction(Qt::CopyAction);
-            event->accept();
-        } else {
-            event->ignore();
-        }
-    }
-};
+constexpr std::size_t MaxRunTests = 10;
 
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, QRect at) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(at);
     return button;
+}
+
+TestListBox* AddList(QWidget* parent, const QString& name, QRect at) {
+    auto* list = new TestListBox(parent);
+    list->setObjectName(name);
+    list->setGeometry(at);
+    return list;
 }
 
 void AddLabel(QWidget* parent, const QString& text, int x, int y) {
@@ -104,14 +69,13 @@ TF_PsychoAuswahl::TF_PsychoAuswahl(core::ui::AnalysisHost& host, TestSession& se
 
     AddLabel(upcoming, QString::fromUtf8("Verfügbare Tests:"), 8, 6);
     AddLabel(upcoming, QString::fromUtf8("Ausgewählte Tests:"), 388, 6);
-    auto* available = new DropList(upcoming, "Verfuegbar", QRect(8, 24, 280, 174));
-    auto* chosen = new DropList(upcoming, "Ausgewaehlt", QRect(388, 24, 280, 174));
-    available_ = available;
-    chosen_ = chosen;
-    available->onDrop = [this](QListWidget* from) { MoveSelected(from, available_); };
-    chosen->onDrop = [this](QListWidget* from) { MoveSelected(from, chosen_); };
+    available_ = AddList(upcoming, "Verfuegbar", QRect(8, 24, 280, 174));
+    chosen_ = AddList(upcoming, "Ausgewaehlt", QRect(388, 24, 280, 174));
+    available_->onDropFromOther = [this] { Move(chosen_, available_, true, false); };
+    chosen_->onDropFromOther = [this] { Move(available_, chosen_, true, false); };
     const int buttonsLeft = 308, buttonWidth = 60;
-    auto* add = AddButton(upcoming, "Hinzu", ">", QRect(buttonsLeft, 40, buttonWidth, ButtonHeight));
+    auto* add =
+        AddButton(upcoming, "Hinzu", ">", QRect(buttonsLeft, 40, buttonWidth, ButtonHeight));
     auto* addAll =
         AddButton(upcoming, "AlleHinzu", ">>", QRect(buttonsLeft, 72, buttonWidth, ButtonHeight));
     auto* remove =
@@ -120,20 +84,22 @@ TF_PsychoAuswahl::TF_PsychoAuswahl(core::ui::AnalysisHost& host, TestSession& se
         AddButton(upcoming, "AlleWeg", "<<", QRect(buttonsLeft, 148, buttonWidth, ButtonHeight));
     startTests_ = AddButton(upcoming, "StartTests", "Start &Tests",
                             QRect(388 + 280 - 110, 208, 110, ButtonHeight));
-    connect(add, &QPushButton::clicked, this, [this] { MoveSelected(available_, chosen_); });
-    connect(addAll, &QPushButton::clicked, this, [this] { MoveAll(available_, chosen_); });
-    connect(remove, &QPushButton::clicked, this, [this] { MoveSelected(chosen_, available_); });
-    connect(removeAll, &QPushButton::clicked, this, [this] { MoveAll(chosen_, available_); });
+    connect(add, &QPushButton::clicked, this, [this] { Move(available_, chosen_, true, false); });
+    connect(addAll, &QPushButton::clicked, this,
+            [this] { Move(available_, chosen_, false, true); });
+    connect(remove, &QPushButton::clicked, this,
+            [this] { Move(chosen_, available_, true, false); });
+    connect(removeAll, &QPushButton::clicked, this,
+            [this] { Move(chosen_, available_, false, true); });
     connect(available_, &QListWidget::itemDoubleClicked, this,
-            [this] { MoveSelected(available_, chosen_); });
+            [this] { Move(available_, chosen_, true, false); });
     connect(chosen_, &QListWidget::itemDoubleClicked, this,
-            [this] { MoveSelected(chosen_, available_); });
+            [this] { Move(chosen_, available_, true, false); });
     connect(startTests_, &QPushButton::clicked, this, [this] { StartTestsClick(); });
 
-    done_ = new QListWidget(donePage);
-    done_->setObjectName("DoneList");
-    done_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    done_->setGeometry(8, 8, 230, 190);
+    done_ = AddList(donePage, "DoneList", QRect(8, 8, 230, 190));
+    // Done tests are not dragged anywhere.
+    done_->setDragDropMode(QAbstractItemView::NoDragDrop);
     text_ = new widgets::RichTextView(donePage);
     text_->setObjectName("Memo1");
     text_->setGeometry(246, 8, 422, 190);
@@ -151,12 +117,12 @@ TF_PsychoAuswahl::TF_PsychoAuswahl(core::ui::AnalysisHost& host, TestSession& se
     connect(printGroup_, &QPushButton::clicked, this,
             [this] { PrintClick(PrintMode::GroupProfile); });
 
-    auto* close =
-        AddButton(this, "Schliessen", "Schliessen", QRect((FormWidth - 90) / 2, 294, 90, ButtonHeight));
+    auto* close = AddButton(this, "Schliessen", "Schliessen",
+                            QRect((FormWidth - 90) / 2, 294, 90, ButtonHeight));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    for (int i = 0; i < static_cast<int>(tests_.size()); ++i)
-        AddEntry(tests_[i]->State() == TestState::Complete ? done_ : available_, i);
+    for (TQATest* test : tests_)
+        (test->State() == TestState::Complete ? done_ : available_)->addTest(*test);
     pages_->setCurrentIndex(available_->count() == 0 ? 1 : 0);
     printGroup_->setEnabled(available_->count() == 0);
     startTests_->setEnabled(false);
@@ -169,32 +135,8 @@ TF_PsychoAuswahl::~TF_PsychoAuswahl() {
         overview_->GroupWindowClosed(this);
 }
 
-void TF_PsychoAuswahl::AddEntry(QListWidget* list, int test, int row) {
-    auto* item = new QListWidgetItem(ToQString(tests_[test]->Title()));
-    item->setData(TestRole, test);
-    if (row < 0)
-        list->addItem(item);
-    else
-        list->insertItem(row, item);
-}
-
-void TF_PsychoAuswahl::MoveSelected(QListWidget* from, QListWidget* to) {
-    for (int row = from->count() - 1; row >= 0; --row) {
-        if (!from->item(row)->isSelected())
-            continue;
-        QListWidgetItem* item = from->takeItem(row);
-        item->setSelected(false);
-        to->addItem(item);
-    }
-    UpdateStartButton();
-}
-
-void TF_PsychoAuswahl::MoveAll(QListWidget* from, QListWidget* to) {
-    for (int row = from->count() - 1; row >= 0; --row) {
-        QListWidgetItem* item = from->takeItem(row);
-        item->setSelected(false);
-        to->insertItem(0, item);
-    }
+void TF_PsychoAuswahl::Move(QListWidget* from, QListWidget* to, bool selectedOnly, bool toTop) {
+    MoveTests(*from, *to, selectedOnly, toTop);
     UpdateStartButton();
 }
 
@@ -205,17 +147,16 @@ void TF_PsychoAuswahl::UpdateStartButton() {
 void TF_PsychoAuswahl::StartTestsClick() {
     if (runOpen_ || chosen_->count() == 0)
         return;
-    std::vector<TQATest*> tests;
     runTests_.clear();
-    for (int row = 0; row < chosen_->count() && row < MaxRunTests; ++row) {
-        const int test = chosen_->item(row)->data(TestRole).toInt();
-        runTests_.push_back(test);
-        tests_[test]->Reset();
-        tests.push_back(tests_[test]);
-    }
+    for (TQATest* test : chosen_->tests())
+        if (runTests_.size() < MaxRunTests) {
+            test->Reset();
+            runTests_.push_back(test);
+        }
     runOpen_ = true;
     UpdateStartButton();
-    QObject* run = StartRun(host_, session_, tests, ToQString(groupName_), overview_.data(), this);
+    QObject* run =
+        StartRun(host_, session_, runTests_, ToQString(groupName_), overview_.data(), this);
     // However the run ends (also closed before any answer), the window may start the next.
     connect(run, &QObject::destroyed, this, [this] {
         runOpen_ = false;
@@ -227,10 +168,10 @@ void TF_PsychoAuswahl::StartTestsClick() {
 void TF_PsychoAuswahl::MoveRunTestsTo(QListWidget* to) {
     // The run's tests wherever the user put them meanwhile, in the order of the run.
     std::vector<QListWidgetItem*> moved;
-    for (int test : runTests_)
-        for (QListWidget* list : {available_, chosen_, done_})
+    for (const TQATest* test : runTests_)
+        for (TestListBox* list : {available_, chosen_, done_})
             for (int row = list->count() - 1; row >= 0; --row)
-                if (list->item(row)->data(TestRole).toInt() == test)
+                if (list->testAt(row) == test)
                     moved.push_back(list->takeItem(row));
     for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
         (*it)->setSelected(false);
@@ -254,17 +195,8 @@ void TF_PsychoAuswahl::GroupRunAbandoned() {
     UpdateStartButton();
 }
 
-TQATest* TF_PsychoAuswahl::ShownDoneTest() const {
-    if (done_->count() == 0)
-        return nullptr;
-    for (int row = 0; row < done_->count(); ++row)
-        if (done_->item(row)->isSelected())
-            return tests_[done_->item(row)->data(TestRole).toInt()];
-    return tests_[done_->item(done_->count() - 1)->data(TestRole).toInt()];
-}
-
 void TF_PsychoAuswahl::DoneClick() {
-    TQATest* test = ShownDoneTest();
+    TQATest* test = done_->chosenTest();
     if (!test)
         return;
     const TestContext context = TestContextFor(host_.CurrentSettings(), host_.Services());
@@ -277,9 +209,9 @@ void TF_PsychoAuswahl::ResetClick() {
     for (int row = done_->count() - 1; row >= 0; --row) {
         if (!done_->item(row)->isSelected())
             continue;
+        done_->testAt(row)->Reset();
         QListWidgetItem* item = done_->takeItem(row);
         item->setSelected(false);
-        tests_[item->data(TestRole).toInt()]->Reset();
         available_->addItem(item);
     }
     text_->setComposedText({});
@@ -314,7 +246,7 @@ void TF_PsychoAuswahl::Print(printing::PrintJob& job, const printing::ReportRang
         return;
     }
     // An empty list prints nothing.
-    if (TQATest* test = ShownDoneTest())
+    if (TQATest* test = done_->chosenTest())
         PrintSingleDoneTest(job, host_.Services(), context, *test, *person, true);
 }
 

@@ -30,6 +30,7 @@ class TestSession;
 
 namespace psychology::ui {
 
+class TestListBox;
 class TF_TestFragen2;
 
 class TF_PsychoAuswahl : public core::ui::TSuperForm, public RunListener {
@@ -60,10 +61,8 @@ protected:
 private:
     enum class PrintMode { SingleTest, GroupProfile };
 
-    // Moves the selected (or all) entries of `from`, bottom-up: appended to `to`, or all
-    // inserted at its top in their order.
-    void MoveSelected(QListWidget* from, QListWidget* to);
-    void MoveAll(QListWidget* from, QListWidget* to);
+    // Moves tests between the lists (see MoveTests) and updates "Start &Tests".
+    void Move(QListWidget* from, QListWidget* to, bool selectedOnly, bool toTop);
     void StartTestsClick();
     void DoneClick();
     void ResetClick();
@@ -72,10 +71,6 @@ private:
     void MoveRunTestsTo(QListWidget* to);
     // "Start &Tests" ready when tests are chosen and no run of this window is open.
     void UpdateStartButton();
-    // The done test shown: the first selected entry, else the last one; nullptr when the
-    // list is empty.
-    TQATest* ShownDoneTest() const;
-    void AddEntry(QListWidget* list, int test, int row = -1);
 
     core::ui::AnalysisHost& host_;
     TestSession& session_;
@@ -84,13 +79,13 @@ private:
     std::string groupName_;
     std::vector<TQATest*> tests_;
     PrintMode printMode_ = PrintMode::SingleTest;
-    std::vector<int> runTests_; // the tests of the open run
+    std::vector<TQATest*> runTests_; // the tests of the open run
     bool runOpen_ = false;
 
     QTabWidget* pages_;
-    QListWidget* available_;
-    QListWidget* chosen_;
-    QListWidget* done_;
+    TestListBox* available_;
+    TestListBox* chosen_;
+    TestListBox* done_;
     QPushButton* startTests_;
     QPushButton* printTest_;
     QPushButton* resetTest_;

@@ -46,8 +46,8 @@ const CatalogueGroup& Test1Group() {
     throw std::logic_error("Persönlichkeitstest 1 fehlt im Katalog");
 }
 
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int x,
-                       int y, int width) {
+QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int x, int y,
+                       int width) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(x, y, width, ButtonHeight);
@@ -97,15 +97,15 @@ TF_TestFragen1::TF_TestFragen1(core::ui::AnalysisHost& host, TestSession& sessio
             names_[i]->setText(ToQString(tests_[i]->Title()));
             auto* start = AddButton(this, "Start" + n, "Start", StartLeft, y, StartWidth);
             connect(start, &QPushButton::clicked, this, [this, i] { StartClick(i); });
-            evaluations_[i] = AddButton(this, "Auswertung" + n, "Auswertung", EvaluationLeft, y,
-                                        EvaluationWidth);
+            evaluations_[i] =
+                AddButton(this, "Auswertung" + n, "Auswertung", EvaluationLeft, y, EvaluationWidth);
             connect(evaluations_[i], &QPushButton::clicked, this, [this, i] {
                 OpenPsychoauswertung(host_, *tests_[i], tests_[i]->Title() + " Auswertung");
             });
         } else {
             names_[i]->setText("Alle Tests");
-            auto* start = AddButton(this, "StartGesamt", "Start Gesamttest", StartLeft, y,
-                                    StartWidth);
+            auto* start =
+                AddButton(this, "StartGesamt", "Start Gesamttest", StartLeft, y, StartWidth);
             connect(start, &QPushButton::clicked, this, [this] { StartGesamtClick(); });
             gesamtauswertung_ = AddButton(this, "Gesamtauswertung", "Gesamtauswertung",
                                           EvaluationLeft, y, EvaluationWidth);

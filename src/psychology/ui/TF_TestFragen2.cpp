@@ -36,8 +36,8 @@ constexpr int BottomRow = 166;
 
 const char* const PsyFilter = "Psychotests (*.psy)";
 
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int x,
-                       int y, int width) {
+QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int x, int y,
+                       int width) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(x, y, width, ButtonHeight);
@@ -86,8 +86,8 @@ TF_TestFragen2::TF_TestFragen2(core::ui::AnalysisHost& host, TestSession& sessio
         names_[row]->setObjectName("Gruppe" + n);
         names_[row]->setGeometry(Left, y, NameWidth, ButtonHeight);
         statuses_[row] = AddStatusLabel(this, "Status" + n, StatusLeft, y + 2, StatusWidth);
-        auto* open = AddButton(this, "Oeffnen" + n, QString::fromUtf8("Öffnen..."), OpenLeft, y,
-                               OpenWidth);
+        auto* open =
+            AddButton(this, "Oeffnen" + n, QString::fromUtf8("Öffnen..."), OpenLeft, y, OpenWidth);
         connect(open, &QPushButton::clicked, this, [this, row] { OeffnenClick(row); });
     }
     charakterIndex_ =
@@ -166,8 +166,8 @@ void TF_TestFragen2::OeffnenClick(int row) {
         }
     if (!LoadGroupWithProgress(host_, session_, *Test2GroupsShown()[row]))
         return;
-    host_.AddChild(new TF_PsychoAuswahl(host_, session_, this, group,
-                                        Test2GroupsShown()[row]->name, TestsOfGroup(row)));
+    host_.AddChild(new TF_PsychoAuswahl(host_, session_, this, group, Test2GroupsShown()[row]->name,
+                                        TestsOfGroup(row)));
     ShowStatus(*statuses_[row], OverviewStatus::Open);
 }
 

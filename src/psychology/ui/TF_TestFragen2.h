@@ -4,7 +4,6 @@
 // answers of all forty saved to and loaded from a ".psy" file.
 
 #include "TPsychoForm.h"
-
 #include "persons/ui/FileQuestion.h"
 
 #include <QPointer>

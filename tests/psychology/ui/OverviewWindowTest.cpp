@@ -2,11 +2,11 @@
 // status colours, starting with the checks for an open run, the saved test state with
 // windows open and closed, and the runs of group windows finishing and abandoned.
 
-#include "RunWindowFixture.h"
 #include "PdfFiles.h"
 #include "PdfPictures.h"
 #include "PrinterPdf.h"
 #include "RecordingCanvas.h"
+#include "RunWindowFixture.h"
 #include "WindowShots.h"
 #include "core/printing/PrintJob.h"
 #include "core/printing/PrintRanges.h"
@@ -37,7 +37,9 @@ void Answer(TQATest& test) {
         test.SetAnswer(test.Question(i), 0);
 }
 
-void Flush() { RunWindowFixture::flushDeletes(); }
+void Flush() {
+    RunWindowFixture::flushDeletes();
+}
 
 struct OverviewFixture : RunWindowFixture {
     OverviewFixture() {
@@ -425,4 +427,18 @@ TEST_F(GroupWindow, PrintsTheShownDoneTestOrTheProfileAndNothingForAnEmptyList) 
     printing::PrintJob job(canvas, state.settings, services);
     empty->PrintReport(job, printing::ReportRanges{});
     EXPECT_TRUE(canvas.calls.empty());
+}
+
+using OverviewCommands = RunWindowFixture;
+
+TEST_F(OverviewCommands, StayDisabledWhileTheFilesOfTheirTestsAreMissing) {
+    // Only the first test of Persönlichkeitstest 1 and one of the forty are installed.
+    FakeAnalysisHost fresh(state);
+    RegisterOverviewWindows(fresh, fresh, session);
+    EXPECT_EQ(fresh.commands.count("Testfragen11"), 0u);
+    EXPECT_EQ(fresh.commands.count("Testfragen21"), 0u);
+    kdtest::InstallTest1Copies(dir);
+    RegisterOverviewWindows(fresh, fresh, session);
+    EXPECT_EQ(fresh.commands.count("Testfragen11"), 1u);
+    EXPECT_EQ(fresh.commands.count("Testfragen21"), 0u);
 }
