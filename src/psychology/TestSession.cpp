@@ -31,10 +31,14 @@ TestState CombinedState(const std::vector<TQATest*>& tests) {
     return CombinedState(std::vector<const TQATest*>(tests.begin(), tests.end()));
 }
 
-bool TestFilesPresent(const TestContext& context, const CatalogueTest& test) {
+int TestFilesFound(const TestContext& context, const CatalogueTest& test) {
     const std::string folder = context.files.programDir() + test.folder;
-    return context.files.find(folder + test.base + ".ini") &&
-           context.files.find(FormPath(folder, context.textForm, test.base + ".txt"));
+    return (context.files.find(folder + test.base + ".ini") ? 1 : 0) +
+           (context.files.find(FormPath(folder, context.textForm, test.base + ".txt")) ? 1 : 0);
+}
+
+bool TestFilesPresent(const TestContext& context, const CatalogueTest& test) {
+    return TestFilesFound(context, test) == 2;
 }
 
 bool GroupFilesPresent(const TestContext& context, const CatalogueGroup& group) {

@@ -23,8 +23,10 @@ struct TestContext;
 TestState CombinedState(const std::vector<const TQATest*>& tests);
 TestState CombinedState(const std::vector<TQATest*>& tests);
 
-// Whether the definition file and the question file (in the context's text form) of
-// `test` are installed.
+// How many of the two files of `test` are installed: its definition file and its question
+// file in the context's text form (0, 1 or 2).
+int TestFilesFound(const TestContext& context, const CatalogueTest& test);
+// Whether both files of `test` are installed.
 bool TestFilesPresent(const TestContext& context, const CatalogueTest& test);
 // Whether every test of `group` is installed.
 bool GroupFilesPresent(const TestContext& context, const CatalogueGroup& group);

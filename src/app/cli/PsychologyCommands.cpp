@@ -14,6 +14,7 @@
 #include "psychology/SavedTestState.h"
 #include "psychology/TestClasses.h"
 #include "psychology/TestFiles.h"
+#include "psychology/TestSession.h"
 
 #include <charconv>
 
@@ -26,15 +27,6 @@ psychology::TestContext TestContextOf(Context& ctx, const Arguments& a) {
     chosen.einstellungen.textform = FormalTextsOption(a.option("form").value_or(""), settings);
     return psychology::TestContext{ctx.files, ctx.dialogs, settings.general.textschluessel,
                                    core::TextFormTag(chosen), core::HeadingStyleOf(settings)};
-}
-
-// The files of a test are missing when neither its definition file nor its question file
-// in the chosen text form exists.
-bool TestFilesMissing(const psychology::TestContext& context,
-                      const psychology::CatalogueTest& test) {
-    const std::string folder = context.files.programDir() + test.folder;
-    return !context.files.find(folder + test.base + ".ini") &&
-           !context.files.find(psychology::FormPath(folder, context.textForm, test.base + ".txt"));
 }
 
 // "3,1,0,2": one answer number per question, 0 for none.
@@ -103,7 +95,9 @@ int TestListe(Context& ctx, const std::vector<std::string>& args) {
     for (const psychology::CatalogueGroup& group : psychology::TestCatalogue())
         for (const psychology::CatalogueTest& test : group.tests) {
             std::string count, title;
-            if (!TestFilesMissing(context, test)) {
+            // A test with either of its files is loaded, so that a half-installed one is
+            // reported; one with neither is listed without count and title.
+            if (psychology::TestFilesFound(context, test) > 0) {
                 auto instance = psychology::CreateTest(test.testClass);
                 try {
                     instance->Load(context, test.folder, test.base);
