@@ -39,7 +39,7 @@ bool Program::Start(int startupWaitMs) {
     mainWindow_->setIntroWindow(intro_);
     numerology::ui::RegisterNumerologyWindows(*mainWindow_, *mainWindow_);
     biorhythm::ui::RegisterBiorhythmWindows(*mainWindow_, *mainWindow_);
-    psychology::ui::ConnectTestSession(*mainWindow_, testSession_);
+    psychology::ui::ConnectTestSession(*mainWindow_, *mainWindow_, testSession_);
     psychology::ui::RegisterOverviewWindows(*mainWindow_, *mainWindow_, testSession_);
     psychology::ui::RegisterSingleTestWindows(*mainWindow_, *mainWindow_, testSession_);
     return true;

@@ -267,6 +267,17 @@ void TF_Psychotest::ReportAbandoned() {
     }
 }
 
+void TF_Psychotest::Withdraw() {
+    if (!reported_) {
+        if (RunState() == TestState::Complete)
+            ReportFinished();
+        else
+            ReportAbandoned();
+        reported_ = true;
+    }
+    close();
+}
+
 void TF_Psychotest::closeEvent(QCloseEvent* event) {
     if (reported_) {
         event->accept();

@@ -47,6 +47,10 @@ public:
     // Whether `starter` started this run (as its owner or as its group window).
     bool StartedBy(const QObject* starter) const;
     bool FinishedByButton() const { return finishedByButton_; }
+    // Ends the run without asking, as finished when every answer is given and as abandoned
+    // otherwise, and closes the window: another person became current, and the answers
+    // given so far belong to the one who gave them.
+    void Withdraw();
 
     // "nächste Frage" / "Schliessen".
     void NextClicked();

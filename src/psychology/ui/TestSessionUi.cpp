@@ -1,5 +1,8 @@
 #include "TestSessionUi.h"
 
+#include "TF_Psychotest.h"
+#include "TestRun.h"
+
 #include "core/ui/AnalysisHost.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"
@@ -25,8 +28,13 @@ bool LoadGroupWithProgress(core::ui::AnalysisHost& host, TestSession& session,
     return true;
 }
 
-void ConnectTestSession(core::ui::AnalysisRegistry& registry, TestSession& session) {
-    registry.AddPersonChangedStep([&session] { session.ResetAllTests(); });
+void ConnectTestSession(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host,
+                        TestSession& session) {
+    registry.AddPersonChangedStep([&host, &session] {
+        for (TF_Psychotest* run : OpenRuns(host))
+            run->Withdraw();
+        session.ResetAllTests();
+    });
 }
 
 } // namespace psychology::ui

@@ -21,8 +21,10 @@ namespace psychology::ui {
 bool LoadGroupWithProgress(core::ui::AnalysisHost& host, TestSession& session,
                            const CatalogueGroup& group);
 
-// Connects the session to the program: every test loses its answers when another person
-// becomes current.
-void ConnectTestSession(core::ui::AnalysisRegistry& registry, TestSession& session);
+// Connects the session to the program: when another person becomes current, the open
+// answering windows of `host` end without asking (their answers belong to the person who
+// gave them) and every test loses its answers.
+void ConnectTestSession(core::ui::AnalysisRegistry& registry, core::ui::AnalysisHost& host,
+                        TestSession& session);
 
 } // namespace psychology::ui

@@ -34,7 +34,7 @@ struct SingleTestWindowTest : RunWindowFixture {
              {std::pair{"eq1_6/test6", "eq1_8/test8"}, std::pair{"eq1_7/test7", "eq1_9/test9"},
               std::pair{"eq1_6/test6", "eq1_10/test10"}})
             copyTest(from, to);
-        ui::ConnectTestSession(host, session);
+        ui::ConnectTestSession(host, host, session);
         ui::RegisterSingleTestWindows(host, host, session);
     }
     void copyTest(const std::string& from, const std::string& to) {
@@ -180,6 +180,23 @@ TEST_F(SingleTestWindowTest, ARunOfTheChosenTestsEndsUnderDoneTests) {
     EXPECT_EQ(list(w, "ListBox3")->count(), 0);
     EXPECT_EQ(list(w, "ListBox1")->count(), 5);
     EXPECT_EQ(w->findChild<QTabWidget*>("PageControl1")->currentIndex(), 0);
+}
+
+TEST_F(SingleTestWindowTest, AnotherPersonEndsTheOpenRunWithoutAskingAndResetsItsTests) {
+    QPointer<TF_Einzeltest> w = open();
+    w->AddAll();
+    button(w, "StartTests")->click();
+    TF_Psychotest* run = ui::OpenRuns(host)[0];
+    run->findChild<QRadioButton*>("antwort_0")->setChecked(true);
+    run->NextClicked();
+    const auto shownBefore = services.dialogs.shown.size();
+    host.ChangePerson();
+    flushDeletes();
+    EXPECT_TRUE(ui::OpenRuns(host).empty());
+    EXPECT_EQ(services.dialogs.shown.size(), shownBefore); // no question asked
+    EXPECT_EQ(list(w, "ListBox1")->count(), 5);              // abandoned: back to available
+    for (int i = 0; i < static_cast<int>(session.Tests().Size()); ++i)
+        EXPECT_EQ(session.Tests().At(static_cast<std::size_t>(i)).AnsweredCount(), 0);
 }
 
 TEST_F(SingleTestWindowTest, AbandonedAndUntouchedRunsReturnTheirTests) {
