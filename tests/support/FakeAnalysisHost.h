@@ -31,6 +31,7 @@ public:
     std::map<QString, std::function<void()>> commands;
     std::vector<PrinterSetupStep> printerSetupSteps;
     std::vector<std::function<void()>> personChangedSteps;
+    std::map<QString, QString> unavailableHints;
 
     void AddChild(QWidget* window) override {
         calls.push_back(std::string("AddChild ") + window->metaObject()->className());
@@ -78,6 +79,9 @@ public:
     }
     void AddPersonChangedStep(std::function<void()> step) override {
         personChangedSteps.push_back(std::move(step));
+    }
+    void SetUnavailableHint(const QString& commandName, const QString& hint) override {
+        unavailableHints[commandName] = hint;
     }
     // What the main window does when another person becomes current.
     void ChangePerson() {

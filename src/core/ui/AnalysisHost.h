@@ -76,6 +76,9 @@ public:
     // Runs `step` whenever another person becomes the current person (after the analysis
     // windows were closed), so the library can drop what belonged to the old one.
     virtual void AddPersonChangedStep(std::function<void()> step) = 0;
+    // Gives the command `commandName`, which stays disabled, `hint` as its status line and
+    // tool tip text, saying why it cannot be used yet.
+    virtual void SetUnavailableHint(const QString& commandName, const QString& hint) = 0;
 };
 
 template <class W> W* AnalysisHost::LastChildOf() const {

@@ -70,6 +70,13 @@ void TF_Main::AddPersonChangedStep(std::function<void()> step) {
     personChangedSteps_.push_back(std::move(step));
 }
 
+void TF_Main::SetUnavailableHint(const QString& commandName, const QString& hint) {
+    if (QAction* action = command(commandName)) {
+        action->setStatusTip(hint);
+        action->setToolTip(hint);
+    }
+}
+
 bool TF_Main::offerToSaveOldDatabase(bool withCancel) {
     std::vector<std::string> buttons = {"Ja", "Nein"};
     if (withCancel)

@@ -97,6 +97,7 @@ public:
     void RegisterAnalysis(const QString& commandName, std::function<void()> open) override;
     void AddPrinterSetupStep(PrinterSetupStep step) override;
     void AddPersonChangedStep(std::function<void()> step) override;
+    void SetUnavailableHint(const QString& commandName, const QString& hint) override;
 
     // Print progress: the progress window and the status text "Drucke..."; the printout
     // holds the hourglass around both.

@@ -1,6 +1,7 @@
 #include "OverviewWindows.h"
 
 #include "TF_TestFragen1.h"
+#include "TestSessionUi.h"
 #include "TF_TestFragen2.h"
 #include "core/ui/AnalysisHost.h"
 #include "psychology/EvaluationPrint.h"
@@ -31,11 +32,15 @@ void RegisterOverviewWindows(core::ui::AnalysisRegistry& registry, core::ui::Ana
             if (!host.LastChildOf<TF_TestFragen1>())
                 OpenTestFragen1(host, session);
         });
+    else
+        registry.SetUnavailableHint("Testfragen11", NotInstalledHint);
     if (Installed(host, CatalogueKind::Persoenlichkeitstest2))
         registry.RegisterAnalysis("Testfragen21", [&host, &session] {
             if (!host.LastChildOf<TF_TestFragen2>())
                 OpenTestFragen2(host, session);
         });
+    else
+        registry.SetUnavailableHint("Testfragen21", NotInstalledHint);
 }
 
 } // namespace psychology::ui

@@ -62,10 +62,12 @@ void RegisterSingleTestWindows(core::ui::AnalysisRegistry& registry, core::ui::A
                                TestSession& session) {
     for (const core::SingleTest& t : core::SingleTests()) {
         const std::string name(t.testName);
+        const QString command = QString::fromUtf8(t.name.data(), t.name.size());
         if (GroupInstalled(host, name))
             registry.RegisterAnalysis(
-                QString::fromUtf8(t.name.data(), t.name.size()),
-                [&host, &session, name] { OpenEinzeltests(host, session, name); });
+                command, [&host, &session, name] { OpenEinzeltests(host, session, name); });
+        else
+            registry.SetUnavailableHint(command, NotInstalledHint);
     }
     registry.RegisterAnalysis("SpeedButton6",
                               [&host, &session] { OpenEinzelauswahl(host, session); });

@@ -1,4 +1,5 @@
 #include "TF_Einzelauswahl.h"
+#include "TestSessionUi.h"
 
 #include "core/CommandTable.h"
 #include "platform/qt/QtText.h"
@@ -39,7 +40,7 @@ TF_Einzelauswahl::TF_Einzelauswahl(std::function<bool(const std::string&)> open,
         option->setGeometry(16, 12 + static_cast<int>(i) * 24, 250, 22);
         if (!present(std::string(groups[i].testName))) {
             option->setEnabled(false);
-            option->setToolTip("Die Testdateien dieser Gruppe sind noch nicht installiert.");
+            option->setToolTip(NotInstalledHint);
         } else if (!checked) {
             option->setChecked(true);
             checked = true;

@@ -14,6 +14,10 @@ class TestSession;
 
 namespace psychology::ui {
 
+// The hint of a command or choice whose tests are not installed yet.
+inline constexpr const char* NotInstalledHint =
+    "Die Testdateien dieser Gruppe sind noch nicht installiert.";
+
 // Loads the tests of `group` that are not complete, with the hourglass, the status line
 // "Lade Psychotests..." and the progress display, which are restored also after an error.
 // A loading error, or tests that an open answering window still uses, are shown in an

@@ -103,6 +103,9 @@ TEST_F(SingleTestWindowTest, TheCommandsOfInstalledGroupsAreRegistered) {
     EXPECT_TRUE(host.commands.count("Selbstbewusstsein1"));
     EXPECT_TRUE(host.commands.count("SpeedButton6"));
     EXPECT_FALSE(host.commands.count("Selbstmanagement1")); // files missing: stays disabled
+    EXPECT_EQ(host.unavailableHints["Selbstmanagement1"],
+              "Die Testdateien dieser Gruppe sind noch nicht installiert.");
+    EXPECT_FALSE(host.unavailableHints.count("Selbstbewusstsein1"));
     host.commands["Selbstbewusstsein1"]();
     ASSERT_EQ(host.ChildrenOf<TF_Einzeltest>().size(), 1u);
     TF_Einzeltest* w = host.ChildrenOf<TF_Einzeltest>()[0];
