@@ -47,8 +47,7 @@ struct RealTestsWalk : ::testing::Test {
     TestSession session;
 
     RealTestsWalk() {
-        state.currentPerson =
-            persons::TPerson("Anna", "Meier", 27468.5, "AME", persons::SexFemale);
+        state.currentPerson = persons::TPerson("Anna", "Meier", 27468.5, "AME", persons::SexFemale);
         RegisterOverviewWindows(host, host, session);
     }
     // Open windows go before the session whose tests they hold.
@@ -82,7 +81,8 @@ struct RealTestsWalk : ::testing::Test {
             if (shown.empty()) {
                 ADD_FAILURE() << "keine Antworten bei Frage "
                               << run.findChild<QLineEdit*>("Fragenummer")->text().toStdString()
-                              << " von " << run.findChild<QLineEdit*>("Titel")->text().toStdString();
+                              << " von "
+                              << run.findChild<QLineEdit*>("Titel")->text().toStdString();
                 break;
             }
             shown[static_cast<std::size_t>(pick(static_cast<int>(shown.size()), asked))]->click();
@@ -132,18 +132,19 @@ void ShowQuickControls(QWidget& run) {
 TEST_F(RealTestsWalk, Test1AnsweredWithMiddleAnswersGivesAFinishedOverallEvaluation) {
     ASSERT_EQ(host.commands.count("Testfragen11"), 1u) << "Tests fehlen in " KD_PROGRAM_DIR;
     host.commands.at("Testfragen11")();
-    ASSERT_EQ(host.ChildrenOf<TF_TestFragen1>().size(), 1u) << services.dialogs.texts().size();
+    ASSERT_EQ(host.ChildrenOf<TF_TestFragen1>().size(), 1u);
     TF_TestFragen1* overview = host.ChildrenOf<TF_TestFragen1>()[0];
     EXPECT_FALSE(Button(overview, "Gesamtauswertung")->isEnabled());
 
-    // The first test through the quick-answer controls (answer 1, the middle of three),
-    // the other three with the middle option button of each question.
+    // The first test through the quick-answer controls (answer 2, counted from 0: the middle
+    // of five, "teils, teils"), the other three with the middle option button of each
+    // question.
     Button(overview, "Start1")->click();
     TF_Psychotest* run = OnlyRun();
     ASSERT_NE(run, nullptr);
     ShowQuickControls(*run);
     ASSERT_TRUE(Button(run, "Quicktest")->isVisible());
-    run->findChild<QLineEdit*>("QuickAntwort")->setText("1");
+    run->findChild<QLineEdit*>("QuickAntwort")->setText("2");
     Button(run, "Quicktest")->click();
     Close(*run);
     EXPECT_TRUE(OpenRuns(host).empty());
@@ -241,7 +242,8 @@ TEST_F(RealTestsWalk, Test2RunThroughItsGroupWindowsGivesTheCharakterIndex) {
     for (const char* name : {"k1", "k2", "k3", "k4", "pq"}) {
         bool number = false;
         const int value = index->findChild<QLineEdit*>(name)->text().toInt(&number);
-        EXPECT_TRUE(number) << name << ": " << index->findChild<QLineEdit*>(name)->text().toStdString();
+        EXPECT_TRUE(number) << name << ": "
+                            << index->findChild<QLineEdit*>(name)->text().toStdString();
         if (std::string(name) == "pq") {
             EXPECT_GE(value, -30);
             EXPECT_LE(value, 30);
