@@ -18,6 +18,8 @@ TestListBox::TestListBox(QWidget* parent) : QListWidget(parent) {
 
 void TestListBox::addTest(TQATest& test) {
     auto* item = new QListWidgetItem(platform::qt::ToQString(test.Title()));
+    // The lists are narrower than many titles: the whole title shows under the mouse.
+    item->setToolTip(item->text());
     item->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&test)));
     addItem(item);
 }
