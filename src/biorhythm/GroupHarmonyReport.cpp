@@ -19,7 +19,6 @@ namespace {
 
 // More members than this ask about a printer of low resolution.
 constexpr int LargeGroup = 17;
-constexpr int LowResolution = 300;
 // More members than this ask whether the texts of all pairs are wanted.
 constexpr int ManyPairTexts = 7;
 // Up to this many members the blocks have fixed sizes.
@@ -259,11 +258,7 @@ GroupHarmonyPrintChoices AskGroupHarmonyPrintQuestions(const printing::PrintJob&
                                                        platform::Dialogs& dialogs) {
     GroupHarmonyPrintChoices choices;
     const std::vector<std::string> yesNo = {"Ja", "Nein"};
-    if (memberCount > LargeGroup && job.Resolution() <= LowResolution &&
-        dialogs.confirm("Sie haben eine niedrige Druckerauflösung mit einer grossen "
-                        "Gruppengrösse gewählt.\r\nDies kann einen schlecht lesbaren Ausdruck "
-                        "geben.\r\nMöchten Sie trotzdem weiterfahren?",
-                        yesNo) != 0) {
+    if (!job.LowResolutionAccepted(memberCount, LargeGroup, dialogs)) {
         choices.print = false;
         return choices;
     }

@@ -20,7 +20,6 @@ namespace {
 
 // More members than this ask about a printer of low resolution.
 constexpr int LargeGroup = 19;
-constexpr int LowResolution = 300;
 // More members than this ask whether all partner pages are wanted.
 constexpr int ManyPartnerPages = 7;
 
@@ -212,11 +211,7 @@ GroupPrintChoices AskGroupPrintQuestions(const printing::PrintJob& job, int memb
                                          platform::Dialogs& dialogs) {
     GroupPrintChoices choices;
     const std::vector<std::string> yesNo = {"Ja", "Nein"};
-    if (memberCount > LargeGroup && job.Resolution() <= LowResolution &&
-        dialogs.confirm("Sie haben eine niedrige Druckerauflösung mit einer grossen "
-                        "Gruppengrösse gewählt.\r\nDies kann einen schlecht lesbaren Ausdruck "
-                        "geben.\r\nMöchten Sie trotzdem weiterfahren?",
-                        yesNo) != 0) {
+    if (!job.LowResolutionAccepted(memberCount, LargeGroup, dialogs)) {
         choices.print = false;
         return choices;
     }

@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtText.h"
 #include "widgets/DateEdit.h"
+#include "widgets/CellGrid.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -173,17 +174,7 @@ void TF_HarmonieGruppen::buildAverages() {
 
 // A grid on a page of its own; the short signs stand in row 0 and column 0.
 QTableWidget* TF_HarmonieGruppen::addGrid(const char* name, const char* tab, const char* hint) {
-    auto* grid = new QTableWidget(notebook_);
-    grid->setObjectName(name);
-    grid->setToolTip(hint);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setDefaultSectionSize(CellWidth);
-    grid->verticalHeader()->setDefaultSectionSize(CellHeight);
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    QTableWidget* grid = widgets::NewCellGrid(notebook_, name, hint, CellWidth, CellHeight);
     notebook_->addTab(grid, tab);
     const bool einzel = std::string(name) == "Einzel";
     connect(grid, &QTableWidget::currentCellChanged, this, [this, einzel](int row, int column) {

@@ -188,6 +188,16 @@ void PrintJob::PrintHeading(int& y, const std::string& text) {
     y += canvas_.textHeight(text);
 }
 
+bool PrintJob::LowResolutionAccepted(int members, int largeGroup,
+                                     platform::Dialogs& dialogs) const {
+    constexpr int LowResolution = 300;
+    return members <= largeGroup || Resolution() > LowResolution ||
+           dialogs.confirm("Sie haben eine niedrige Druckerauflösung mit einer grossen "
+                           "Gruppengrösse gewählt.\r\nDies kann einen schlecht lesbaren Ausdruck "
+                           "geben.\r\nMöchten Sie trotzdem weiterfahren?",
+                           {"Ja", "Nein"}) == 0;
+}
+
 void PrintJob::PrintProductHeading(int& y, const std::string& rest) {
     platform::Font big = PrintFont(true);
     big.points = 14;

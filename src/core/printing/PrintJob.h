@@ -93,6 +93,10 @@ public:
     // The heading of a landscape overview: "KALIDORA 98" with the registered sign in
     // 9 point, then `rest`, bold 14 point, centred at the top margin; y is the top margin.
     void PrintProductHeading(int& y, const std::string& rest);
+    // Whether a group overview of `members` goes ahead: with more than `largeGroup` members
+    // on a printer of 300 dots per inch or less, the user is asked first whether the small
+    // print is wanted anyway.
+    bool LowResolutionAccepted(int members, int largeGroup, platform::Dialogs& dialogs) const;
     // "KALIDORA 98" centred in 30 point near the top of a title page, the title centred
     // one and a half lines lower; y ends at the top of the title.
     void PrintTitleBlock(int& y, const std::string& title);

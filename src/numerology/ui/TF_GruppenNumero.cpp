@@ -11,6 +11,7 @@
 #include "platform/Progress.h"
 #include "platform/Services.h"
 #include "platform/qt/QtText.h"
+#include "widgets/CellGrid.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -158,17 +159,7 @@ void TF_GruppenNumero::buildControls() {
 // A grid on a page of its own with the footnote below it.
 QTableWidget* TF_GruppenNumero::makeGrid(const char* name, const char* hint, QLabel*& footnote) {
     auto* page = new QWidget(notebook_);
-    auto* grid = new QTableWidget(page);
-    grid->setObjectName(name);
-    grid->setToolTip(hint);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setDefaultSectionSize(CellWidth);
-    grid->verticalHeader()->setDefaultSectionSize(CellHeight);
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    QTableWidget* grid = widgets::NewCellGrid(page, name, hint, CellWidth, CellHeight);
     grid->setGeometry(4, 4, 354, 290);
     footnote = new QLabel(ToQString(GroupFootnote), page);
     footnote->setObjectName(QString(name) + "Fussnote");
