@@ -3,12 +3,20 @@
 #include "TF_Gesamtauswertung.h"
 #include "TF_PersQuot.h"
 #include "TF_Psychoauswertung.h"
+#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"
 
 namespace psychology::ui {
+
+void PreparePsychologyPrintSettings(printing::ui::TF_DruckEinstellung& dialog) {
+    dialog.SetPrintMode(printing::PsychologiePage);
+    printing::ReportRanges ranges = dialog.ranges();
+    ranges.psychologie = {true, true, true};
+    dialog.setRanges(ranges);
+}
 
 QWidget* OpenPsychoauswertung(core::ui::AnalysisHost& host, TQATest& test,
                               const std::string& caption) {

@@ -10,6 +10,9 @@
 namespace core::ui {
 class AnalysisHost;
 }
+namespace printing::ui {
+class TF_DruckEinstellung;
+}
 
 namespace psychology {
 class TQATest;
@@ -17,6 +20,10 @@ class TestSet;
 } // namespace psychology
 
 namespace psychology::ui {
+
+// The print settings of an evaluation window: the psychology page with all three of its
+// parts (graphic, table and texts) ticked.
+void PreparePsychologyPrintSettings(printing::ui::TF_DruckEinstellung& dialog);
 
 // Opens the evaluation window "Testauswertung" of the done test `test` with `caption`
 // (the test title + " Auswertung"); the test must outlive the window.

@@ -1,4 +1,5 @@
 #include "TF_PersQuot.h"
+#include "EvaluationWindows.h"
 
 #include "core/Settings.h"
 #include "core/printing/PrintJob.h"
@@ -123,10 +124,7 @@ void TF_PersQuot::resizeEvent(QResizeEvent* event) {
 }
 
 void TF_PersQuot::PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) {
-    dialog.SetPrintMode(printing::PsychologiePage);
-    printing::ReportRanges ranges = dialog.ranges();
-    ranges.psychologie = {true, true, true};
-    dialog.setRanges(ranges);
+    PreparePsychologyPrintSettings(dialog);
 }
 
 void TF_PersQuot::Print(printing::PrintJob& job, const printing::ReportRanges& ranges) {

@@ -1,4 +1,5 @@
 #include "TF_Psychoauswertung.h"
+#include "EvaluationWindows.h"
 
 #include "core/Settings.h"
 #include "core/printing/PrintRanges.h"
@@ -98,10 +99,7 @@ void TF_Psychoauswertung::resizeEvent(QResizeEvent* event) {
 }
 
 void TF_Psychoauswertung::PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) {
-    dialog.SetPrintMode(printing::PsychologiePage);
-    printing::ReportRanges ranges = dialog.ranges();
-    ranges.psychologie = {true, true, true};
-    dialog.setRanges(ranges);
+    PreparePsychologyPrintSettings(dialog);
 }
 
 void TF_Psychoauswertung::Print(printing::PrintJob& job, const printing::ReportRanges& ranges) {
