@@ -2,6 +2,7 @@
 
 #include "biorhythm/ui/BioWindows.h"
 #include "numerology/ui/NumerologyWindows.h"
+#include "platform/RuntimeDir.h"
 #include "platform/qt/QtAudioPlayer.h"
 #include "psychology/ui/OverviewWindows.h"
 #include "psychology/ui/SingleTestWindows.h"
@@ -14,6 +15,7 @@
 namespace app {
 
 void PrepareApplication() {
+    platform::ProvidePrivateRuntimeDir();
     platform::qt::selectMediaBackend();
 }
 

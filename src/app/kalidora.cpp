@@ -3,8 +3,12 @@
 
 #include "ProgramStart.h"
 
+#include "core/Version.h"
+
 #include <QApplication>
 #include <QFileInfo>
+#include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -20,6 +24,11 @@ std::string commandLineDatabasePath(const QString& argument, const platform::Fil
 } // namespace
 
 int main(int argc, char** argv) {
+    // "--version" answers before any window system is needed.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << core::VersionLine() << '\n';
+        return 0;
+    }
     app::PrepareApplication();
     QApplication application(argc, argv);
     app::Program program;

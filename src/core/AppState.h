@@ -29,7 +29,7 @@ struct AppState {
     persons::TGruppe currentGroup;
 
     std::string programDir() const { return services.files.programDir(); }
-    std::string settingsPath() const { return programDir() + SettingsFileName; }
+    std::string settingsPath() const { return services.files.settingsDir() + SettingsFileName; }
     // "/sie" or "/du": the folder part that chooses the formal or the familiar texts.
     std::string textFormTag() const { return TextFormTag(settings); }
     // A database is in use when it is modified, has a file name or holds a person.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -94,8 +95,52 @@ bool matchesWildcard(std::string_view name, std::string_view pattern) {
     return p == pattern.size();
 }
 
-LocalFiles::LocalFiles(std::string programDir)
-    : programDir_(programDir.empty() ? executableDir() : withTrailingSlash(std::move(programDir))) {}
+// The folder that holds dat/ for a program in `exeDir`: the program's own folder in the
+// portable layout (the build tree, an unpacked archive), "<prefix>/share/kalidora/" when the
+// program is installed as "<prefix>/bin/kalidora".
+std::string dataDirOf(const std::string& exeDir) {
+    std::error_code ec;
+    if (fs::is_directory(exeDir + "dat", ec))
+        return exeDir;
+    const fs::path installed = fs::path(exeDir) / ".." / "share" / "kalidora";
+    if (fs::is_directory(installed / "dat", ec)) {
+        const fs::path canonical = fs::weakly_canonical(installed, ec);
+        return withTrailingSlash((ec ? installed : canonical).string());
+    }
+    return exeDir;
+}
+
+// The user's configuration folder for this program: $XDG_CONFIG_HOME/kalidora/, or
+// ~/.config/kalidora/ when that variable is unset or not an absolute path.
+std::string userSettingsDir() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && *config == '/')
+        return withTrailingSlash(config) + "kalidora/";
+    const char* home = std::getenv("HOME");
+    return withTrailingSlash(home && *home ? home : "/tmp") + ".config/kalidora/";
+}
+
+// Settings stay beside the program where the program's folder is its own (portable and
+// writable); an installed program keeps them in the user's configuration folder.
+std::string settingsDirFor(const std::string& programDir, const std::string& exeDir) {
+    if (programDir == exeDir && ::access(programDir.c_str(), W_OK) == 0)
+        return programDir;
+    const std::string dir = userSettingsDir();
+    std::error_code ec;
+    fs::create_directories(dir, ec); // a failure shows when the settings are written
+    return dir;
+}
+
+LocalFiles::LocalFiles(std::string programDir) {
+    if (programDir.empty()) {
+        const std::string exeDir = executableDir();
+        programDir_ = dataDirOf(exeDir);
+        settingsDir_ = settingsDirFor(programDir_, exeDir);
+    } else {
+        programDir_ = withTrailingSlash(std::move(programDir));
+        settingsDir_ = settingsDirFor(programDir_, programDir_);
+    }
+}
 
 bool LocalFiles::exists(const std::string& path) const {
     std::error_code ec;

@@ -12,8 +12,12 @@ namespace platform {
 class Files {
 public:
     virtual ~Files() = default;
-    // The folder of the executable, with a trailing "/".
+    // The folder that holds the program's data (dat/), with a trailing "/": the folder of
+    // the executable, or "<prefix>/share/kalidora/" for an installed program.
     virtual std::string programDir() const = 0;
+    // The folder of the settings file (KALIDORA.INI), with a trailing "/": the program
+    // folder, or the user's configuration folder when the program is installed.
+    virtual std::string settingsDir() const { return programDir(); }
     virtual bool exists(const std::string& path) const = 0;
     // `path` itself if it exists; otherwise the existing path whose components match it
     // without regard to case (data files are named "INTRO.WAV" in one place and
@@ -34,9 +38,12 @@ public:
 // The real file system.
 class LocalFiles : public Files {
 public:
-    // `programDir` empty: the folder of the running executable.
+    // `programDir` empty: the data folder of the running executable (see programDir()).
+    // The settings stay in the program folder when it is writable, otherwise they go to
+    // $XDG_CONFIG_HOME/kalidora/ (~/.config/kalidora/).
     explicit LocalFiles(std::string programDir = {});
     std::string programDir() const override { return programDir_; }
+    std::string settingsDir() const override { return settingsDir_; }
     bool exists(const std::string& path) const override;
     std::optional<std::string> find(const std::string& path) const override;
     std::string readAll(const std::string& path) const override;
@@ -46,6 +53,7 @@ public:
 
 private:
     std::string programDir_;
+    std::string settingsDir_;
 };
 
 // German text of a system error number, for messages about files.

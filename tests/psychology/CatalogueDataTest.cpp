@@ -75,16 +75,60 @@ void ExpectEveryReachableSumCovered(const TQATest& test, const QuestionSet& numb
     }
 }
 
-// The range tests: a plain test's sum over all questions, a factor's over its questions.
-void ExpectRangesCoverEveryScore(const TQATest& test) {
-    if (test.Class() == TestClass::QATest) {
-        QuestionSet all;
-        all.set();
-        ExpectEveryReachableSumCovered(test, all, test.Ranges(), "Summe");
-    } else if (const auto* factors = dynamic_cast<const TQATestV*>(&test)) {
-        for (const TFaktorBerechnung& factor : factors->Factors())
-            ExpectEveryReachableSumCovered(test, factor.Questions, factor.Ranges, factor.Name);
+// Reports every result in `results` that no range of the test contains.
+void ExpectResultsCovered(const TQATest& test, const std::set<int>& results) {
+    for (int value : results) {
+        TBewertung score;
+        score.Value = static_cast<std::int16_t>(value);
+        const auto& ranges = test.Ranges().Items;
+        EXPECT_TRUE(std::any_of(ranges.begin(), ranges.end(),
+                                [&](const TBerechnung& r) { return r.Contains(score); }))
+            << "keine Auswertung für das Ergebnis " << value;
     }
+}
+
+// The results a test of answer types can give: 1 (every tie) and each type 2–4 that one
+// of its answers has (conservatively: a type offered at all may come out on top).
+std::set<int> PossibleTypeResults(const TQATest& test) {
+    std::set<int> results = {1};
+    for (const TFrage& q : test.Questions())
+        for (const TAntwort& a : q.Answers)
+            if (a.Points.Value >= 2 && a.Points.Value <= 4)
+                results.insert(a.Points.Value);
+    return results;
+}
+
+// The range tests: the sum over all questions for the tests that add points, a factor's
+// sum over its questions, the result types and classes of the two counting tests.
+void ExpectRangesCoverEveryScore(const TQATest& test) {
+    QuestionSet all;
+    all.set();
+    switch (test.Class()) {
+    case TestClass::QATest:
+    case TestClass::QATestII:
+    case TestClass::QATestVII:
+        ExpectEveryReachableSumCovered(test, all, test.Ranges(), "Summe");
+        break;
+    case TestClass::QATestIII:
+        ExpectResultsCovered(test, PossibleTypeResults(test));
+        break;
+    case TestClass::QATestIV:
+        ExpectResultsCovered(test, {1, 2, 3});
+        break;
+    case TestClass::QATestV:
+        for (const TFaktorBerechnung& factor : dynamic_cast<const TQATestV&>(test).Factors())
+            ExpectEveryReachableSumCovered(test, factor.Questions, factor.Ranges, factor.Name);
+        break;
+    case TestClass::QATestVI:
+        break;
+    }
+}
+
+// Every text the ranges of a test name exists in the text form's folder.
+void ExpectRangeTextsPresent(const TQATest& test, const std::string& form) {
+    for (const TBerechnung& range : test.Ranges().Items)
+        EXPECT_TRUE(std::filesystem::exists(FormPath(test.Ranges().Folder, form, range.FileName)))
+            << range.FileName << " fehlt in " << form;
 }
 
 } // namespace
@@ -123,6 +167,7 @@ TEST(CatalogueData, EveryWrittenTestLoadsInBothFormsAndEvaluatesEveryPattern) {
                 EXPECT_LE(test.Count(), 30);
 
                 ExpectRangesCoverEveryScore(test);
+                ExpectRangeTextsPresent(test, form);
                 std::size_t widest = 0;
                 for (const TFrage& q : test.Questions())
                     widest = std::max(widest, q.Answers.size());

@@ -21,5 +21,9 @@ g++ "${flags[@]}" -o "$work/preview_assets" "$here/preview_assets.cpp" \
 "$work/render_pictures" "$root/data"
 python3 "$here/generate_icons.py" "$root/src/core/ui/icons"
 python3 "$here/generate_sounds.py" "$root/data/wav"
+# shellcheck disable=SC2046
+g++ "${flags[@]}" -o "$work/render_app_icons" "$here/render_app_icons.cpp" \
+    $(pkg-config --cflags --libs Qt6Gui Qt6Svg)
+"$work/render_app_icons" "$root/src/core/ui/icons/kalidora.svg" "$root/packaging/icons"
 "$work/preview_assets" "$root/data" "$root/src/core/ui/icons" "$work"
 echo "Proof sheets: $work/pictures.png and $work/icons.png"

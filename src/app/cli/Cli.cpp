@@ -3,6 +3,7 @@
 #include "Arguments.h"
 #include "Context.h"
 
+#include "core/Version.h"
 #include "platform/Errors.h"
 
 namespace cli {
@@ -10,6 +11,7 @@ namespace {
 
 const char* const kUsage =
     "Aufruf: kalidora-cli <Befehl> …\n"
+    "       kalidora-cli --version\n"
     "\n"
     "  db list DATEI.kdf\n"
     "      Personen der Datenbank als tabulatorgetrennte Zeilen:\n"
@@ -144,7 +146,8 @@ const char* const kUsage =
     "      das Fenster der durchgeführten Tests sie druckt (ohne Titelblatt)\n"
     "\n"
     "Textmodule werden mit dem Schlüssel [General] textschluessel der Datei\n"
-    "KALIDORA.INI neben dem Programm entschlüsselt; ohne diesen Eintrag gilt der\n"
+    "KALIDORA.INI entschlüsselt (neben dem Programm, bei einer Installation in\n"
+    "~/.config/kalidora); ohne diesen Eintrag gilt der\n"
     "Schlüssel, mit dem die Texte des Programms gebaut sind.\n";
 
 struct CommandEntry {
@@ -197,6 +200,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (args.empty() || args[0] == "--hilfe" || args[0] == "--help" || args[0] == "hilfe") {
         (args.empty() ? err : out) << kUsage;
         return args.empty() ? 2 : 0;
+    }
+    if (args[0] == "--version") {
+        out << core::VersionLine() << '\n';
+        return 0;
     }
     Context ctx(out, err, files, clock);
     // A command is one word ("zahlen") or two ("db list").

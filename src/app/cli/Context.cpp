@@ -6,7 +6,7 @@ namespace cli {
 
 const core::Settings& Context::settings() {
     if (!settings_) {
-        const platform::IniFile ini(files, files.programDir() + core::SettingsFileName);
+        const platform::IniFile ini(files, files.settingsDir() + core::SettingsFileName);
         settings_ = core::ReadSettings(ini, {});
     }
     return *settings_;

@@ -5,6 +5,7 @@
 #include "cli/PdfOutput.h"
 
 #include "platform/Errors.h"
+#include "platform/RuntimeDir.h"
 #include "platform/qt/QtCanvas.h"
 
 #include <QFile>
@@ -22,6 +23,7 @@ void EnsureGuiApplication() {
     if (QCoreApplication::instance())
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::ProvidePrivateRuntimeDir();
     static int argc = 1;
     static char name[] = "kalidora-cli";
     static char* argv[] = {name, nullptr};

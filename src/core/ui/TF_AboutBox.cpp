@@ -1,5 +1,7 @@
 #include "TF_AboutBox.h"
 
+#include "core/Version.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,9 +21,9 @@ TF_AboutBox::TF_AboutBox(const std::string& programDir, QWidget* parent) : QDial
     picture->setPixmap(QPixmap(QString::fromStdString(programDir + "dat/about.bmp")));
     auto* name = new QLabel("<b style='font-size:16pt'>KALIDORA 98</b>", this);
     name->setObjectName("ProductName");
-    auto* version = new QLabel("Version 1.1", this);
+    auto* version = new QLabel(QString("Version ") + core::ProgramVersion, this);
     version->setObjectName("Version");
-    auto* build = new QLabel("(Build: 1036)", this);
+    auto* build = new QLabel(QString("(Build: ") + core::ProgramBuild + ")", this);
     build->setObjectName("Build");
     auto* purpose = new QLabel("Numerologie, Biorhythmus und psychologische Tests", this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
