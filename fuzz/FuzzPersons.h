@@ -14,8 +14,7 @@ inline void AddGroupPersons(persons::TDatenbank& database) {
                                     {"Paul", "Sommer", "P01"}, {"Zoë", "Weiß", "ZWE"}};
     double birth = 20000.5;
     for (const auto& n : names)
-        database.AddPerson(
-            persons::TPerson(n[0], n[1], birth += 1000.0, n[2], persons::SexFemale));
+        database.AddPerson(persons::TPerson(n[0], n[1], birth += 1000.0, n[2], persons::SexFemale));
 }
 
 } // namespace kdfuzz

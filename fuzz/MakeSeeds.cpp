@@ -4,11 +4,10 @@
 // come from here:
 //     build-fuzz/fuzz/kd_fuzz_seeds fuzz/seeds
 
+#include "Fakes.h"
 #include "FuzzPersons.h"
 #include "MemoryFiles.h"
 #include "PsychoData.h"
-
-#include "Fakes.h"
 #include "core/texts/TFileCrypt.h"
 #include "persons/TGruppe.h"
 #include "platform/IniFile.h"
@@ -95,7 +94,8 @@ void TextModuleSeeds() {
             relative, kdfuzz::ReadSourceFile(root / relative), relative, core::DefaultTextKey);
         Write("textmodule", "module" + std::to_string(++n) + ".txt", Plain(built));
     }
-    Write("textmodule", "escapes.txt", "\\t-2Titel mit \\v Nummer\r\nText \\x mit \\\\ Zeichen\r\n");
+    Write("textmodule", "escapes.txt",
+          "\\t-2Titel mit \\v Nummer\r\nText \\x mit \\\\ Zeichen\r\n");
 }
 
 void PsychoSeeds(kdfuzz::PsychoData& psycho) {
@@ -122,8 +122,8 @@ void PsychoSeeds(kdfuzz::PsychoData& psycho) {
         for (std::size_t t = 0; t < order.size(); ++t) {
             psychology::TQATest& test = *order[t];
             for (int q = 0; q < test.Count(); q += step)
-                test.SetAnswer(test.Question(q), (t + static_cast<std::size_t>(q)) %
-                                                     test.Question(q).Answers.size());
+                test.SetAnswer(test.Question(q),
+                               (t + static_cast<std::size_t>(q)) % test.Question(q).Answers.size());
             test.Evaluate(psycho.context);
         }
         Write("teststate", step == 2 ? "half.psy" : "complete.psy",

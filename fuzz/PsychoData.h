@@ -5,7 +5,6 @@
 // are), and the context that loads tests from there.
 
 #include "MemoryFiles.h"
-
 #include "core/Settings.h"
 #include "core/texts/DataFiles.h"
 #include "platform/Dialogs.h"
@@ -37,8 +36,8 @@ struct PsychoData {
                 continue;
             const std::string relative = entry.path().lexically_relative(root).generic_string();
             files.contents[files.programDir() + "dat/" + relative] =
-                texts::BuildDataFile(relative, ReadSourceFile(entry.path()),
-                                     entry.path().string(), core::DefaultTextKey);
+                texts::BuildDataFile(relative, ReadSourceFile(entry.path()), entry.path().string(),
+                                     core::DefaultTextKey);
         }
     }
 

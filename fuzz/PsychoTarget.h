@@ -5,7 +5,6 @@
 // answered and the test is evaluated, as the test window does.
 
 #include "PsychoData.h"
-
 #include "psychology/TQATest.h"
 #include "psychology/TestClasses.h"
 
@@ -14,10 +13,9 @@
 
 namespace kdfuzz {
 
-inline void RunPsychoTarget(
-    const std::uint8_t* data, std::size_t size,
-    const std::function<void(PsychoData&, const psychology::CatalogueTest&, std::string_view)>&
-        place) {
+inline void RunPsychoTarget(const std::uint8_t* data, std::size_t size,
+                            const std::function<void(PsychoData&, const psychology::CatalogueTest&,
+                                                     std::string_view)>& place) {
     static PsychoData psycho;
     if (size == 0)
         return;

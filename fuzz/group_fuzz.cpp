@@ -1,10 +1,9 @@
 // The group file (*.grp): the bytes go through the group reader against a database of a
 // few persons whose file name the seeds carry.
 
-#include "MemoryFiles.h"
-
 #include "Fakes.h"
 #include "FuzzPersons.h"
+#include "MemoryFiles.h"
 #include "persons/TGruppe.h"
 
 #include <cstdint>

@@ -2,9 +2,8 @@
 // "Importieren…" and "kalidora-cli db import" read them. Every person an import keeps must
 // have names the database can hold, and what it imported is saved and read back.
 
-#include "MemoryFiles.h"
-
 #include "Fakes.h"
+#include "MemoryFiles.h"
 #include "persons/DatabaseErrors.h"
 #include "persons/TDatenbank.h"
 

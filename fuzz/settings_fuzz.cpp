@@ -2,7 +2,6 @@
 // The profile the program would write back must read as the same settings.
 
 #include "MemoryFiles.h"
-
 #include "core/Settings.h"
 #include "platform/IniFile.h"
 

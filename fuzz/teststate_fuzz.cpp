@@ -3,7 +3,6 @@
 // takes is written again byte for byte as it was read.
 
 #include "PsychoData.h"
-
 #include "psychology/SavedTestState.h"
 
 #include <cstdint>

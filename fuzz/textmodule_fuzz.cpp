@@ -3,7 +3,6 @@
 // one stray byte after its blocks, as a damaged file has.
 
 #include "MemoryFiles.h"
-
 #include "core/Settings.h"
 #include "core/texts/TFileCrypt.h"
 #include "core/texts/TextModule.h"
