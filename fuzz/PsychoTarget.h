@@ -1,7 +1,7 @@
 #pragma once
 // The common run of the fuzz targets of the question file and the definition file: the
 // first input byte chooses a test of the catalogue, the rest replaces one of its files
-// (`place` makes the file's bytes); the test is loaded from there, every question is
+// (`place` gives its path and bytes); the test is loaded from there, every question is
 // answered and the test is evaluated, as the test window does.
 
 #include "PsychoData.h"
@@ -10,19 +10,31 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace kdfuzz {
 
-inline void RunPsychoTarget(const std::uint8_t* data, std::size_t size,
-                            const std::function<void(PsychoData&, const psychology::CatalogueTest&,
-                                                     std::string_view)>& place) {
+using PlacedFile = std::pair<std::string, std::string>; // path and bytes
+
+inline void
+RunPsychoTarget(const std::uint8_t* data, std::size_t size,
+                const std::function<PlacedFile(PsychoData&, const psychology::CatalogueTest&,
+                                               std::string_view)>& place) {
     static PsychoData psycho;
     if (size == 0)
         return;
     const auto& tests = PsychoData::Tests();
     const psychology::CatalogueTest& test = *tests[data[0] % tests.size()];
-    const std::map<std::string, std::string> original = psycho.files.contents;
-    place(psycho, test, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    // Only the one file is swapped and put back afterwards: copying the whole folder for
+    // every input costs more than reading the test.
+    auto [path, bytes] =
+        place(psycho, test, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    const auto before = psycho.files.contents.find(path);
+    std::optional<std::string> original;
+    if (before != psycho.files.contents.end())
+        original = std::move(before->second);
+    psycho.files.contents[path] = std::move(bytes);
     std::unique_ptr<psychology::TQATest> qa = psychology::CreateTest(test.testClass);
     try {
         qa->Load(psycho.context, test.folder, test.base);
@@ -34,7 +46,10 @@ inline void RunPsychoTarget(const std::uint8_t* data, std::size_t size,
         qa->Evaluate(psycho.context);
     } catch (const platform::Error&) {
     }
-    psycho.files.contents = original;
+    if (original)
+        psycho.files.contents[path] = std::move(*original);
+    else
+        psycho.files.contents.erase(path);
 }
 
 } // namespace kdfuzz

@@ -6,9 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kdfuzz::RunPsychoTarget(data, size,
                             [](kdfuzz::PsychoData& psycho, const psychology::CatalogueTest& test,
-                               std::string_view ini) {
-                                psycho.files.contents[psycho.DefinitionPath(test)] =
-                                    std::string(ini);
+                               std::string_view ini) -> kdfuzz::PlacedFile {
+                                return {psycho.DefinitionPath(test), std::string(ini)};
                             });
     return 0;
 }

@@ -5,11 +5,11 @@
 #include "core/texts/TFileCrypt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    kdfuzz::RunPsychoTarget(data, size,
-                            [](kdfuzz::PsychoData& psycho, const psychology::CatalogueTest& test,
-                               std::string_view plain) {
-                                psycho.files.contents[psycho.QuestionPath(test)] =
-                                    texts::EncipherBytes(plain, core::DefaultTextKey);
-                            });
+    kdfuzz::RunPsychoTarget(
+        data, size,
+        [](kdfuzz::PsychoData& psycho, const psychology::CatalogueTest& test,
+           std::string_view plain) -> kdfuzz::PlacedFile {
+            return {psycho.QuestionPath(test), texts::EncipherBytes(plain, core::DefaultTextKey)};
+        });
     return 0;
 }
