@@ -43,7 +43,7 @@ report_target() {
         echo "FEHLER: $t hat etwas gefunden (Eingabe in $work/findings/$t)" >&2
         status=1
     else
-        echo "== $t: $(grep -E '^#[0-9]+ *DONE' "$work/$t.log")"
+        echo "== $t: $(grep -E '^#[0-9]+[[:space:]]+DONE' "$work/$t.log")"
     fi
 }
 
