@@ -6,7 +6,7 @@ set -euo pipefail
 KD_PACKAGES=(g++ cmake ninja-build git pkg-config
              qt6-base-dev qt6-svg-dev qt6-multimedia-dev gstreamer1.0-plugins-good
              libgtest-dev libbenchmark-dev fonts-liberation2 qt6-translations-l10n
-             poppler-utils desktop-file-utils appstream)
+             poppler-utils desktop-file-utils appstream clang libclang-rt-14-dev)
 
 kd_missing_packages() {
     local missing=()

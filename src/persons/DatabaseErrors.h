@@ -17,6 +17,18 @@ public:
     using platform::Error::Error;
 };
 
+// The person to be added is already in the database (same names, birth and short sign).
+class EPersonExists : public EDatenbankError {
+public:
+    using EDatenbankError::EDatenbankError;
+};
+
+// Another stored person has the short sign of the person to be added.
+class EShortSignTaken : public EDatenbankError {
+public:
+    using EDatenbankError::EDatenbankError;
+};
+
 using platform::EFOpenError;
 
 } // namespace persons

@@ -36,12 +36,6 @@ std::string refusalFor(const TPerson& person, const DeleteGuard& guard) {
     return {};
 }
 
-void checkStorableField(const std::string& value, const char* what) {
-    const std::string bad = platform::cp1252::firstUnencodable(value);
-    if (!bad.empty())
-        throw platform::Error(std::string(what) + " enthält das Zeichen „" + bad +
-                              "“, das in der Datenbank nicht gespeichert werden kann.");
-}
 
 } // namespace
 
@@ -108,9 +102,11 @@ TPerson PersonFromFields(const EditorFields& fields, char timeSeparator) {
 }
 
 void CheckStorable(const TPerson& person) {
-    checkStorableField(person.FirstName(), "Der Vorname");
-    checkStorableField(person.LastName(), "Der Nachname");
-    checkStorableField(person.ShortSign(), "Das Kurzzeichen");
+    for (const std::string& fault : {NameFault(person.FirstName(), "Der Vorname"),
+                                     NameFault(person.LastName(), "Der Nachname"),
+                                     NameFault(person.ShortSign(), "Das Kurzzeichen")})
+        if (!fault.empty())
+            throw platform::Error(fault);
 }
 
 std::optional<MissingName> CheckNames(const EditorFields& fields) {

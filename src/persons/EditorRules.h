@@ -50,7 +50,7 @@ double ParseTimeText(std::string_view text, char timeSeparator);
 // A time that cannot be read raises platform::Error.
 TPerson PersonFromFields(const EditorFields& fields, char timeSeparator);
 // Raises platform::Error if a name or the short sign holds a character that the database
-// file cannot store.
+// cannot store (NameFault).
 void CheckStorable(const TPerson& person);
 
 // A missing name: which field to go back to and what to tell the user.

@@ -10,6 +10,8 @@ ImportReader::ImportReader(std::string text, const platform::datetime::Format& f
 
 char32_t ImportReader::read() {
     last_ = platform::cp1252::nextCodePoint(text_, pos_);
+    if (last_ == '\n')
+        ++lineBreaks_;
     return last_;
 }
 
@@ -35,6 +37,7 @@ bool ImportReader::next(TPerson& person) {
         read();
     if (last_ < 33)
         return false;
+    recordLine_ = lineBreaks_ + 1;
 
     std::string first, last, dateText;
     if (!readField(first, TPerson::MaxNameLength) || atEnd())

@@ -20,6 +20,8 @@ public:
     // Reads the next record into `person`. Returns false when the file holds no further
     // complete record (one that reaches its sex character).
     bool next(TPerson& person);
+    // The line (from 1) on which the record last read by `next` begins.
+    int LineNumber() const { return recordLine_; }
 
 private:
     bool atEnd() const { return pos_ >= text_.size(); }
@@ -31,6 +33,8 @@ private:
     std::string text_;
     std::size_t pos_ = 0;
     char32_t last_ = '\t';
+    int lineBreaks_ = 0; // line feeds read so far
+    int recordLine_ = 0;
     platform::datetime::Format format_;
     const platform::Clock& clock_;
 };

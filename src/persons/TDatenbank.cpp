@@ -13,6 +13,25 @@ const char* const kSignTaken = "Kurzzeichen bereits in Datenbank vorhanden!";
 
 int compareNumbers(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
+// The names of an imported person for messages, control characters shown as blanks.
+std::string ImportedName(const TPerson& person) {
+    std::string name = person.FullName();
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return name;
+}
+
+// What an import that stopped at `line` ("Zeile 7") has kept.
+std::string KeptText(int imported, const std::string& line) {
+    if (imported == 0)
+        return "Es wurde keine Person übernommen.";
+    return (imported == 1 ? std::string("Die Person aus den Zeilen davor wurde")
+                          : "Die " + std::to_string(imported) +
+                                " Personen aus den Zeilen davor wurden") +
+           " übernommen, die Zeilen ab " + line + " nicht.";
+}
+
 } // namespace
 
 int ComparePersons(const TPerson& a, const TPerson& b, SortKey key) {
@@ -153,10 +172,10 @@ TPerson& TDatenbank::AddPerson(const TPerson& person) {
                               "Es kann keine weitere Person eingefügt werden!");
     for (const TPerson* q : order_) {
         if (q->SameAs(person))
-            throw EDatenbankError(
+            throw EPersonExists(
                 "Person bereits in Datenbank vorhanden!\rWählen Sie ein anderes Kurzzeichen.");
         if (q->ShortSign() == person.ShortSign())
-            throw EDatenbankError(kSignTaken);
+            throw EShortSignTaken(kSignTaken);
     }
     TPerson& stored = store(person);
     modified_ = true;
@@ -170,7 +189,7 @@ void TDatenbank::ReplacePerson(int index, const TPerson& person) {
         return;
     for (int i = 0; i < Count(); ++i)
         if (i != index && order_[static_cast<std::size_t>(i)]->ShortSign() == person.ShortSign())
-            throw EDatenbankError(kSignTaken);
+            throw EShortSignTaken(kSignTaken);
     *order_[static_cast<std::size_t>(index)] = person;
     modified_ = true;
 }
@@ -292,6 +311,7 @@ int TDatenbank::Import(const std::string& path, const platform::datetime::Format
     if (!services_.files.exists(path))
         throw EFOpenError("Datei " + path + " nicht vorhanden!");
     int imported = 0;
+    std::vector<std::string> skipped; // "Zeile n (name): why", one per line left out
     {
         platform::ProgressScope scope(services_.progress, "Importiere Daten...");
         services_.progress.processEvents();
@@ -299,15 +319,61 @@ int TDatenbank::Import(const std::string& path, const platform::datetime::Format
                             services_.clock);
         TPerson person;
         while (reader.next(person)) {
+            const std::string line = "Zeile " + std::to_string(reader.LineNumber());
+            const std::string name = ImportedName(person);
+            std::string fault = NameFault(person.FirstName(), "Der Vorname");
+            if (fault.empty())
+                fault = NameFault(person.LastName(), "Der Nachname");
+            if (!fault.empty()) {
+                skipped.push_back(line + " (" + name + "): " + fault);
+                continue;
+            }
             person.SetShortSign(MakeShortSign(person.FirstName(), person.LastName()));
-            AddPerson(person);
+            try {
+                AddPerson(person);
+            } catch (const EDatenbankError& e) {
+                // The editor's advice to choose another short sign does not fit here: the
+                // import chose the short sign itself.
+                reportSkipped(skipped);
+                const std::string who =
+                    name + ", geboren am " +
+                    platform::datetime::formatDate(person.BirthDateTime(), format.dateSeparator);
+                std::string reason;
+                if (dynamic_cast<const EPersonExists*>(&e))
+                    reason = who + ", ist bereits in der Datenbank vorhanden.";
+                else if (dynamic_cast<const EShortSignTaken*>(&e))
+                    reason = "Für " + who + ", ist kein freies Kurzzeichen mehr zu finden.";
+                else
+                    reason = name + ": " + e.what();
+                throw EDatenbankError(line + ": " + reason + "\rDer Import wurde dort beendet. " +
+                                      KeptText(imported, line));
+            }
             ++imported;
             services_.progress.setProgress(((imported % 100) + 1) / 100.0);
         }
     }
-    services_.dialogs.show(platform::Box::Information,
-                           "Es wurden " + std::to_string(imported) + " Daten erfolgreich importiert.");
+    reportSkipped(skipped);
+    std::string done = "Es wurden " + std::to_string(imported) + " Daten erfolgreich importiert";
+    if (!skipped.empty())
+        done += ", " + std::to_string(skipped.size()) +
+                (skipped.size() == 1 ? " Zeile" : " Zeilen") + " übersprungen";
+    services_.dialogs.show(platform::Box::Information, done + ".");
     return imported;
+}
+
+void TDatenbank::reportSkipped(const std::vector<std::string>& skipped) {
+    if (skipped.empty())
+        return;
+    // A long list is cut so that the box still fits on the screen.
+    constexpr std::size_t Listed = 20;
+    std::string text = std::to_string(skipped.size()) +
+                       (skipped.size() == 1 ? " Zeile wurde" : " Zeilen wurden") +
+                       " nicht importiert, weil ein Name nicht gespeichert werden kann:";
+    for (std::size_t i = 0; i < skipped.size() && i < Listed; ++i)
+        text += "\r" + skipped[i];
+    if (skipped.size() > Listed)
+        text += "\r… und " + std::to_string(skipped.size() - Listed) + " weitere.";
+    services_.dialogs.show(platform::Box::Warning, text);
 }
 
 } // namespace persons

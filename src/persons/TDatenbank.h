@@ -62,7 +62,11 @@ public:
     // file stays and the database stays modified.
     void Save();
     // Imports a tab-separated text file (Windows-1252 or UTF-8); returns the number of
-    // persons imported and tells the user.
+    // persons imported and tells the user. Lines whose names cannot be stored (NameFault)
+    // are left out and listed in a warning with their line numbers. A line the database
+    // refuses (a person already stored, the database full) ends the import with an
+    // EDatenbankError that names the line and the person and says what was kept: the
+    // persons of the lines before stay imported.
     int Import(const std::string& path, const platform::datetime::Format& format = {});
 
     // Adds a copy of `person`; returns the stored person.
@@ -87,6 +91,8 @@ public:
 
 private:
     TPerson& store(const TPerson& person);
+    // Warns of the lines an import left out.
+    void reportSkipped(const std::vector<std::string>& skipped);
     int findMatch(int from) const;
     bool matches(const TPerson& person) const;
 

@@ -3,7 +3,34 @@
 #include "platform/Cp1252.h"
 #include "platform/DateTime.h"
 
+#include <cstdio>
+
 namespace persons {
+
+std::string NameFault(std::string_view text, std::string_view what) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t c = platform::cp1252::nextCodePoint(text, pos);
+        if (c >= 0x20 && c != 0x7F && (c < 0x80 || c >= 0xA0))
+            continue;
+        std::string kind;
+        if (c == '\t') {
+            kind = "einen Tabulator";
+        } else if (c == '\r' || c == '\n') {
+            kind = "einen Zeilenumbruch";
+        } else {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            kind = std::string("das Steuerzeichen ") + code;
+        }
+        return std::string(what) + " enthält " + kind +
+               "; Steuerzeichen können nicht gespeichert werden.";
+    }
+    const std::string bad = platform::cp1252::firstUnencodable(text);
+    if (!bad.empty())
+        return std::string(what) + " enthält das Zeichen „" + bad +
+               "“, das in der Datenbank nicht gespeichert werden kann.";
+    return {};
+}
 
 std::string NormalizedShortSign(std::string_view sign) {
     std::string s = platform::cp1252::truncate(sign, TPerson::ShortSignLength);

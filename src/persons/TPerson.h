@@ -65,6 +65,13 @@ private:
     std::uint8_t sex_ = SexUnknown;
 };
 
+// Why `text`, a name or a short sign, cannot be stored: it holds a control character (a tab,
+// a line break or another one, which would break the lists and the import format) or a
+// character that Windows-1252 cannot hold. The German message starts with `what` ("Der
+// Vorname"); an empty text if the value can be stored. The person editor, the command-line
+// tool and the import all check with it.
+std::string NameFault(std::string_view text, std::string_view what);
+
 // The short sign as it is stored: the first three characters, filled up with blanks.
 std::string NormalizedShortSign(std::string_view sign);
 // The short sign without the blanks that fill it up to three characters, as grids, lists

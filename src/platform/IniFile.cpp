@@ -199,8 +199,13 @@ std::string IniFile::text() const {
 
 void IniFile::flush() {
     std::string utf8 = text();
-    files_.writeAtomically(
-        path_, platform::cp1252::canEncode(utf8) ? platform::cp1252::fromUtf8(utf8) : utf8);
+    // Windows-1252 unless the file would then read back as other text: when its bytes
+    // happen to form valid UTF-8 ("Ã¼" is the UTF-8 of "ü"), the reader takes them as
+    // UTF-8, so such a file is written as UTF-8.
+    std::string bytes = platform::cp1252::canEncode(utf8) ? platform::cp1252::fromUtf8(utf8) : utf8;
+    if (platform::cp1252::decodeText(bytes) != utf8)
+        bytes = utf8;
+    files_.writeAtomically(path_, bytes);
     dirty_ = false;
 }
 

@@ -5,7 +5,7 @@
 // and writing a key keeps every other section, key and comment of the file as it was.
 // The file is Windows-1252 on disk; a file that is valid UTF-8 is read as UTF-8, and
 // values that Windows-1252 cannot hold make the whole file be written as UTF-8 so that
-// nothing is lost.
+// nothing is lost; so does text whose Windows-1252 bytes would read back as UTF-8.
 
 #include <optional>
 #include <string>

@@ -63,7 +63,7 @@ TEST_F(Cli, RefusesBadInputInGerman) {
         {with({"--farbe", "rot"}), "Unbekannte Option: --farbe"},
         {{"db", "add", db, "--vorname", "Łukasz", "--nachname", "B", "--geburt", "01.02.1970",
           "--geschlecht", "m"},
-         "Der Vorname enthält das Zeichen \"Ł\", das in der Datenbank nicht gespeichert werden kann."},
+         "Der Vorname enthält das Zeichen „Ł“, das in der Datenbank nicht gespeichert werden kann."},
         {{"db", "add", db, "--vorname", std::string(33, 'a'), "--nachname", "B", "--geburt",
           "01.02.1970", "--geschlecht", "m"},
          "Der Vorname darf höchstens 32 Zeichen haben."},

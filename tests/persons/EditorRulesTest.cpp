@@ -160,6 +160,26 @@ TEST(EditorRules, OnlyStorableCharactersMayBeSaved) {
     }
 }
 
+TEST(EditorRules, NamesMustHoldNoControlCharacters) {
+    const std::string tail = "; Steuerzeichen können nicht gespeichert werden.";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Eva Maria", ""},
+        {"Zoë Weiß-Öz", ""},
+        {"Eva\tMaria", "Der Vorname enthält einen Tabulator" + tail},
+        {"Eva\nMaria", "Der Vorname enthält einen Zeilenumbruch" + tail},
+        {"Eva\r", "Der Vorname enthält einen Zeilenumbruch" + tail},
+        {std::string("E\0va", 4), "Der Vorname enthält das Steuerzeichen U+0000" + tail},
+        {"Eva\x1B", "Der Vorname enthält das Steuerzeichen U+001B" + tail},
+        {"Eva\x7F", "Der Vorname enthält das Steuerzeichen U+007F" + tail},
+        {"Eva\u0085", "Der Vorname enthält das Steuerzeichen U+0085" + tail},
+        {"Łukasz", "Der Vorname enthält das Zeichen „Ł“, das in der Datenbank nicht gespeichert "
+                   "werden kann."},
+    };
+    for (const auto& [name, fault] : cases)
+        EXPECT_EQ(NameFault(name, "Der Vorname"), fault) << name;
+    EXPECT_THROW(CheckStorable(TPerson("Eva", "Roth", 1.5, "E\tR", SexFemale)), platform::Error);
+}
+
 TEST(EditorRules, ProposesAShortSignForAnEmptyField) {
     for (const char* empty : {"", "   ", "___"})
         EXPECT_TRUE(WantsShortSignProposal(empty)) << empty;

@@ -83,6 +83,79 @@ TEST_F(Importing, StopsAtTheFirstRefusalAndKeepsWhatCameBefore) {
     EXPECT_EQ(fake.progress.busyDepth, 0);
 }
 
+TEST_F(Importing, LeavesOutLinesWhoseNamesCannotBeStoredAndKeepsTheRest) {
+    // Line 3 holds a vertical tab, line 4 a line break inside the first name, so that the
+    // record after it starts on line 6.
+    EXPECT_EQ(import("Anna\tBerg\t12.03.1961\tw\r\n"
+                     "Łukasz\tNowak\t01.02.1980\tm\r\n"
+                     "Hans\x0BPeter\tMuster\t31.12.1960\tm\r\n"
+                     "Eva\r\nMaria\tRoth\t03.04.1990\tw\r\n"
+                     "\r\n"
+                     "Karl\tLang\t05.06.1970\tm\r\n"),
+              2);
+    ASSERT_EQ(db.Count(), 2);
+    EXPECT_EQ(db.Person(0).FullName(), "Anna Berg");
+    EXPECT_EQ(db.Person(1).FullName(), "Karl Lang");
+    const std::string tail = "; Steuerzeichen können nicht gespeichert werden.";
+    EXPECT_EQ(fake.dialogs.texts(),
+              (std::vector<std::string>{
+                  "3 Zeilen wurden nicht importiert, weil ein Name nicht gespeichert werden "
+                  "kann:\r"
+                  "Zeile 2 (Łukasz Nowak): Der Vorname enthält das Zeichen „Ł“, das in der "
+                  "Datenbank nicht gespeichert werden kann.\r"
+                  "Zeile 3 (Hans Peter Muster): Der Vorname enthält das Steuerzeichen U+000B" +
+                      tail + "\r" +
+                      "Zeile 4 (Eva  Maria Roth): Der Vorname enthält einen Zeilenumbruch" + tail,
+                  "Es wurden 2 Daten erfolgreich importiert, 3 Zeilen übersprungen."}));
+    EXPECT_EQ(fake.dialogs.shown[0].kind, platform::Box::Warning);
+}
+
+TEST_F(Importing, ALongListOfLeftOutLinesIsCut) {
+    std::string text;
+    for (int i = 0; i < 25; ++i)
+        text += "Ł" + std::to_string(i) + "\tNowak\t01.02.1980\tm\n";
+    EXPECT_EQ(import(text), 0);
+    const std::string warning = fake.dialogs.texts().front();
+    EXPECT_NE(warning.find("\rZeile 20 (Ł19 Nowak)"), std::string::npos);
+    EXPECT_EQ(warning.find("Zeile 21 "), std::string::npos);
+    EXPECT_EQ(warning.substr(warning.size() - 18), "… und 5 weitere.");
+}
+
+// Names without letters or digits all get the short sign XXX, so a second such person
+// cannot be given a short sign of its own and the import stops there.
+TEST_F(Importing, ADuplicateEndsTheImportNamingTheLineThePersonAndWhatWasKept) {
+    const std::string lines = "Anna\tBerg\t12.03.1961\tw\r\n"
+                              "Łukasz\tNowak\t01.02.1980\tm\r\n"
+                              "Ö\tÜ\t03.04.1990\tw\r\n"
+                              "Karl\tLang\t05.06.1970\tm\r\n"
+                              "Ö\tÜ\t03.04.1990\tw\r\n"
+                              "Otto\tZiel\t07.08.1944\tm\r\n";
+    try {
+        import(lines);
+        ADD_FAILURE();
+    } catch (const EDatenbankError& e) {
+        EXPECT_STREQ(e.what(), "Zeile 5: Ö Ü, geboren am 03.04.1990, ist bereits in der "
+                               "Datenbank vorhanden.\rDer Import wurde dort beendet. Die 3 "
+                               "Personen aus den Zeilen davor wurden übernommen, die Zeilen ab "
+                               "Zeile 5 nicht.");
+    }
+    ASSERT_EQ(db.Count(), 3);
+    EXPECT_EQ(db.Person(2).FullName(), "Karl Lang");
+    // The line left out before the stop is reported as well, no success.
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs.shown[0].kind, platform::Box::Warning);
+
+    try {
+        import("Ö\tÜ\t04.04.1990\tw\r\nOtto\tZiel\t07.08.1944\tm\r\n");
+        ADD_FAILURE();
+    } catch (const EDatenbankError& e) {
+        EXPECT_STREQ(e.what(), "Zeile 1: Für Ö Ü, geboren am 04.04.1990, ist kein freies "
+                               "Kurzzeichen mehr zu finden.\rDer Import wurde dort beendet. Es "
+                               "wurde keine Person übernommen.");
+    }
+    EXPECT_EQ(db.Count(), 3);
+}
+
 TEST_F(Importing, AMissingFileIsReportedAndAnEmptyPathDoesNothing) {
     try {
         db.Import(dir.file("fehlt.txt"));

@@ -87,6 +87,20 @@ TEST_F(IniFile, KeepsWhatWindows1252CannotHoldAsUtf8) {
     EXPECT_EQ(ini.readString("Einstellungen", "bildname", ""), "/home/łukasz/bild.bmp");
 }
 
+// Found by fuzzing: "Ã¼" in Windows-1252 is the UTF-8 of "ü", so a file written in
+// Windows-1252 read back as other text.
+TEST_F(IniFile, TextWhoseWindows1252BytesFormUtf8ReadsBackAsItWas) {
+    for (const char* value : {"GrÃ¼ÃŸe", "Ã¼ und ü"}) {
+        {
+            platform::IniFile ini(files, path);
+            ini.writeString("Drucker", "fusszeile", value);
+            ini.flush();
+        }
+        platform::IniFile ini(files, path);
+        EXPECT_EQ(ini.readString("Drucker", "fusszeile", ""), value);
+    }
+}
+
 TEST_F(IniFile, AValueCannotAddLinesToTheFile) {
     platform::IniFile ini(files, path);
     ini.writeString("Drucker", "fusszeile", "Zeile\r\n[General]\r\nfirst=0");

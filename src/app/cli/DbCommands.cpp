@@ -3,6 +3,7 @@
 #include "Arguments.h"
 #include "Context.h"
 
+#include "persons/DatabaseErrors.h"
 #include "persons/TDatenbank.h"
 #include "platform/Cp1252.h"
 #include "platform/DateTime.h"
@@ -40,10 +41,9 @@ std::string checkedName(const std::string& value, const std::string& what) {
     if (platform::cp1252::length(value) > persons::TPerson::MaxNameLength)
         throw UsageError("Der " + what + " darf höchstens " +
                          std::to_string(persons::TPerson::MaxNameLength) + " Zeichen haben.");
-    std::string bad = platform::cp1252::firstUnencodable(value);
-    if (!bad.empty())
-        throw UsageError("Der " + what + " enthält das Zeichen \"" + bad +
-                         "\", das in der Datenbank nicht gespeichert werden kann.");
+    const std::string fault = persons::NameFault(value, "Der " + what);
+    if (!fault.empty())
+        throw UsageError(fault);
     return value;
 }
 
@@ -76,9 +76,9 @@ int DbAdd(Context& ctx, const std::vector<std::string>& args) {
     if (sign) {
         if (platform::cp1252::length(*sign) != persons::TPerson::ShortSignLength)
             throw UsageError("Das Kurzzeichen muss genau 3 Zeichen haben.");
-        if (!platform::cp1252::canEncode(*sign))
-            throw UsageError("Das Kurzzeichen enthält Zeichen, die in der Datenbank nicht "
-                             "gespeichert werden können.");
+        const std::string fault = persons::NameFault(*sign, "Das Kurzzeichen");
+        if (!fault.empty())
+            throw UsageError(fault);
     }
 
     auto db = openDatabase(ctx, a.positional(0), true);
@@ -95,7 +95,15 @@ int DbAdd(Context& ctx, const std::vector<std::string>& args) {
 int DbImport(Context& ctx, const std::vector<std::string>& args) {
     Arguments a(args, 2, 2, {});
     auto db = openDatabase(ctx, a.positional(1), true);
-    db->Import(a.positional(0));
+    try {
+        db->Import(a.positional(0));
+    } catch (const persons::EDatenbankError&) {
+        // An import that stopped keeps the persons of the lines before, as the desktop
+        // program does; its message says so.
+        if (db->IsModified())
+            db->Save();
+        throw;
+    }
     db->Save();
     return 0;
 }

@@ -211,6 +211,45 @@ TEST_F(MainWindow, ImportedPersonsAreSavedAtOnce) {
     EXPECT_EQ(reloaded.Person(2).FirstName(), "Eva");
 }
 
+TEST_F(MainWindow, AnImportReportsLeftOutLinesAndWhereItStoppedAndSavesWhatItKept) {
+    auto window = makeWindow();
+    window->show();
+    const std::string path = database("liste.kdf");
+    rejectWhenShown();
+    window->OpenDatabaseFile(path);
+    // Names without letters or digits get the short sign XXX; the second such person
+    // cannot get one of its own and ends the import.
+    const std::string text = dir.write("neu.txt", "Eva\tZett\t05.05.1955\tw\r\n"
+                                                  "Łukasz\tNowak\t01.02.1980\tm\r\n"
+                                                  "Ö\tÜ\t03.04.1990\tw\r\n"
+                                                  "Ö\tÜ\t03.04.1990\tw\r\n"
+                                                  "Karl\tLang\t05.06.1970\tm\r\n");
+    whenModalShown([&](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("Dateiname")->setText(QString::fromStdString(text));
+        dialog->findChild<QPushButton*>("Importieren")->click();
+    });
+    const std::size_t before = fake.dialogs.shown.size();
+    window->command("Importieren1")->trigger();
+    ASSERT_EQ(fake.dialogs.shown.size(), before + 2);
+    const auto& skipped = fake.dialogs.shown[before];
+    EXPECT_EQ(skipped.kind, platform::Box::Warning);
+    EXPECT_EQ(skipped.text, "1 Zeile wurde nicht importiert, weil ein Name nicht gespeichert "
+                            "werden kann:\rZeile 2 (Łukasz Nowak): Der Vorname enthält das "
+                            "Zeichen „Ł“, das in der Datenbank nicht gespeichert werden kann.");
+    const auto& stopped = fake.dialogs.shown[before + 1];
+    EXPECT_EQ(stopped.kind, platform::Box::Error);
+    EXPECT_EQ(stopped.text, "Zeile 4: Ö Ü, geboren am 03.04.1990, ist bereits in der Datenbank "
+                            "vorhanden.\rDer Import wurde dort beendet. Die 2 Personen aus den "
+                            "Zeilen davor wurden übernommen, die Zeilen ab Zeile 4 nicht.");
+    // What the message says was kept is in the file.
+    persons::TDatenbank reloaded(fake.services);
+    reloaded.SetFileName(path);
+    reloaded.Load();
+    ASSERT_EQ(reloaded.Count(), 4);
+    EXPECT_EQ(reloaded.Person(2).FullName(), "Eva Zett");
+    EXPECT_EQ(reloaded.Person(3).FullName(), "Ö Ü");
+}
+
 TEST_F(MainWindow, ToolbarTogglesChangeTheSettingsAndTheirHints) {
     auto window = makeWindow();
     QAction* form = window->command("Speed_Form");

@@ -254,6 +254,29 @@ TEST_F(PersonEditor, AddRefusesATakenShortSignAndCharactersTheFileCannotHold) {
     EXPECT_EQ(edit("Edit1")->text(), "Eva");
 }
 
+TEST_F(PersonEditor, AddAndUpdateRefuseControlCharactersInNames) {
+    addPersons();
+    open();
+    fill("Eva\tMaria", "Roth", birth1960(), "12:00", "EMR");
+    button("Hinzufuegen")->click();
+    fill("Eva", "Roth\nLang", birth1960(), "12:00", "ERL");
+    button("Hinzufuegen")->click();
+    grid()->selectRow(0);
+    fill("Anna\x01", "Meier", birth1960(), "12:00", "AME");
+    button("Aktualisieren")->click();
+    EXPECT_EQ(boxTexts(),
+              (std::vector<std::string>{
+                  "Der Vorname enthält einen Tabulator; Steuerzeichen können nicht gespeichert "
+                  "werden.",
+                  "Der Nachname enthält einen Zeilenumbruch; Steuerzeichen können nicht "
+                  "gespeichert werden.",
+                  "Der Vorname enthält das Steuerzeichen U+0001; Steuerzeichen können nicht "
+                  "gespeichert werden."}));
+    EXPECT_EQ(db().Count(), 3);
+    EXPECT_EQ(db().Person(0).FirstName(), "Anna");
+    EXPECT_EQ(main.count("SaveDatabase"), 0);
+}
+
 TEST_F(PersonEditor, AddWithAnEmptyShortSignStoresTheProposedOne) {
     addPersons(); // AME is taken
     open();
