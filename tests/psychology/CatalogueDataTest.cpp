@@ -1,5 +1,5 @@
-// The tests of the catalogue as the build installs them in dat/psycho: every test whose
-// files are there loads in both text forms, has a title of its own, and gives a finished
+// The tests of the catalogue as the build installs them in dat/psycho: every test is
+// there and loads in both text forms, has a title of its own, and gives a finished
 // evaluation for every way of answering that the patterns below try (all questions with
 // the same answer, and many mixed patterns): no result without a text, no missing text;
 // and the ranges of a sum or a factor cover every score its questions can reach.
@@ -185,8 +185,9 @@ TEST(CatalogueData, EveryWrittenTestLoadsInBothFormsAndEvaluatesEveryPattern) {
     }
     EXPECT_TRUE(services.dialogs.shown.empty())
         << services.dialogs.shown.size() << " Meldungen, zuerst: " << services.dialogs.shown.front().text;
-    if (written == 0)
-        GTEST_SKIP() << "noch kein Test geschrieben";
-    if (!missing.empty())
-        std::cout << "[ INFO     ] noch ohne Dateien: " << missing.size() << " Tests\n";
+    // Every test of the catalogue is written: a missing one would leave its group's
+    // command disabled.
+    EXPECT_TRUE(missing.empty()) << missing.size() << " Tests ohne Dateien, zuerst "
+                                 << (missing.empty() ? std::string() : missing.front());
+    EXPECT_EQ(written, 2 * 129);
 }
