@@ -186,7 +186,7 @@ void syncFolder(const std::string& folder) {
     }
 }
 
-// Whether `name` in `folder` still is the file open as `fd`.
+// Whether `name` still is the file open as `fd`.
 bool sameFile(int fd, const std::string& name) {
     struct stat open {}, named {};
     return ::fstat(fd, &open) == 0 && ::lstat(name.c_str(), &named) == 0 &&

@@ -4,6 +4,10 @@
 // program's own reader, and no more than the killed save's temporary file may lie beside
 // it; the next save removes that one.
 
+#include "Fakes.h"
+#include "KdfBytes.h"
+#include "TempDir.h"
+#include "WorkerProcess.h"
 #include "core/Settings.h"
 #include "persons/DatabaseFile.h"
 #include "persons/TDatenbank.h"
@@ -11,84 +15,26 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 
-#include "Fakes.h"
-#include "KdfBytes.h"
-#include "TempDir.h"
-
 #include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kKills = 1000;
 
-// One run of the worker: started, waited for until its preparations are done, then either
-// killed after `killAfter` or left to finish.
-struct Worker {
-    pid_t pid = 0;
-    int fromWorker = -1;
-};
-
-Worker startWorker(const std::vector<std::string>& args, const TempDir& scratch) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-    const std::string errFile = scratch.file("worker-stderr");
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    std::vector<char*> argv{const_cast<char*>(KD_SAVE_WORKER)};
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    Worker w;
-    const int started = posix_spawn(&w.pid, KD_SAVE_WORKER, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (started != 0)
-        throw std::runtime_error("save_worker startet nicht");
-    w.fromWorker = pipeEnds[0];
-    char byte = 0;
-    if (read(w.fromWorker, &byte, 1) != 1 || byte != 'R') {
-        waitpid(w.pid, nullptr, 0);
-        throw std::runtime_error("save_worker: " + TempDir::read(errFile));
-    }
-    return w;
-}
-
-// Waits for the worker's end; true when it finished its save by itself.
-bool finish(Worker& w) {
-    int status = 0;
-    while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    close(w.fromWorker);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 std::vector<std::string> temporariesBeside(const std::string& file) {
     const std::string prefix =
         std::filesystem::path(platform::temporaryFilePrefix(file)).filename().string();
     std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(
-             std::filesystem::path(file).parent_path()))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()))
         if (entry.path().filename().string().rfind(prefix, 0) == 0)
             found.push_back(entry.path().string());
     return found;
@@ -98,10 +44,10 @@ std::vector<std::string> temporariesBeside(const std::string& file) {
 using Reader = std::function<std::string(const std::string& file)>;
 
 struct Figures {
-    int oldFile = 0;          // killed before the rename
-    int newFile = 0;          // killed after it, or finished
-    int temporaryLeft = 0;    // killed between making the temporary file and the rename
-    double saveMillis = 0.0;  // median length of a whole save, from "ready" to "done"
+    int oldFile = 0;         // killed before the rename
+    int newFile = 0;         // killed after it, or finished
+    int temporaryLeft = 0;   // killed between making the temporary file and the rename
+    double saveMillis = 0.0; // median length of a whole save, from "ready" to "done"
     double totalSeconds = 0.0;
 };
 
@@ -155,8 +101,9 @@ Figures killLoop(const std::string& file, const std::vector<std::string>& extraA
         } else if (bytes == expectedBytes[onDisk] && contents == expected[onDisk]) {
             ++figures.oldFile;
         } else {
-            ADD_FAILURE() << "after kill " << kill << " the file is neither the old nor the new one ("
-                          << bytes.size() << " bytes)";
+            ADD_FAILURE() << "after kill " << kill
+                          << " the file is neither the old nor the new one (" << bytes.size()
+                          << " bytes)";
             break;
         }
         const std::size_t temporaries = temporariesBeside(file).size();
@@ -203,8 +150,8 @@ std::string databaseBytes(int count) {
 std::string personsAsText(const std::deque<persons::TPerson>& list) {
     std::string text;
     for (const persons::TPerson& p : list)
-        text += p.FirstName() + "|" + p.LastName() + "|" + std::to_string(p.BirthDateTime()) +
-                "|" + p.ShortSign() + "|" + std::to_string(p.Sex()) + "\n";
+        text += p.FirstName() + "|" + p.LastName() + "|" + std::to_string(p.BirthDateTime()) + "|" +
+                p.ShortSign() + "|" + std::to_string(p.Sex()) + "\n";
     return text;
 }
 

@@ -6,17 +6,18 @@
 //                                       some settings that depend on VERSION
 //   save_worker grp FILE VERSION DB     saves the group file FILE of the first (VERSION 0)
 //                                       or the second (1) 25 persons of the database DB
+//   save_worker hold FILE              opens the database FILE for writing and keeps it open
+//                                       until it is killed
 // When everything before the save is done (the database loaded, the settings read), it
 // writes the byte "R" to standard output; then it saves, writes "D" and ends with exit
 // code 0.
 // A failure ends it with its message on standard error and exit code 2.
 
+#include "Fakes.h"
 #include "core/Settings.h"
 #include "persons/TDatenbank.h"
 #include "persons/TGruppe.h"
 #include "platform/IniFile.h"
-
-#include "Fakes.h"
 
 #include <iostream>
 #include <string>
@@ -29,7 +30,9 @@ void tell(char byte) {
         throw std::runtime_error("Standardausgabe nicht beschreibbar");
 }
 
-void ready() { tell('R'); }
+void ready() {
+    tell('R');
+}
 
 void saveDatabase(fakes::Services& services, const std::string& file, int version) {
     persons::TDatenbank db(services);
@@ -38,6 +41,15 @@ void saveDatabase(fakes::Services& services, const std::string& file, int versio
     ready();
     db.Sort(version == 0 ? persons::SortKey::ShortSign : persons::SortKey::BirthDate);
     db.Save();
+}
+
+void holdDatabase(fakes::Services& services, const std::string& file) {
+    persons::TDatenbank db(services);
+    db.SetFileName(file);
+    db.Load();
+    ready();
+    for (;;)
+        ::pause();
 }
 
 void saveSettings(fakes::Services& services, const std::string& file, int version) {
@@ -69,12 +81,14 @@ void saveGroup(fakes::Services& services, const std::string& file, int version,
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() < 3) {
-        std::cerr << "Aufruf: save_worker db|ini|grp DATEI VERSION [DATENBANK]\n";
+    if (args.size() < 2 || (args[0] != "hold" && args.size() < 3)) {
+        std::cerr << "Aufruf: save_worker db|ini|grp DATEI VERSION [DATENBANK] | hold DATEI\n";
         return 2;
     }
     fakes::Services services;
     try {
+        if (args[0] == "hold")
+            holdDatabase(services, args[1]);
         const int version = std::stoi(args[2]);
         if (args[0] == "db")
             saveDatabase(services, args[1], version);
