@@ -29,6 +29,13 @@ public:
     using EDatenbankError::EDatenbankError;
 };
 
+// Another running program has the database open for writing, or this one opened it only
+// for reading because of that; the message says which and what was not done.
+class EDatabaseInUse : public platform::Error {
+public:
+    using platform::Error::Error;
+};
+
 using platform::EFOpenError;
 
 } // namespace persons

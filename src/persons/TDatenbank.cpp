@@ -127,9 +127,39 @@ TPerson& TDatenbank::store(const TPerson& person) {
     return *slot;
 }
 
-void TDatenbank::Load() {
+void TDatenbank::SetFileName(const std::string& path) {
+    if (path != fileName_)
+        writeLock_.reset();
+    fileName_ = path;
+}
+
+std::unique_ptr<platform::WriteLock> TDatenbank::takeWriteLock() const {
+    try {
+        return services_.files.lockForWriting(fileName_);
+    } catch (const platform::EFInUseError& e) {
+        throw EDatabaseInUse("Die Datenbank " + fileName_ +
+                             " ist bereits in einem anderen Programm zum Schreiben geöffnet" +
+                             (e.holder().empty() ? std::string() : " (" + e.holder() + ")") +
+                             ".");
+    }
+}
+
+void TDatenbank::refuseWhenReadOnly() const {
+    if (readOnly_)
+        throw EDatabaseInUse("Die Datenbank " + fileName_ +
+                             " ist nur zum Lesen geöffnet, weil ein anderes Programm sie "
+                             "bearbeitet.\rÄnderungen werden nicht gespeichert.");
+}
+
+void TDatenbank::Load(Access access) {
     if (!services_.files.exists(fileName_))
         throw EFOpenError("Datenbank " + fileName_ + " nicht vorhanden!");
+    // Locked before reading, so that no other program saves between reading and editing.
+    // A database reloaded in this program keeps the lock it holds.
+    std::unique_ptr<platform::WriteLock> lock;
+    if (access == Access::Write)
+        lock = writeLock_ ? std::move(writeLock_) : takeWriteLock();
+    services_.files.removeStaleTemporaries(fileName_);
     platform::ProgressScope scope(services_.progress, "Lade Datenbank...");
     services_.progress.processEvents();
 
@@ -145,6 +175,9 @@ void TDatenbank::Load() {
     order_ = std::move(order);
     freeSlots_.clear();
     locked_ = file.locked;
+    // The personalities database is never written, so it never blocks anyone.
+    writeLock_ = locked_ ? nullptr : std::move(lock);
+    readOnly_ = access == Access::ReadOnly;
     modified_ = false;
     lastFound_ = -1;
 }
@@ -152,8 +185,11 @@ void TDatenbank::Load() {
 void TDatenbank::Save() {
     if (locked_)
         throw EDatenbankError("Datenbank ist nicht speicherbar!");
+    refuseWhenReadOnly();
     if (fileName_.empty())
         throw EDatenbankError("Die Datenbank hat noch keinen Dateinamen.");
+    if (!writeLock_)
+        writeLock_ = takeWriteLock();
     platform::ProgressScope scope(services_.progress, "speichere Datenbank...", false);
 
     const std::string out = EncodeDatabaseFile(order_, locked_, [this](double fraction) {
@@ -166,6 +202,7 @@ void TDatenbank::Save() {
 TPerson& TDatenbank::AddPerson(const TPerson& person) {
     if (locked_)
         throw EDatenbankError(kNotChangeable);
+    refuseWhenReadOnly();
     if (Count() >= MaxPersons)
         throw EDatenbankError("Die Datenbank hat die max. Grösse von " +
                               std::to_string(MaxPersons) + " erreicht!\r\n" +
@@ -185,6 +222,7 @@ TPerson& TDatenbank::AddPerson(const TPerson& person) {
 void TDatenbank::ReplacePerson(int index, const TPerson& person) {
     if (locked_)
         throw EDatenbankError(kNotChangeable);
+    refuseWhenReadOnly();
     if (index < 0 || index >= Count())
         return;
     for (int i = 0; i < Count(); ++i)
@@ -197,6 +235,7 @@ void TDatenbank::ReplacePerson(int index, const TPerson& person) {
 void TDatenbank::DeletePerson(const TPerson& person) {
     if (locked_)
         throw EDatenbankError(kNotChangeable);
+    refuseWhenReadOnly();
     for (auto it = order_.begin(); it != order_.end(); ++it) {
         const TPerson& q = **it;
         if (q.LastName() == person.LastName() && q.FirstName() == person.FirstName() &&
@@ -217,7 +256,7 @@ void TDatenbank::Sort(SortKey key) {
         return;
     if (quickSort(order_, 0, Count() - 1, key))
         modified_ = true;
-    if (locked_)
+    if (locked_ || readOnly_)
         modified_ = false;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct SearchPattern {
 // bytes, case-sensitively; dates numerically.
 int ComparePersons(const TPerson& a, const TPerson& b, SortKey key);
 
+// How a database is opened: for writing (holding its write lock, so that no other program
+// writes it meanwhile) or only for reading (every change and save refused).
+enum class Access { Write, ReadOnly };
+
 class TDatenbank {
 public:
     static constexpr int MaxPersons = MaxDatabasePersons;
@@ -38,7 +43,7 @@ public:
     TDatenbank& operator=(const TDatenbank&) = delete;
 
     const std::string& FileName() const { return fileName_; }
-    void SetFileName(const std::string& path) { fileName_ = path; }
+    void SetFileName(const std::string& path);
 
     int Count() const { return static_cast<int>(order_.size()); }
     // The persons in file order.
@@ -52,14 +57,19 @@ public:
 
     bool IsModified() const { return modified_; }
     bool IsLocked() const { return locked_; }
-    bool IsChangeable() const { return !locked_; }
+    bool IsReadOnly() const { return readOnly_; }
+    bool IsChangeable() const { return !locked_ && !readOnly_; }
     bool InUse() const { return modified_ || !fileName_.empty() || !order_.empty(); }
 
     // Reads the file `FileName`. A file that is missing, of another format or damaged is
-    // refused with an exception, and the database stays as it was.
-    void Load();
+    // refused with an exception, and the database stays as it was. For writing, the
+    // database's write lock is taken first (not for the locked personalities database):
+    // EDatabaseInUse when another running program holds it. Temporary files that a killed
+    // save left beside the file are removed.
+    void Load(Access access = Access::Write);
     // Writes the file `FileName` without ever leaving it half-written; on failure the old
-    // file stays and the database stays modified.
+    // file stays and the database stays modified. A database opened only for reading is
+    // not saved (EDatabaseInUse); a new one takes its write lock here.
     void Save();
     // Imports a tab-separated text file (Windows-1252 or UTF-8); returns the number of
     // persons imported and tells the user. Lines whose names cannot be stored (NameFault)
@@ -96,10 +106,16 @@ private:
     int findMatch(int from) const;
     bool matches(const TPerson& person) const;
 
+    // The write lock of `fileName_`; EDatabaseInUse when another program holds it.
+    std::unique_ptr<platform::WriteLock> takeWriteLock() const;
+    void refuseWhenReadOnly() const;
+
     platform::Services& services_;
     std::string fileName_;
     bool modified_ = false;
     bool locked_ = false;
+    bool readOnly_ = false;
+    std::unique_ptr<platform::WriteLock> writeLock_;
     // Persons live in `storage_` (stable addresses, slots of deleted persons are reused);
     // `order_` is the list in file order.
     std::deque<TPerson> storage_;

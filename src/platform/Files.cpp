@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +69,8 @@ std::string systemErrorText(int e) {
         return "Der Dateiname ist zu lang";
     case EIO:
         return "Ein-/Ausgabefehler";
+    case ELOOP:
+        return "Zu viele symbolische Verknüpfungen hintereinander";
     default:
         return "Systemfehler " + std::to_string(e);
     }
@@ -210,25 +213,137 @@ std::string LocalFiles::readAll(const std::string& path) const {
     return data;
 }
 
+namespace {
+
+constexpr int kMaxLinkDepth = 40;
+constexpr std::size_t kRandomPartLength = 6; // the "XXXXXX" of mkostemp
+
+std::string folderOf(const fs::path& file) {
+    return file.parent_path().empty() ? std::string(".") : file.parent_path().string();
+}
+
+// Makes a rename or a removal in `folder` durable.
+void syncFolder(const std::string& folder) {
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+// Whether `name` still is the file open as `fd`.
+bool sameFile(int fd, const std::string& name) {
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// A new temporary file for writing `target`, locked for as long as it is open. The lock
+// tells `removeStaleTemporaries` of another program that this file is still being
+// written; a file that a cleaner removed before the lock was taken is made anew.
+int createLockedTemporary(const std::string& target, std::string& name) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        std::string pattern = temporaryFilePrefix(target) + "XXXXXX";
+        int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        if (::flock(fd, LOCK_EX) != 0 && errno != ENOLCK && errno != EOPNOTSUPP) {
+            int e = errno;
+            ::unlink(pattern.c_str());
+            ::close(fd);
+            errno = e;
+            return -1;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_nlink > 0) {
+            name = pattern;
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+// "Prozess 1234 auf Rechner pc7" from the contents of a lock file.
+std::string describeHolder(const std::string& contents) {
+    const std::size_t eol = contents.find('\n');
+    const std::string pid = contents.substr(0, eol);
+    const std::string host =
+        eol == std::string::npos ? std::string() : contents.substr(eol + 1, contents.find('\n', eol + 1) - eol - 1);
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos)
+        return {};
+    return "Prozess " + pid + (host.empty() ? std::string() : " auf Rechner " + host);
+}
+
+std::string hostName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return {};
+    return name;
+}
+
+class LocalWriteLock : public WriteLock {
+public:
+    LocalWriteLock(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+    ~LocalWriteLock() override {
+        // Removed while still held, so that nobody takes a lock on a file that is gone.
+        if (sameFile(fd_, name_))
+            ::unlink(name_.c_str());
+        ::close(fd_);
+    }
+
+private:
+    int fd_;
+    std::string name_;
+};
+
+} // namespace
+
+std::string linkTarget(const std::string& path) {
+    fs::path current(path);
+    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec)))
+            return current.string();
+        fs::path next = fs::read_symlink(current, ec);
+        if (ec)
+            return current.string();
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return current.string();
+}
+
+std::string temporaryFilePrefix(const std::string& path) {
+    const fs::path file(path);
+    return (file.parent_path() / ("." + file.filename().string() + ".kdtmp-")).string();
+}
+
+std::string lockFileName(const std::string& path) {
+    const fs::path file(path);
+    return (file.parent_path() / ("." + file.filename().string() + ".lock")).string();
+}
+
 void LocalFiles::writeAtomically(const std::string& path, std::string_view bytes) {
     const auto fail = [&](int e) {
         throw EFWriteError("Datei " + path + " kann nicht gespeichert werden: " +
                            systemErrorText(e) + ".");
     };
-    fs::path target(path);
-    std::string tempName = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX"))
-                               .string();
-    if (target.parent_path().empty())
-        tempName = "." + target.filename().string() + ".XXXXXX";
-    std::vector<char> temp(tempName.begin(), tempName.end());
-    temp.push_back('\0');
-    int fd = ::mkstemp(temp.data());
+    // Through a link the file it points to is replaced; renaming over the link itself
+    // would turn it into a file of its own and leave the target with the old data.
+    const std::string target = linkTarget(path);
+    std::error_code linkError;
+    if (fs::is_symlink(fs::symlink_status(target, linkError)))
+        fail(ELOOP);
+    removeStaleTemporaries(target);
+    std::string temp;
+    int fd = createLockedTemporary(target, temp);
     if (fd < 0)
         fail(errno);
     // Keep the permissions of the file that is replaced; a new file gets the usual ones.
     struct stat st {};
     mode_t mode = 0666;
-    if (::stat(path.c_str(), &st) == 0)
+    if (::stat(target.c_str(), &st) == 0)
         mode = st.st_mode & 07777;
     else {
         mode_t mask = ::umask(0);
@@ -238,27 +353,91 @@ void LocalFiles::writeAtomically(const std::string& path, std::string_view bytes
     ::fchmod(fd, mode);
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
         int e = errno;
+        ::unlink(temp.c_str());
         ::close(fd);
-        ::unlink(temp.data());
         fail(e);
     }
-    if (::close(fd) != 0) {
+    // Renamed while still open, so that its lock covers it until it carries the real name.
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         int e = errno;
-        ::unlink(temp.data());
+        ::unlink(temp.c_str());
+        ::close(fd);
         fail(e);
     }
-    if (::rename(temp.data(), path.c_str()) != 0) {
-        int e = errno;
-        ::unlink(temp.data());
-        fail(e);
+    ::close(fd);
+    syncFolder(folderOf(target));
+}
+
+void LocalFiles::removeStaleTemporaries(const std::string& path) {
+    const std::string target = linkTarget(path);
+    const std::string prefix = fs::path(temporaryFilePrefix(target)).filename().string();
+    const std::string folder = folderOf(target);
+    bool removed = false;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kRandomPartLength || name.rfind(prefix, 0) != 0)
+            continue;
+        const std::string file = it->path().string();
+        int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        // A running writer holds the lock of its temporary file; the kernel dropped the
+        // lock of a killed one. The name must still be the file locked here: a writer that
+        // finished has renamed it away.
+        struct stat st {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            sameFile(fd, file) && ::unlink(file.c_str()) == 0)
+            removed = true;
+        ::close(fd);
     }
-    // Make the rename itself durable.
-    std::string dir = target.parent_path().empty() ? "." : target.parent_path().string();
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
+    if (removed)
+        syncFolder(folder);
+}
+
+std::unique_ptr<WriteLock> LocalFiles::lockForWriting(const std::string& path) {
+    const std::string name = lockFileName(linkTarget(path));
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        bool writable = true;
+        int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            // Somebody else's lock file: a read-only descriptor locks as well.
+            writable = false;
+            fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        }
+        if (fd < 0)
+            return nullptr;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int e = errno;
+            std::string contents;
+            if (e == EWOULDBLOCK) {
+                char buffer[512];
+                const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
+                if (n > 0)
+                    contents.assign(buffer, static_cast<std::size_t>(n));
+            }
+            ::close(fd);
+            if (e != EWOULDBLOCK)
+                return nullptr; // a file system without locks
+            const std::string holder = describeHolder(contents);
+            throw EFInUseError("Datei " + path +
+                                   " wird bereits von einem anderen Programm bearbeitet" +
+                                   (holder.empty() ? std::string() : " (" + holder + ")") + ".",
+                               holder);
+        }
+        // The holder before may have removed the file between our open and our lock.
+        if (!sameFile(fd, name)) {
+            ::close(fd);
+            continue;
+        }
+        if (writable) {
+            const std::string contents = std::to_string(::getpid()) + "\n" + hostName() + "\n";
+            if (::ftruncate(fd, 0) == 0)
+                writeAll(fd, contents);
+        }
+        return std::make_unique<LocalWriteLock>(fd, name);
     }
+    return nullptr;
 }
 
 std::vector<std::string> LocalFiles::list(const std::string& dir, const std::string& pattern) const {

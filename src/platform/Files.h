@@ -2,12 +2,35 @@
 // The file system as model code sees it: the program folder, lookup of data files,
 // reading whole files and replacing files without ever leaving them half-written.
 
+#include "Errors.h"
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+// Held by the one program that may write a file, for as long as it may write it. The lock
+// ends with the object, and with the program however it ends (the kernel releases it on a
+// crash, so a lock left by a crashed program is taken over without asking).
+class WriteLock {
+public:
+    virtual ~WriteLock() = default;
+};
+
+// Another running program holds the write lock of a file. `holder` names it as far as it
+// is known ("Prozess 1234 auf Rechner pc7"), or is empty.
+class EFInUseError : public Error {
+public:
+    EFInUseError(const std::string& message, std::string holder)
+        : Error(message), holder_(std::move(holder)) {}
+    const std::string& holder() const { return holder_; }
+
+private:
+    std::string holder_;
+};
 
 class Files {
 public:
@@ -27,8 +50,19 @@ public:
     virtual std::string readAll(const std::string& path) const = 0;
     // Replaces the file's contents: writes a temporary file beside it, flushes it to the
     // disk and renames it over the old file. Throws EFWriteError and leaves the old file
-    // as it was when anything fails.
+    // as it was when anything fails. A symbolic link stays a link: the file it points to
+    // is replaced (a dangling link gets its target created). Stale temporary files of
+    // earlier, interrupted writes of the same file are removed first.
     virtual void writeAtomically(const std::string& path, std::string_view bytes) = 0;
+    // Removes the temporary files that writes of `path` left behind when their program was
+    // killed before the rename; a temporary file that a running program is still writing
+    // stays. Failures are ignored: this is housekeeping.
+    virtual void removeStaleTemporaries(const std::string& path) = 0;
+    // Takes the lock that only one program at a time holds while it may write `path`
+    // (through a link, the lock of the link's target). Throws EFInUseError when another
+    // running program holds it; returns no lock when none can be made (a folder without
+    // write permission, where nobody can save anyway).
+    virtual std::unique_ptr<WriteLock> lockForWriting(const std::string& path) = 0;
     // Regular files in `dir` whose names match `pattern` ("*.wav"; "*" and "?" wildcards,
     // without regard to ASCII case), sorted by name.
     virtual std::vector<std::string> list(const std::string& dir,
@@ -48,6 +82,8 @@ public:
     std::optional<std::string> find(const std::string& path) const override;
     std::string readAll(const std::string& path) const override;
     void writeAtomically(const std::string& path, std::string_view bytes) override;
+    void removeStaleTemporaries(const std::string& path) override;
+    std::unique_ptr<WriteLock> lockForWriting(const std::string& path) override;
     std::vector<std::string> list(const std::string& dir,
                                   const std::string& pattern) const override;
 
@@ -55,6 +91,15 @@ private:
     std::string programDir_;
     std::string settingsDir_;
 };
+
+// The file a path finally names: symbolic links followed, also a dangling one (its target
+// need not exist); a path that is no link is returned as it is.
+std::string linkTarget(const std::string& path);
+
+// The names beside `path` that its temporary files and its write lock have: hidden, and
+// derived from the file's own name so that they are recognised as ours.
+std::string temporaryFilePrefix(const std::string& path);
+std::string lockFileName(const std::string& path);
 
 // German text of a system error number, for messages about files.
 std::string systemErrorText(int errorNumber);

@@ -170,7 +170,7 @@ TEST_F(DatabaseFile, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     EXPECT_FALSE(db.IsModified());
     TDatenbank again(fake);
     again.SetFileName(dir.file("db.kdf"));
-    again.Load();
+    again.Load(persons::Access::ReadOnly); // the first still holds the write lock
     EXPECT_EQ(again.Count(), 2);
 }
 

@@ -27,7 +27,7 @@ CommandGroup LoadGroup(Context& ctx, const Arguments& a) {
     CommandGroup group;
     group.database = std::make_unique<persons::TDatenbank>(ctx.services);
     group.database->SetFileName(dbPath);
-    group.database->Load();
+    group.database->Load(persons::Access::ReadOnly);
     for (const std::string& sign : signs) {
         if (sign.empty())
             throw UsageError("Leeres Kurzzeichen in der Liste --kurzzeichen.");

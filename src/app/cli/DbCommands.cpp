@@ -15,12 +15,18 @@ namespace cli {
 namespace {
 
 // Opens the database `path`, or starts a new one with that name when `createIfMissing`.
+// A command that changes it holds its write lock; when another program has it open for
+// writing, the command ends and says that nothing was saved.
 std::unique_ptr<persons::TDatenbank> openDatabase(Context& ctx, const std::string& path,
-                                                  bool createIfMissing) {
+                                                  persons::Access access, bool createIfMissing) {
     auto db = std::make_unique<persons::TDatenbank>(ctx.services);
     db->SetFileName(path);
-    if (!createIfMissing || ctx.files.exists(path))
-        db->Load();
+    try {
+        if (!createIfMissing || ctx.files.exists(path))
+            db->Load(access);
+    } catch (const persons::EDatabaseInUse& e) {
+        throw persons::EDatabaseInUse(std::string(e.what()) + "\nEs wurde nichts gespeichert.");
+    }
     return db;
 }
 
@@ -51,7 +57,7 @@ std::string checkedName(const std::string& value, const std::string& what) {
 
 int DbList(Context& ctx, const std::vector<std::string>& args) {
     Arguments a(args, 2, 1, {});
-    auto db = openDatabase(ctx, a.positional(0), false);
+    auto db = openDatabase(ctx, a.positional(0), persons::Access::ReadOnly, false);
     for (int i = 0; i < db->Count(); ++i) {
         const persons::TPerson& p = db->Person(i);
         ctx.out << p.FirstName() << '\t' << p.LastName() << '\t'
@@ -81,7 +87,7 @@ int DbAdd(Context& ctx, const std::vector<std::string>& args) {
             throw UsageError(fault);
     }
 
-    auto db = openDatabase(ctx, a.positional(0), true);
+    auto db = openDatabase(ctx, a.positional(0), persons::Access::Write, true);
     persons::TPerson person(first, last,
                             platform::datetime::compose(platform::datetime::dayOf(date), time),
                             "   ", sexText == "m" ? persons::SexMale : persons::SexFemale);
@@ -94,7 +100,7 @@ int DbAdd(Context& ctx, const std::vector<std::string>& args) {
 
 int DbImport(Context& ctx, const std::vector<std::string>& args) {
     Arguments a(args, 2, 2, {});
-    auto db = openDatabase(ctx, a.positional(1), true);
+    auto db = openDatabase(ctx, a.positional(1), persons::Access::Write, true);
     try {
         db->Import(a.positional(0));
     } catch (const persons::EDatenbankError&) {
@@ -119,7 +125,7 @@ int DbSort(Context& ctx, const std::vector<std::string>& args) {
     if (key == keys.end())
         throw UsageError("Unbekannter Sortierschlüssel: " + a.positional(1) +
                          " (nachname, vorname, geburtsdatum oder kurzzeichen)");
-    auto db = openDatabase(ctx, a.positional(0), false);
+    auto db = openDatabase(ctx, a.positional(0), persons::Access::Write, false);
     db->Sort(key->second);
     db->Save();
     return 0;

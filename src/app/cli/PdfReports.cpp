@@ -13,7 +13,7 @@ persons::TPerson PersonWithShortSign(Context& ctx, const std::string& dbPath,
                                      const std::string& sign) {
     persons::TDatenbank db(ctx.services);
     db.SetFileName(dbPath);
-    db.Load();
+    db.Load(persons::Access::ReadOnly);
     const persons::TPerson* person = db.FindByShortSign(sign);
     if (!person)
         throw UsageError("Keine Person mit dem Kurzzeichen " + sign + " in " + dbPath);

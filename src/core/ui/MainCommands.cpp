@@ -7,6 +7,7 @@
 #include "MdiBackground.h"
 #include "TF_Einstellung.h"
 
+#include "persons/DatabaseErrors.h"
 #include "persons/ui/TF_Auswahl.h"
 #include "persons/ui/TF_DatenNeu.h"
 #include "persons/ui/TF_Gruppe.h"
@@ -102,7 +103,20 @@ void TF_Main::OpenDatabaseFile(const std::string& path, bool showEditor) {
     auto database = std::make_unique<persons::TDatenbank>(state_.services);
     database->SetFileName(path);
     try {
-        database->Load();
+        try {
+            database->Load();
+        } catch (const persons::EDatabaseInUse& e) {
+            // Another program writes it: this one may still read it, without changing it.
+            if (state_.services.dialogs.confirm(
+                    std::string(e.what()) + "\rSie können sie schreibgeschützt öffnen; "
+                                            "Änderungen daran werden dann nicht gespeichert.",
+                    {"Schreibgeschützt öffnen", "Abbrechen"}) != 0) {
+                RefreshStatusPanels();
+                RefreshCommands();
+                return;
+            }
+            database->Load(persons::Access::ReadOnly);
+        }
     } catch (const platform::Error& e) {
         state_.services.dialogs.show(platform::Box::Error, e.what());
         RefreshStatusPanels();

@@ -206,7 +206,7 @@ TEST_F(MainWindow, ImportedPersonsAreSavedAtOnce) {
     EXPECT_FALSE(state.currentDatabase->IsModified());
     persons::TDatenbank reloaded(fake.services);
     reloaded.SetFileName(path);
-    reloaded.Load();
+    reloaded.Load(persons::Access::ReadOnly); // the window's database keeps the write lock
     EXPECT_EQ(reloaded.Count(), 3);
     EXPECT_EQ(reloaded.Person(2).FirstName(), "Eva");
 }
@@ -244,10 +244,51 @@ TEST_F(MainWindow, AnImportReportsLeftOutLinesAndWhereItStoppedAndSavesWhatItKep
     // What the message says was kept is in the file.
     persons::TDatenbank reloaded(fake.services);
     reloaded.SetFileName(path);
-    reloaded.Load();
+    reloaded.Load(persons::Access::ReadOnly); // the window's database keeps the write lock
     ASSERT_EQ(reloaded.Count(), 4);
     EXPECT_EQ(reloaded.Person(2).FullName(), "Eva Zett");
     EXPECT_EQ(reloaded.Person(3).FullName(), "Ö Ü");
+}
+
+TEST_F(MainWindow, ADatabaseThatAnotherProgramWritesOpensReadOnlyWhenAsked) {
+    auto window = makeWindow();
+    window->show();
+    const std::string path = database("geteilt.kdf");
+    persons::TDatenbank other(fake.services); // the other program's copy, open for writing
+    other.SetFileName(path);
+    other.Load();
+
+    fake.dialogs.answers = {1}; // "Abbrechen"
+    window->OpenDatabaseFile(path);
+    EXPECT_FALSE(state.currentDatabase);
+    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
+    const std::string question = fake.dialogs.shown[0].text;
+    EXPECT_EQ(question.substr(0, question.find(" (Prozess")),
+              "Die Datenbank " + path + " ist bereits in einem anderen Programm zum Schreiben "
+                                        "geöffnet");
+    EXPECT_EQ(question.substr(question.find(").\r")),
+              ").\rSie können sie schreibgeschützt öffnen; Änderungen daran werden dann nicht "
+              "gespeichert.");
+    EXPECT_EQ(fake.dialogs.shown[0].buttons,
+              (std::vector<std::string>{"Schreibgeschützt öffnen", "Abbrechen"}));
+
+    fake.dialogs.answers = {0}; // "Schreibgeschützt öffnen"
+    rejectWhenShown();
+    window->OpenDatabaseFile(path);
+    ASSERT_TRUE(state.currentDatabase);
+    EXPECT_TRUE(state.currentDatabase->IsReadOnly());
+    EXPECT_EQ(state.currentDatabase->Count(), 2);
+    window->command("Importieren1")->trigger();
+    EXPECT_EQ(fake.dialogs.texts().back(), "Die Datenbank ist schreibgeschützt.\r"
+                                            "Es können keine Daten importiert werden.");
+    // Once the other program has closed it, it opens for writing without a question.
+    const std::size_t boxes = fake.dialogs.shown.size();
+    other.SetFileName("");
+    rejectWhenShown();
+    window->OpenDatabaseFile(path);
+    ASSERT_TRUE(state.currentDatabase);
+    EXPECT_TRUE(state.currentDatabase->IsChangeable());
+    EXPECT_EQ(fake.dialogs.shown.size(), boxes);
 }
 
 TEST_F(MainWindow, ToolbarTogglesChangeTheSettingsAndTheirHints) {

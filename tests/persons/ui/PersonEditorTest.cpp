@@ -173,7 +173,7 @@ struct PersonEditor : ::testing::Test {
     std::unique_ptr<persons::TDatenbank> reload() {
         auto loaded = std::make_unique<persons::TDatenbank>(fake.services);
         loaded->SetFileName(file);
-        loaded->Load();
+        loaded->Load(persons::Access::ReadOnly); // the editor's database keeps the write lock
         return loaded;
     }
 };
