@@ -435,12 +435,17 @@ TEST_F(RealTestsWalk, ASingleTestOfEachClassIsTakenReadAndPrinted) {
         EXPECT_EQ(pdfPages, 2) << where;
         int pages = 0;
         QString printed;
+        bool rangeHeading = false; // the range's heading in the heading style, as on screen
         for (const auto& call : canvas.calls) {
             pages = std::max(pages, call.page);
-            if (call.op == fakes::RecordingCanvas::Op::Text && call.page > 1)
-                printed += QString::fromStdString(call.text) + " ";
+            if (call.op != fakes::RecordingCanvas::Op::Text || call.page < 2)
+                continue;
+            printed += QString::fromStdString(call.text) + " ";
+            if (QString::fromStdString(call.text) == range.front())
+                rangeHeading = call.font.bold && call.font.underline;
         }
         EXPECT_EQ(pages, 2) << where;
+        EXPECT_TRUE(rangeHeading) << where << ": " << range.front().toStdString();
         printed = printed.simplified();
         EXPECT_TRUE(printed.contains("Einzeltestauswertung für Anna Meier")) << where;
         EXPECT_TRUE(printed.contains(title)) << where << ": " << printed.toStdString();
