@@ -65,6 +65,7 @@ struct RealTestsWalk : ::testing::Test {
     FakeAnalysisHost host{state};
     TestSession session;
     TempDir dir;
+    bool grownShot = false; // a picture of a question whose answers need a larger box
 
     RealTestsWalk() {
         state.currentPerson = persons::TPerson("Anna", "Meier", 27468.5, "AME", persons::SexFemale);
@@ -97,10 +98,22 @@ struct RealTestsWalk : ::testing::Test {
         int asked = 0;
         while (run.RunState() != TestState::Complete && asked < 1000) {
             std::vector<QRadioButton*> shown;
+            auto* box = run.findChild<QWidget*>("Antworten");
             for (int i = 0; i < TF_Psychotest::AnswerButtons; ++i) {
                 auto* b = run.findChild<QRadioButton*>(QString("antwort_%1").arg(i));
-                if (b->isVisible())
-                    shown.push_back(b);
+                if (!b->isVisible())
+                    continue;
+                shown.push_back(b);
+                // Every answer readable in full, inside the box, inside the window.
+                EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+                EXPECT_LE(b->sizeHint().height(), b->height()) << b->text().toStdString();
+                EXPECT_LE(b->geometry().bottom(), box->height()) << b->text().toStdString();
+            }
+            EXPECT_LE(box->geometry().bottom(), Button(&run, "NaechsteFrage")->geometry().top());
+            EXPECT_LE(Button(&run, "NaechsteFrage")->geometry().bottom(), run.height());
+            if (run.height() > TF_Psychotest::FormHeight && !grownShot) {
+                saveWindowShot(run, "Walk_Psychotest_lange_Antworten");
+                grownShot = true;
             }
             if (shown.empty()) {
                 ADD_FAILURE() << "keine Antworten bei Frage "
@@ -115,7 +128,7 @@ struct RealTestsWalk : ::testing::Test {
             } else {
                 std::vector<QString> texts;
                 for (QRadioButton* b : shown)
-                    texts.push_back(b->text());
+                    texts.push_back(b->text().replace('\n', ' ')); // as wrapped
                 chosen = pick(texts);
             }
             if (chosen < 0 || chosen >= static_cast<int>(shown.size())) {
@@ -394,6 +407,7 @@ TEST_F(RealTestsWalk, ASingleTestOfEachClassIsTakenReadAndPrinted) {
         TF_Psychotest* run = OnlyRun();
         ASSERT_NE(run, nullptr) << where;
         EXPECT_EQ(run->findChild<QLineEdit*>("Titel")->text(), title) << where;
+        saveWindowShot(*run, QString("Walk_Psychotest_") + c.base);
         EXPECT_EQ(AnswerRun(*run, Picker(c)), c.questions) << where;
         EXPECT_TRUE(OpenRuns(host).empty()) << where;
         EXPECT_EQ(RowOf(*available, title), -1) << where;
