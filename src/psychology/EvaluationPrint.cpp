@@ -7,7 +7,9 @@
 #include "TQATest.h"
 #include "TestFiles.h"
 #include "core/Settings.h"
+#include "core/printing/LineLayout.h"
 #include "core/printing/PrintJob.h"
+#include "core/texts/Compose.h"
 #include "core/texts/TNumTexts.h"
 #include "persons/TPerson.h"
 #include "platform/Files.h"
@@ -44,6 +46,48 @@ bool KeepBandOnPage(printing::PrintJob& job, BandFrame frame, int& y) {
     return true;
 }
 
+// A composed evaluation text as the view shows it: each heading (a line that starts with
+// a heading mark) wrapped in `headingFont`, the paragraphs between the headings wrapped in
+// the print font. A heading does not stand alone at the foot of a page.
+void PrintComposedText(printing::PrintJob& job, const std::string& text,
+                       const platform::Font& headingFont, int& y) {
+    platform::Canvas& canvas = job.Canvas();
+    const int lineSpacing = job.Settings().drucker.zeilenabstand;
+    std::string body;
+    const auto printBody = [&] {
+        if (body.find_first_not_of("\r\n") != std::string::npos)
+            job.PrintWrappedText(body, 0, 0, y);
+        body.clear();
+    };
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size() - 1);
+        const std::string line = text.substr(begin, end + 1 - begin);
+        begin = end + 1;
+        if (line[0] != texts::BoldMark && line[0] != texts::UnderlineMark) {
+            body += line;
+            continue;
+        }
+        printBody();
+        canvas.setFont(headingFont);
+        const int step = lineSpacing * job.TextHeight() / 100;
+        if (job.BottomEdge() - y < 5 * step) {
+            job.NewPage(y);
+            y = job.TopMargin();
+            canvas.setFont(headingFont);
+        }
+        const int width = canvas.pageWidth() - job.LeftMargin() - job.RightMargin();
+        for (const printing::LaidOutParagraph& paragraph :
+             printing::LayOutText(canvas, line, std::max(width, 1)))
+            for (const printing::LaidOutLine& wrapped : paragraph)
+                if (!wrapped.text.empty()) {
+                    canvas.text(job.LeftMargin(), y, wrapped.text);
+                    y += step;
+                }
+    }
+    printBody();
+}
+
 // The texts of the results under their title, with a third of the paragraph spacing.
 void PrintTexts(printing::PrintJob& job, const TAuswertungen& results, const std::string& title,
                 int& y) {
@@ -65,7 +109,7 @@ void PrintTexts(printing::PrintJob& job, const TAuswertungen& results, const std
     th = job.TextHeight();
     y += settings.drucker.titelabstand * th / 80;
     for (const auto& result : results.Items) {
-        job.PrintWrappedText(result->Text.Text, 0, 0, y);
+        PrintComposedText(job, result->Text.Text, titleFont, y);
         y -= settings.drucker.absatzabstand * job.TextHeight() / 100;
     }
     settings.drucker.absatzabstand = spacing;
@@ -142,8 +186,8 @@ TKategorien SumOfCounters(const std::vector<TAuswertungen>& evaluated) {
 void CloseCounterRow(platform::Canvas& canvas, BandFrame frame, int inset, int& y) {
     const int height = 2 * canvas.textHeight("W");
     const int third = frame.width / 3;
-    for (int x : {frame.x0, frame.x0 + third + inset, frame.x0 + 2 * third - inset,
-                  frame.x0 + frame.width})
+    for (int x :
+         {frame.x0, frame.x0 + third + inset, frame.x0 + 2 * third - inset, frame.x0 + frame.width})
         canvas.line({x, y}, {x, y + height}, platform::Pen{});
     y += height;
     DrawLineAcross(canvas, frame, y);
@@ -241,8 +285,8 @@ void PrintTestEvaluation(printing::PrintJob& job, platform::Services& services,
 }
 
 void PrintSingleDoneTest(printing::PrintJob& job, platform::Services& services,
-                         const TestContext& context, TQATest& test,
-                         const persons::TPerson& person, bool withProgress) {
+                         const TestContext& context, TQATest& test, const persons::TPerson& person,
+                         bool withProgress) {
     const TAuswertungen results = test.Evaluate(context);
     job.PrintDocument([&] {
         int y = job.TopMargin();
@@ -364,8 +408,7 @@ void PrintGroupProfile(printing::PrintJob& job, platform::Services& services,
             } else {
                 y += job.Dots(100);
             }
-            PrintSharedText(job, context, {"kategor" + std::to_string(sum.Dominant()) + ".txt"},
-                            y);
+            PrintSharedText(job, context, {"kategor" + std::to_string(sum.Dominant()) + ".txt"}, y);
         }
     });
 }

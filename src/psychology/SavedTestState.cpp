@@ -4,6 +4,7 @@
 #include "StateRecord.h"
 #include "TQATest.h"
 #include "platform/Files.h"
+#include "platform/Progress.h"
 
 #include <memory>
 
@@ -25,6 +26,14 @@ std::string SaveTestStates(const std::vector<TQATest*>& tests) {
 }
 
 void LoadTestStates(std::string_view bytes, const std::vector<TQATest*>& tests) {
+    platform::SilentProgress silent;
+    LoadTestStates(bytes, tests, silent);
+}
+
+void LoadTestStates(std::string_view bytes, const std::vector<TQATest*>& tests,
+                    platform::Progress& progress) {
+    // One step per record read; the last step, to 1, comes when the tests hold the states.
+    const double steps = static_cast<double>(tests.size() + 1);
     StateReader r(bytes);
     std::vector<std::unique_ptr<TQATest>> read;
     for (std::size_t i = 0; i < tests.size(); ++i) {
@@ -36,11 +45,14 @@ void LoadTestStates(std::string_view bytes, const std::vector<TQATest*>& tests) 
                                 "): " + e.what());
         }
         read.push_back(std::move(copy));
+        progress.setProgress(static_cast<double>(i + 1) / steps);
+        progress.processEvents();
     }
     if (!r.AtEnd())
         throw StateMismatch("Nach dem letzten Test folgen weitere Daten.");
     for (std::size_t i = 0; i < tests.size(); ++i)
         tests[i]->Assign(*read[i]);
+    progress.setProgress(1.0);
 }
 
 void WriteTestStateFile(platform::Files& files, const std::string& path, TestSet& tests) {
@@ -48,9 +60,15 @@ void WriteTestStateFile(platform::Files& files, const std::string& path, TestSet
 }
 
 void ReadTestStateFile(platform::Files& files, const std::string& path, TestSet& tests) {
+    platform::SilentProgress silent;
+    ReadTestStateFile(files, path, tests, silent);
+}
+
+void ReadTestStateFile(platform::Files& files, const std::string& path, TestSet& tests,
+                       platform::Progress& progress) {
     const std::string bytes = files.readAll(path);
     try {
-        LoadTestStates(bytes, SavedStateOrder(tests));
+        LoadTestStates(bytes, SavedStateOrder(tests), progress);
     } catch (const StateMismatch& e) {
         throw platform::Error("Die Datei " + path + " passt nicht zu den geladenen Tests.\n" +
                               e.what());

@@ -11,7 +11,8 @@
 
 namespace platform {
 class Files;
-}
+class Progress;
+} // namespace platform
 
 namespace psychology {
 
@@ -28,13 +29,18 @@ std::string SaveTestStates(const std::vector<TQATest*>& tests);
 // every list against the loaded one, the stored evaluation file names against the loaded
 // ones), the bytes must be used up exactly, and only then do the tests take the states
 // over. The answered counts follow from the selections; stored folders are ignored.
-// Throws StateMismatch and changes nothing when anything does not fit.
+// Throws StateMismatch and changes nothing when anything does not fit. `progress` rises
+// with every record read and reaches 1 when the tests have taken their states over.
 void LoadTestStates(std::string_view bytes, const std::vector<TQATest*>& tests);
+void LoadTestStates(std::string_view bytes, const std::vector<TQATest*>& tests,
+                    platform::Progress& progress);
 
 // The file: written atomically (a temporary file renamed over the old one), read all or
 // nothing. A file that does not fit throws platform::Error with "Die Datei … passt nicht zu
 // den geladenen Tests." and the reason.
 void WriteTestStateFile(platform::Files& files, const std::string& path, TestSet& tests);
 void ReadTestStateFile(platform::Files& files, const std::string& path, TestSet& tests);
+void ReadTestStateFile(platform::Files& files, const std::string& path, TestSet& tests,
+                       platform::Progress& progress);
 
 } // namespace psychology

@@ -7,6 +7,7 @@
 #include "platform/qt/QtText.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 
 namespace psychology::ui {
 namespace {
@@ -32,6 +35,34 @@ const char* const AbandonQuestion = "Der Test ist noch nicht beendet.\r\n"
 
 std::vector<const TQATest*> Constant(const std::vector<TQATest*>& tests) {
     return {tests.begin(), tests.end()};
+}
+
+// The answer box and the answer buttons in it, as laid out for answers of one line.
+const QRect AnswerBox(8, 134, 507, 160);
+constexpr int AnswerLeft = 12, AnswerTop = 20, AnswerWidth = 485, AnswerHeight = 20;
+constexpr int AnswerGap = 2;
+// The top of the row of buttons below the answer box.
+constexpr int ButtonRowTop = 302;
+
+// `text` broken at blanks into lines that fit beside the indicator of `button`; a radio
+// button does not wrap its text itself, and many answers are longer than one line.
+QString WrappedAnswer(const QRadioButton& button, const QString& text) {
+    const QStyle* style = button.style();
+    const int room = AnswerWidth -
+                     style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) -
+                     style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button) - 8;
+    const QFontMetrics metrics = button.fontMetrics();
+    QString wrapped, line;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            wrapped += line + '\n';
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return wrapped + line;
 }
 
 } // namespace
@@ -89,34 +120,46 @@ void TF_Psychotest::buildControls() {
 
     answersBox_ = new QGroupBox("Antworten", this);
     answersBox_->setObjectName("Antworten");
-    answersBox_->setGeometry(8, 134, 507, 160);
+    answersBox_->setGeometry(AnswerBox);
     for (int i = 0; i < AnswerButtons; ++i) {
         auto* b = new QRadioButton(answersBox_);
         b->setObjectName(QString("antwort_%1").arg(i));
-        b->setGeometry(12, 20 + i * 22, 485, 20);
+        b->setGeometry(AnswerLeft, AnswerTop + i * (AnswerHeight + AnswerGap), AnswerWidth,
+                       AnswerHeight);
         b->hide();
         answerButtons_.push_back(b);
     }
 
     next_ = new QPushButton("nächste Frage", this);
     next_->setObjectName("NaechsteFrage");
-    next_->setGeometry(150, 302, 100, 27);
+    next_->setGeometry(150, ButtonRowTop, 100, 27);
     next_->setDefault(true);
     connect(next_, &QPushButton::clicked, this, &TF_Psychotest::NextClicked);
     cancel_ = new QPushButton("Abbrechen", this);
     cancel_->setObjectName("Abbrechen");
-    cancel_->setGeometry(272, 302, 100, 27);
+    cancel_->setGeometry(272, ButtonRowTop, 100, 27);
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
 
     quick_ = new QPushButton("Quicktest", this);
     quick_->setObjectName("Quicktest");
-    quick_->setGeometry(8, 302, 80, 27);
+    quick_->setGeometry(8, ButtonRowTop, 80, 27);
     quick_->hide();
     connect(quick_, &QPushButton::clicked, this, &TF_Psychotest::QuickAnswer);
     quickNumber_ = new QLineEdit("1", this);
     quickNumber_->setObjectName("QuickAntwort");
-    quickNumber_->setGeometry(94, 304, 30, 22);
+    quickNumber_->setGeometry(94, ButtonRowTop + 2, 30, 22);
     quickNumber_->hide();
+}
+
+void TF_Psychotest::fitAnswerBox(int answersBottom) {
+    // Long answers of a question may need more room than the box has: the box, and the
+    // window with the buttons below it, grow for that question and shrink back afterwards.
+    const int extra = std::max(0, answersBottom + 6 - AnswerBox.height());
+    answersBox_->setGeometry(AnswerBox.adjusted(0, 0, 0, extra));
+    for (QWidget* w : {static_cast<QWidget*>(next_), static_cast<QWidget*>(cancel_),
+                       static_cast<QWidget*>(quick_), static_cast<QWidget*>(quickNumber_)})
+        w->move(w->x(), ButtonRowTop + (w == quickNumber_ ? 2 : 0) + extra);
+    setFixedSize(FormWidth, FormHeight + extra);
 }
 
 TestState TF_Psychotest::RunState() const {
@@ -171,10 +214,16 @@ void TF_Psychotest::ShowNextQuestion() {
     const int remaining = Remaining();
     verbleibend_->setText(QString::number(remaining));
     const auto& answers = currentQuestion_->Answers;
+    int y = AnswerTop;
     for (std::size_t i = 0; i < answers.size() && i < answerButtons_.size(); ++i) {
-        answerButtons_[i]->setText(ToQString(answers[i].Text));
-        answerButtons_[i]->show();
+        QRadioButton* b = answerButtons_[i];
+        b->setText(WrappedAnswer(*b, ToQString(answers[i].Text)));
+        const int height = std::max(AnswerHeight, b->sizeHint().height());
+        b->setGeometry(AnswerLeft, y, AnswerWidth, height);
+        b->show();
+        y += height + AnswerGap;
     }
+    fitAnswerBox(y);
     if (remaining == 1)
         next_->setText("Schliessen");
 }

@@ -64,6 +64,7 @@ protected:
 
 private:
     void buildControls();
+    void fitAnswerBox(int answersBottom);
     void ShowNextQuestion();
     // Records the checked answer of the current question; false (after an error box)
     // when none is checked.

@@ -200,8 +200,8 @@ void TF_TestFragen2::LadenClick() {
     {
         platform::ProgressScope scope(host_.Services().progress, "lade Psychotests...");
         try {
-            ReadTestStateFile(host_.Services().files, path.toStdString(), session_.Tests());
-            host_.Services().progress.setProgress(1.0);
+            ReadTestStateFile(host_.Services().files, path.toStdString(), session_.Tests(),
+                              host_.Services().progress);
         } catch (const platform::Error& e) {
             dialogs.show(platform::Box::Error, e.what());
         }

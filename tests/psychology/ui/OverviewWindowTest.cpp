@@ -256,6 +256,44 @@ TEST_F(Test2Window, SavesAndLoadsTheStateAndRefusesToLoadUnderOpenWindows) {
     EXPECT_EQ(session.Tests().Test2(3, 9).State(), TestState::Complete);
 }
 
+// Loading a saved state moves the progress bar record by record: the positions recorded
+// rise in many steps (one per test of the file), reach 1 only when the file was read
+// whole, and the bar is reset afterwards; a damaged file stops on the way and resets too.
+TEST_F(Test2Window, LoadingShowsItsProgressInStepsAndResetsIt) {
+    auto* w = Open<TF_TestFragen2>("Testfragen21");
+    const std::string path = dir.file("anna.psy");
+    for (int i = 0; i < 10; ++i)
+        Answer(session.Tests().Test2(1, i));
+    w->setSaveFileQuestion([&](const QString&, const QString&, const QString&) {
+        return QString::fromStdString(path);
+    });
+    w->SpeichernClick();
+    const std::string saved = TempDir::read(path);
+    dir.write("kaputt.psy", saved.substr(0, saved.size() / 2));
+    QString chosen;
+    w->setOpenFileQuestion([&](const QString&, const QString&, const QString&) { return chosen; });
+
+    struct Case {
+        const char* file;
+        bool whole;
+    };
+    for (const Case& c : {Case{"anna.psy", true}, Case{"kaputt.psy", false}}) {
+        chosen = QString::fromStdString(dir.file(c.file));
+        services.progress.fractions.clear();
+        const int resets = services.progress.resets;
+        w->LadenClick();
+        const std::vector<double>& f = services.progress.fractions;
+        ASSERT_GE(f.size(), 10u) << c.file;
+        for (std::size_t i = 1; i < f.size(); ++i)
+            EXPECT_GT(f[i], f[i - 1]) << c.file << " Schritt " << i;
+        EXPECT_GT(f.front(), 0.0) << c.file;
+        EXPECT_EQ(f.back() == 1.0, c.whole) << c.file << ": " << f.back();
+        EXPECT_GT(services.progress.resets, resets) << c.file;
+        EXPECT_EQ(services.progress.busyDepth, 0) << c.file;
+    }
+    EXPECT_EQ(session.Tests().Test2(1, 9).State(), TestState::Complete); // kept from the file
+}
+
 TEST_F(Test2Window, LoadingIsRefusedWhileARunOfTheGroupIsOpen) {
     auto* w = Open<TF_TestFragen2>("Testfragen21");
     w->OeffnenClick(0);

@@ -1,16 +1,26 @@
-// Persönlichkeitstest 1 and 2 walked through as a user would, on the written tests as the
-// build installs them in dat/psycho: the overviews opened through their commands, every
-// question answered in the answering window, then the overall evaluation of
-// Persönlichkeitstest 1 and the Charakter-Index over the forty tests of Persönlichkeitstest 2.
+// Persönlichkeitstest 1 and 2 and a single test of each class walked through as a user
+// would, on the written tests as the build installs them in dat/psycho: the windows opened
+// through their commands, every question answered in the answering window, then the overall
+// evaluation of Persönlichkeitstest 1, the Charakter-Index over the forty tests of
+// Persönlichkeitstest 2, and the evaluation of each single test on screen and in print.
 
 #include "FakeAnalysisHost.h"
 #include "Fakes.h"
+#include "PdfFiles.h"
+#include "PdfPictures.h"
+#include "PrinterPdf.h"
+#include "RecordingCanvas.h"
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
+#include "core/printing/PrintJob.h"
+#include "core/printing/PrintRanges.h"
+#include "psychology/Catalogue.h"
 #include "psychology/TestSession.h"
 #include "psychology/ui/OverviewStatus.h"
 #include "psychology/ui/OverviewWindows.h"
+#include "psychology/ui/SingleTestWindows.h"
+#include "psychology/ui/TF_Einzeltest.h"
 #include "psychology/ui/TF_Gesamtauswertung.h"
 #include "psychology/ui/TF_PersQuot.h"
 #include "psychology/ui/TF_PsychoAuswahl.h"
@@ -18,21 +28,30 @@
 #include "psychology/ui/TF_Psychotest.h"
 #include "psychology/ui/TF_TestFragen1.h"
 #include "psychology/ui/TF_TestFragen2.h"
+#include "psychology/ui/TestListBox.h"
 #include "psychology/ui/TestRun.h"
+#include "psychology/ui/TestSessionUi.h"
+#include "widgets/RichTextView.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <type_traits>
 
 using namespace psychology;
 using namespace psychology::ui;
@@ -45,10 +64,15 @@ struct RealTestsWalk : ::testing::Test {
     core::AppState state{services.services};
     FakeAnalysisHost host{state};
     TestSession session;
+    TempDir dir;
+    bool grownShot = false; // a picture of a question whose answers need a larger box
 
     RealTestsWalk() {
         state.currentPerson = persons::TPerson("Anna", "Meier", 27468.5, "AME", persons::SexFemale);
+        // As the program starts them.
+        ConnectTestSession(host, host, session);
         RegisterOverviewWindows(host, host, session);
+        RegisterSingleTestWindows(host, host, session);
     }
     // Open windows go before the session whose tests they hold.
     ~RealTestsWalk() override {
@@ -65,18 +89,31 @@ struct RealTestsWalk : ::testing::Test {
     QPushButton* Button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
 
     // Answers the open run question by question with the option buttons: `pick(n, k)` is
-    // the answer (0-based) to the k-th question asked, of n offered. After the last answer
-    // the button reads "Schliessen" and one more click closes the run. Returns the number of
-    // questions answered.
+    // the answer (0-based) to the k-th question asked, of n offered, or `pick(texts)` the
+    // one of the answers shown with these texts. After the last answer the button reads
+    // "Schliessen" and one more click closes the run. Returns the number of questions
+    // answered.
     template <typename Pick> int AnswerRun(TF_Psychotest& run, Pick pick) {
         auto* next = Button(&run, "NaechsteFrage");
         int asked = 0;
         while (run.RunState() != TestState::Complete && asked < 1000) {
             std::vector<QRadioButton*> shown;
+            auto* box = run.findChild<QWidget*>("Antworten");
             for (int i = 0; i < TF_Psychotest::AnswerButtons; ++i) {
                 auto* b = run.findChild<QRadioButton*>(QString("antwort_%1").arg(i));
-                if (b->isVisible())
-                    shown.push_back(b);
+                if (!b->isVisible())
+                    continue;
+                shown.push_back(b);
+                // Every answer readable in full, inside the box, inside the window.
+                EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+                EXPECT_LE(b->sizeHint().height(), b->height()) << b->text().toStdString();
+                EXPECT_LE(b->geometry().bottom(), box->height()) << b->text().toStdString();
+            }
+            EXPECT_LE(box->geometry().bottom(), Button(&run, "NaechsteFrage")->geometry().top());
+            EXPECT_LE(Button(&run, "NaechsteFrage")->geometry().bottom(), run.height());
+            if (run.height() > TF_Psychotest::FormHeight && !grownShot) {
+                saveWindowShot(run, "Walk_Psychotest_lange_Antworten");
+                grownShot = true;
             }
             if (shown.empty()) {
                 ADD_FAILURE() << "keine Antworten bei Frage "
@@ -85,7 +122,22 @@ struct RealTestsWalk : ::testing::Test {
                               << run.findChild<QLineEdit*>("Titel")->text().toStdString();
                 break;
             }
-            shown[static_cast<std::size_t>(pick(static_cast<int>(shown.size()), asked))]->click();
+            int chosen = 0;
+            if constexpr (std::is_invocable_v<Pick, int, int>) {
+                chosen = pick(static_cast<int>(shown.size()), asked);
+            } else {
+                std::vector<QString> texts;
+                for (QRadioButton* b : shown)
+                    texts.push_back(b->text().replace('\n', ' ')); // as wrapped
+                chosen = pick(texts);
+            }
+            if (chosen < 0 || chosen >= static_cast<int>(shown.size())) {
+                ADD_FAILURE()
+                    << "keine passende Antwort auf "
+                    << run.findChild<QPlainTextEdit*>("Fragefeld")->toPlainText().toStdString();
+                break;
+            }
+            shown[static_cast<std::size_t>(chosen)]->click();
             next->click();
             ++asked;
         }
@@ -109,14 +161,91 @@ void ExpectFinishedText(const QString& text, const std::string& where) {
     EXPECT_FALSE(text.contains("FEHLER")) << where << ": " << text.toStdString();
 }
 
-// The heading (first line, without its format mark) of a text of the shared folder of
-// Persönlichkeitstest 2 as written in the sources.
+// The lines of a text of the tests as written in the sources (below data/psycho), empty
+// ones left out and the heading without its format mark.
+std::vector<QString> SourceLines(const std::string& path) {
+    std::istringstream in(TempDir::read(KD_PSYCHO_SOURCES "/" + path));
+    std::vector<QString> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("\\t1", 0) == 0)
+            line = line.substr(3);
+        const QString trimmed = QString::fromStdString(line).trimmed();
+        if (!trimmed.isEmpty())
+            lines.push_back(trimmed);
+    }
+    return lines;
+}
+
+// The heading of a text of the shared folder of Persönlichkeitstest 2.
 QString Heading(const std::string& file) {
-    std::string first = TempDir::read(KD_PSYCHO_SOURCES "/gros40te/sie/" + file);
-    first = first.substr(0, first.find('\n'));
-    if (first.rfind("\\t1", 0) == 0)
-        first = first.substr(3);
-    return QString::fromStdString(first).trimmed();
+    return SourceLines("gros40te/sie/" + file).front();
+}
+
+// One single test of each class, the answer it is given to every question and the range
+// text this leads to, as its definition file sets the points and ranges.
+struct SingleCase {
+    const char* command; // the main-window command of its group
+    const char* folder;  // below dat/psycho
+    const char* base;
+    int questions;
+    const char* answer; // the text of the answer given, or else
+    int kind;           // the answer kind (digit in the question file) given
+    const char* range;  // the text of the expected range
+};
+const SingleCase SingleCases[] = {
+    // TQATest: 14 × "trifft genau zu", 3 points each = 42, the range 32–42.
+    {"Selbstbewusstsein1", "eq1/eq1_6", "test6", 14, "trifft genau zu", 0, "t6_c.txt"},
+    // TQATestVII: 12 × kind 2, worth 1 each = 12, the range 10–17.
+    {"Selbstbewusstsein1", "eq1/eq1_7", "test7", 12, nullptr, 2, "t7_b.txt"},
+    // TQATestII: 20 × "Ja", worth 1 in the ten statements of the first set and 0 in the
+    // others = 10, the range 8–14.
+    {"Selbstmanagement1", "eq1/eq1_18", "test18", 20, "Ja", 0, "t18_b.txt"},
+    // TQATestIII: always the answer of value 4, which is then the most frequent.
+    {"Selbstmanagement1", "eq1/eq1_20", "test20", 12, nullptr, 4, "t20_4.txt"},
+    // TQATestIV: 16 × kind 2, worth 0: no answer worth 1, at least ten worth 0, class 2.
+    {"EngagementmitandereMenschen1", "eq1/eq1_45", "test45", 16, nullptr, 2, "t45_b.txt"},
+};
+
+std::string PathOf(const SingleCase& c, const std::string& file) {
+    return std::string(c.folder) + "/sie/" + file;
+}
+
+// Chooses the answer of `c` among the texts shown.
+std::function<int(const std::vector<QString>&)> Picker(const SingleCase& c) {
+    std::map<QString, int> kinds; // answer text -> kind, from the inline answers "a2 Text"
+    for (const QString& line : SourceLines(PathOf(c, std::string(c.base) + ".txt")))
+        if (line.size() > 3 && line[0].isLower() && line[1].isDigit() && line[2] == ' ')
+            kinds[line.mid(3).trimmed()] = line[1].digitValue();
+    return [c, kinds](const std::vector<QString>& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const auto kind = kinds.find(texts[i]);
+            if (c.answer ? texts[i] == QString(c.answer)
+                         : kind != kinds.end() && kind->second == c.kind)
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+}
+
+// The range texts of the test of `c` other than the expected one.
+std::vector<std::string> OtherRanges(const SingleCase& c) {
+    const std::string prefix = "t" + std::string(c.base).substr(4) + "_";
+    std::vector<std::string> others;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(KD_PSYCHO_SOURCES "/" + PathOf(c, ""))) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && name != c.range)
+            others.push_back(name);
+    }
+    return others;
+}
+
+// The row of the list item `title`, -1 when missing.
+int RowOf(const QListWidget& list, const QString& title) {
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->text() == title)
+            return row;
+    return -1;
 }
 
 // Ctrl+Shift with F5 to F8 shows the quick-answer controls of the answering window.
@@ -255,4 +384,144 @@ TEST_F(RealTestsWalk, Test2RunThroughItsGroupWindowsGivesTheCharakterIndex) {
     for (const std::string& file : files)
         EXPECT_TRUE(text.contains(Heading(file))) << file << " fehlt: " << text.toStdString();
     saveWindowShot(*index, "Walk_PersQuot");
+}
+
+TEST_F(RealTestsWalk, ASingleTestOfEachClassIsTakenReadAndPrinted) {
+    for (const SingleCase& c : SingleCases) {
+        const std::string where = std::string(c.folder) + "/" + c.base;
+        ASSERT_EQ(host.commands.count(c.command), 1u) << where << ": Tests fehlen";
+        host.commands.at(c.command)();
+        ASSERT_EQ(host.ChildrenOf<TF_Einzeltest>().size(), 1u) << where;
+        TF_Einzeltest* w = host.ChildrenOf<TF_Einzeltest>()[0];
+        auto* available = w->findChild<TestListBox*>("ListBox1");
+        auto* done = w->findChild<TestListBox*>("ListBox3");
+
+        // Chosen by its title, started and answered throughout.
+        const QString title = SourceLines(PathOf(c, std::string(c.base) + ".txt")).front();
+        const int row = RowOf(*available, title);
+        ASSERT_GE(row, 0) << where << ": " << title.toStdString();
+        available->clearSelection();
+        available->item(row)->setSelected(true);
+        Button(w, "Hinzu")->click();
+        Button(w, "StartTests")->click();
+        TF_Psychotest* run = OnlyRun();
+        ASSERT_NE(run, nullptr) << where;
+        EXPECT_EQ(run->findChild<QLineEdit*>("Titel")->text(), title) << where;
+        saveWindowShot(*run, QString("Walk_Psychotest_") + c.base);
+        EXPECT_EQ(AnswerRun(*run, Picker(c)), c.questions) << where;
+        EXPECT_TRUE(OpenRuns(host).empty()) << where;
+        EXPECT_EQ(RowOf(*available, title), -1) << where;
+        const int doneRow = RowOf(*done, title);
+        ASSERT_GE(doneRow, 0) << where;
+
+        // Its evaluation: the finished text of the expected range and of no other.
+        w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        done->clearSelection();
+        done->item(doneRow)->setSelected(true);
+        emit done->itemClicked(done->item(doneRow));
+        const QString text = w->findChild<widgets::RichTextView*>("Memo1")->toPlainText();
+        ExpectFinishedText(text, where);
+        const std::vector<QString> range = SourceLines(PathOf(c, c.range));
+        for (const QString& line : range)
+            EXPECT_TRUE(text.contains(line)) << where << ": " << line.toStdString();
+        for (const std::string& other : OtherRanges(c))
+            EXPECT_FALSE(text.contains(SourceLines(PathOf(c, other)).front()))
+                << where << ": " << other;
+        saveWindowShot(*w, QString("Walk_Einzeltest_") + c.base);
+
+        // Printed: a title page, then the heading and the texts, as recorded on the test
+        // canvas and as a printer writes them into a PDF file.
+        fakes::RecordingCanvas canvas;
+        int pdfPages = 0;
+        host.onPrint = [&](core::ui::TSuperForm& window) {
+            printing::PrintJob job(canvas, state.settings, services);
+            window.PrintReport(job, printing::ReportRanges{});
+            const std::string pdf = dir.file(std::string(c.base) + ".pdf");
+            kdtest::PrintThroughPrinter(pdf, [&](platform::Canvas& printer) {
+                printing::PrintJob printed(printer, state.settings, services);
+                window.PrintReport(printed, printing::ReportRanges{});
+            });
+            kdtest::SavePdfPictures(pdf, std::string("Walk_Einzeltest_Druck_") + c.base);
+            pdfPages = kdtest::PdfPages(pdf);
+        };
+        ASSERT_TRUE(Button(w, "DruckenTest")->isEnabled()) << where;
+        Button(w, "DruckenTest")->click();
+        EXPECT_EQ(pdfPages, 2) << where;
+        int pages = 0;
+        QString printed;
+        bool rangeHeading = false; // the range's heading in the heading style, as on screen
+        for (const auto& call : canvas.calls) {
+            pages = std::max(pages, call.page);
+            if (call.op != fakes::RecordingCanvas::Op::Text || call.page < 2)
+                continue;
+            printed += QString::fromStdString(call.text) + " ";
+            if (QString::fromStdString(call.text) == range.front())
+                rangeHeading = call.font.bold && call.font.underline;
+        }
+        EXPECT_EQ(pages, 2) << where;
+        EXPECT_TRUE(rangeHeading) << where << ": " << range.front().toStdString();
+        printed = printed.simplified();
+        EXPECT_TRUE(printed.contains("Einzeltestauswertung für Anna Meier")) << where;
+        EXPECT_TRUE(printed.contains(title)) << where << ": " << printed.toStdString();
+        for (const QString& line : range)
+            EXPECT_TRUE(printed.contains(line.simplified()))
+                << where << ": " << line.toStdString() << "\n"
+                << printed.toStdString();
+        host.onPrint = nullptr;
+        w->close();
+        Flush();
+    }
+    EXPECT_TRUE(services.dialogs.shown.empty()) << services.dialogs.texts().front();
+
+    // Reopened, the group keeps its done tests; a test left half-answered starts afresh.
+    const QString test8 = SourceLines("eq1/eq1_8/sie/test8.txt").front();
+    const auto reopen = [this] {
+        host.commands.at("Selbstbewusstsein1")();
+        const auto open = host.ChildrenOf<TF_Einzeltest>();
+        return open.size() == 1 ? open[0] : nullptr;
+    };
+    TF_Einzeltest* w = reopen();
+    ASSERT_NE(w, nullptr);
+    auto* available = w->findChild<TestListBox*>("ListBox1");
+    EXPECT_EQ(w->findChild<TestListBox*>("ListBox3")->count(), 2);
+    const int row = RowOf(*available, test8);
+    ASSERT_GE(row, 0);
+    TQATest* half = available->testAt(row);
+    available->item(row)->setSelected(true);
+    Button(w, "Hinzu")->click();
+    Button(w, "StartTests")->click();
+    TF_Psychotest* run = OnlyRun();
+    ASSERT_NE(run, nullptr);
+    run->findChild<QRadioButton*>("antwort_0")->click();
+    Button(run, "NaechsteFrage")->click();
+    EXPECT_EQ(half->AnsweredCount(), 1);
+    services.dialogs.answers = {0}; // abandon the run
+    run->close();
+    Flush();
+    EXPECT_TRUE(OpenRuns(host).empty());
+    EXPECT_EQ(RowOf(*available, test8), 0); // back on top, with its one answer
+    EXPECT_EQ(half->AnsweredCount(), 1);
+    w->close();
+    Flush();
+    w = reopen();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->findChild<TestListBox*>("ListBox3")->count(), 2);
+    available = w->findChild<TestListBox*>("ListBox1");
+    ASSERT_GE(RowOf(*available, test8), 0);
+    EXPECT_EQ(available->testAt(RowOf(*available, test8))->AnsweredCount(), 0);
+    w->close();
+    Flush();
+
+    // Another person: every test of every group to take again.
+    state.currentPerson = persons::TPerson("Bernd", "Huber", 28000.5, "BHU", persons::SexMale);
+    host.ChangePerson();
+    for (const char* command : {"Selbstbewusstsein1", "Selbstmanagement1"}) {
+        host.commands.at(command)();
+        ASSERT_EQ(host.ChildrenOf<TF_Einzeltest>().size(), 1u) << command;
+        w = host.ChildrenOf<TF_Einzeltest>()[0];
+        EXPECT_EQ(w->findChild<TestListBox*>("ListBox3")->count(), 0) << command;
+        EXPECT_GE(w->findChild<TestListBox*>("ListBox1")->count(), 5) << command;
+        w->close();
+        Flush();
+    }
 }
