@@ -89,20 +89,4 @@ bool TPerson::SameAs(const TPerson& other) const {
            birth_ == other.birth_ && shortSign_ == other.shortSign_;
 }
 
-std::string TPerson::UnstorableCharacters() const {
-    std::string bad;
-    for (const std::string* field : {&firstName_, &lastName_, &shortSign_}) {
-        std::string_view rest = *field;
-        while (true) {
-            std::string c = platform::cp1252::firstUnencodable(rest);
-            if (c.empty())
-                break;
-            if (bad.find(c) == std::string::npos)
-                bad += c;
-            rest = rest.substr(rest.find(c) + c.size());
-        }
-    }
-    return bad;
-}
-
 } // namespace persons

@@ -53,10 +53,6 @@ public:
     bool SameAs(const TPerson& other) const;
     void CopyFrom(const TPerson& other) { *this = other; }
 
-    // Characters of the names or the short sign that the database file cannot hold
-    // (empty if there are none).
-    std::string UnstorableCharacters() const;
-
 private:
     std::string firstName_;
     std::string lastName_;
