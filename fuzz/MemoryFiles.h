@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace kdfuzz {
@@ -32,6 +33,12 @@ public:
     }
     void writeAtomically(const std::string& path, std::string_view bytes) override {
         contents[path] = std::string(bytes);
+    }
+    // Writes in memory are never interrupted and no other program shares them: nothing to
+    // clean up and no lock to take.
+    void removeStaleTemporaries(const std::string&) override {}
+    std::unique_ptr<platform::WriteLock> lockForWriting(const std::string&) override {
+        return nullptr;
     }
     std::vector<std::string> list(const std::string& dir,
                                   const std::string& pattern) const override {
