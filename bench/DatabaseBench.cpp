@@ -2,7 +2,6 @@
 // sorting against std::sort with the same order on the same records, saving and
 // searching. Run: build/bench/database_bench
 #include "persons/TDatenbank.h"
-
 #include "platform/Files.h"
 
 #include <algorithm>
@@ -22,10 +21,12 @@ struct Environment {
     std::string path = (std::filesystem::temp_directory_path() / "kd-bench-16000.kdf").string();
 
     Environment() {
-        static const char* first[] = {"Anna", "Hans", "Jürgen", "Maximilian", "Eva", "Ölaf",
-                                      "Alexandra", "Zoë", "Bernd", "Charlotte-Sophie"};
-        static const char* last[] = {"Meier", "Müller", "Schmidt", "Schneider-Wolff", "Ahrens",
-                                     "Özdemir", "Zimmermann", "Bauer", "von Hohenberg", "Kraus"};
+        static const char* first[] = {
+            "Anna", "Hans",      "Jürgen", "Maximilian", "Eva",
+            "Ölaf", "Alexandra", "Zoë",    "Bernd",      "Charlotte-Sophie"};
+        static const char* last[] = {"Meier",         "Müller",  "Schmidt",    "Schneider-Wolff",
+                                     "Ahrens",        "Özdemir", "Zimmermann", "Bauer",
+                                     "von Hohenberg", "Kraus"};
         std::mt19937 rng(42);
         persons::TDatenbank db(services);
         db.SetFileName(path);
@@ -33,8 +34,8 @@ struct Environment {
         for (int i = 0; i < persons::TDatenbank::MaxPersons; ++i) {
             std::string sign = {digits[i / 1296 % 36], digits[i / 36 % 36], digits[i % 36]};
             db.AddPerson(persons::TPerson(first[rng() % 10], last[rng() % 10],
-                                          -20000.0 + static_cast<double>(rng() % 60000) + 0.5,
-                                          sign, static_cast<std::uint8_t>(1 + rng() % 2)));
+                                          -20000.0 + static_cast<double>(rng() % 60000) + 0.5, sign,
+                                          static_cast<std::uint8_t>(1 + rng() % 2)));
         }
         db.Save();
     }
@@ -104,9 +105,8 @@ void StdSortSameOrder(benchmark::State& state) {
         list.push_back(&db.Person(i));
     for (auto _ : state) {
         state.PauseTiming();
-        std::sort(list.begin(), list.end(), [&](auto* a, auto* b) {
-            return persons::ComparePersons(*a, *b, scramble) < 0;
-        });
+        std::sort(list.begin(), list.end(),
+                  [&](auto* a, auto* b) { return persons::ComparePersons(*a, *b, scramble) < 0; });
         state.ResumeTiming();
         std::sort(list.begin(), list.end(),
                   [&](auto* a, auto* b) { return persons::ComparePersons(*a, *b, key) < 0; });

@@ -54,7 +54,8 @@ struct Environment {
         std::mt19937 rng(7);
         for (int i = 0; i < ModuleCount; ++i) {
             const std::string path = (folder / ("zahl" + std::to_string(i) + ".txt")).string();
-            const std::string bytes = texts::EncipherBytes(PlainModule(i, rng), core::DefaultTextKey);
+            const std::string bytes =
+                texts::EncipherBytes(PlainModule(i, rng), core::DefaultTextKey);
             files.writeAtomically(path, bytes);
             paths.push_back(path);
             enciphered.push_back(bytes);

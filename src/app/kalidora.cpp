@@ -2,7 +2,6 @@
 // named on the command line, and the event loop.
 
 #include "ProgramStart.h"
-
 #include "core/Version.h"
 
 #include <QApplication>

@@ -1,7 +1,6 @@
 // Entry point of the command-line tool.
 
 #include "cli/Cli.h"
-
 #include "platform/Clock.h"
 #include "platform/Files.h"
 

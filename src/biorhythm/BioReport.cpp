@@ -122,7 +122,8 @@ void PrintBioChartReport(printing::PrintJob& job, platform::Services& services,
         int y = job.TopMargin();
         const bool introduction = settings.einstellungen.einleitung;
         if (introduction) {
-            texts::TNumTexts intro(services.files, services.dialogs, settings.general.textschluessel);
+            texts::TNumTexts intro(services.files, services.dialogs,
+                                   settings.general.textschluessel);
             for (int key = 1; key <= 5; ++key)
                 intro.Add(folder.Module(IntroductionModules[key - 1]), key);
             for (int key = 1; key <= 5; ++key)

@@ -113,8 +113,8 @@ void PrintMonthGrid(printing::PrintJob& job, int& y, int& n, texts::TNumTexts& t
             if (!Lived(date, person))
                 return;
             canvas.setFont(platform::Font{fontName, 6});
-            printing::TextCentredIn(canvas, half.left, half.right,
-                                    half.top + half.height() / 6, "Biotag");
+            printing::TextCentredIn(canvas, half.left, half.right, half.top + half.height() / 6,
+                                    "Biotag");
             canvas.setFont(platform::Font{fontName, 9, true});
             printing::TextCentredIn(
                 canvas, half.left, half.right, half.top + half.height() / 2,
@@ -152,10 +152,11 @@ void PrintBioYearReport(printing::PrintJob& job, platform::Services& services,
             texts.Add(folder.DayModule(day.first), 1);
             if (!day.second.empty())
                 texts.Add(folder.DayModule(day.second), 2);
-            job.PrintHeading(y, std::to_string(BioDayAt(DayCount(date, person.BirthDateTime()))) +
-                                    ". Biotag am " +
-                                    platform::datetime::formatDate(date, job.Settings().dateSeparator) +
-                                    " für " + person.FullName());
+            job.PrintHeading(
+                y, std::to_string(BioDayAt(DayCount(date, person.BirthDateTime()))) +
+                       ". Biotag am " +
+                       platform::datetime::formatDate(date, job.Settings().dateSeparator) +
+                       " für " + person.FullName());
             y += job.Dots(100);
             services.progress.setProgress(0.8);
             job.PrintTextModule(0, y, 1, texts);
@@ -163,7 +164,8 @@ void PrintBioYearReport(printing::PrintJob& job, platform::Services& services,
                 job.PrintTextModule(0, y, 2, texts);
         } else {
             ForEachMonth(job, range.months, y, [&](const printing::MonthYear& m) {
-                job.PrintHeading(y, "Biotage für " + person.FullName() + " für Monat " + MonthTitle(m));
+                job.PrintHeading(y, "Biotage für " + person.FullName() + " für Monat " +
+                                        MonthTitle(m));
                 y += job.Dots(50);
                 int n = 1;
                 PrintMonthGrid(job, y, n, texts, m.month, m.year, person, folder);
@@ -219,8 +221,8 @@ void PrintBioDayPartnerReport(printing::PrintJob& job, platform::Services& servi
         };
         if (range.singleDay) {
             date = NotBeforeBirth(NotBeforeBirth(date, person), partner);
-            job.PrintHeading(y, "Partner Biotage für " +
-                                    platform::datetime::formatDate(date, job.Settings().dateSeparator));
+            job.PrintHeading(y, "Partner Biotage für " + platform::datetime::formatDate(
+                                                             date, job.Settings().dateSeparator));
             y += job.Dots(100);
             int key = 1;
             for (const persons::TPerson* p : {&first, &second}) {
@@ -257,7 +259,8 @@ void PrintBioDayPartnerReport(printing::PrintJob& job, platform::Services& servi
                 PrintMonthGrid(job, y, n, texts, m.month, m.year, second, folder);
                 y += job.Dots(50);
                 n = 1;
-                for (const std::string& name : PartnerMonthTextFiles(first, second, m.month, m.year))
+                for (const std::string& name :
+                     PartnerMonthTextFiles(first, second, m.month, m.year))
                     texts.Add(folder.DayModule(name), n++);
                 PrintCollectedTexts(job, services.progress, y, n, texts);
             });

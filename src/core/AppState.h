@@ -3,7 +3,6 @@
 // person, partner and group, the settings and the recently used databases.
 
 #include "Settings.h"
-
 #include "persons/TDatenbank.h"
 #include "persons/TGruppe.h"
 #include "persons/THistoryList.h"

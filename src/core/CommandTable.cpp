@@ -14,7 +14,8 @@ const std::vector<MenuEntry>& MainMenu() {
         {"DruckerSetup1", "Drucker &Einstellung", "Ctrl+E", "Druckeinstellungen ändern", 8},
         {"Drucken1", "&Drucken...", "Ctrl+D", "Aktives Auswertungsfenster drucken", 8},
         {"", ""},
-        {"Importieren1", "&Importieren...", "Ctrl+I", "Personen aus einer Textdatei importieren", 9},
+        {"Importieren1", "&Importieren...", "Ctrl+I", "Personen aus einer Textdatei importieren",
+         9},
         {"", ""},
         {"Beenden2", "&Beenden", "Ctrl+X", "KALIDORA 98 beenden", 1},
 

@@ -23,10 +23,10 @@ struct MenuEntry {
 const std::vector<MenuEntry>& MainMenu();
 
 struct ToolbarEntry {
-    std::string_view name;     // object name of the button
-    std::string_view command;  // the menu command it runs, or empty for its own action
-    std::string_view hint;     // "short|long" as status line and tooltip show it
-    std::string_view icon;     // icon resource name
+    std::string_view name;    // object name of the button
+    std::string_view command; // the menu command it runs, or empty for its own action
+    std::string_view hint;    // "short|long" as status line and tooltip show it
+    std::string_view icon;    // icon resource name
     bool checkable = false;
 };
 
@@ -34,7 +34,7 @@ struct ToolbarEntry {
 const std::vector<ToolbarEntry>& MainToolbar();
 
 struct SingleTest {
-    std::string_view name;     // menu item
+    std::string_view name; // menu item
     std::string_view caption;
     std::string_view testName; // the test catalogue's name of the test
 };

@@ -9,15 +9,15 @@ namespace core {
 struct AppState;
 
 struct CommandEnabling {
-    bool editPersons = false;       // "&Aendern" and the person panel
-    bool import = false;            // "&Importieren..."
-    bool analysisMenus = false;     // "&Numerologie", "&Biorhythmus", "&Psychologie"
-    bool partnerAndGroup = false;   // "&Partner...", "&Gruppe..." and their buttons
+    bool editPersons = false;     // "&Aendern" and the person panel
+    bool import = false;          // "&Importieren..."
+    bool analysisMenus = false;   // "&Numerologie", "&Biorhythmus", "&Psychologie"
+    bool partnerAndGroup = false; // "&Partner...", "&Gruppe..." and their buttons
     bool personButton = false;
-    bool analysisButtons = false;   // numerology, Vedic square, biorhythm, test 1
+    bool analysisButtons = false; // numerology, Vedic square, biorhythm, test 1
     bool test2AndSingleTests = false;
-    bool print = false;             // print button and "&Drucken..."
-    bool personalities = false;     // "Persönlichkeiten" button
+    bool print = false;         // print button and "&Drucken..."
+    bool personalities = false; // "Persönlichkeiten" button
 };
 
 // `printableWindowOpen`: at least one analysis window that can print is open.

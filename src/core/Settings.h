@@ -21,11 +21,11 @@ struct GeneralSettings {
     int top = 0;
     int width = 0;
     int height = 0;
-    bool first = true;   // show the first-start screen
-    bool immer = false;  // always open the most recent database at start
+    bool first = true;  // show the first-start screen
+    bool immer = false; // always open the most recent database at start
     bool introspielen = true;
-    bool debug = false;  // read only, never written
-    int lebenszahl = 1;  // calculation method: 1 European, 0 American
+    bool debug = false;      // read only, never written
+    int lebenszahl = 1;      // calculation method: 1 European, 0 American
     int gesundheitszahl = 1; // health number from the day only (1) or the whole date (0)
     // The key string of the enciphered text modules and question files (at most 16
     // characters are used); the data the build makes is enciphered with the default.
@@ -39,7 +39,7 @@ struct EinstellungenSettings {
     bool titelblatt = true;
     bool einleitung = true;
     bool wochentage = true;
-    bool textform = true;     // formal (1) or familiar (0) texts
+    bool textform = true;      // formal (1) or familiar (0) texts
     bool memoalignment = true; // justified (1) or left-aligned (0)
     bool titel_fett = true;
     bool titel_unterstreichen = true;

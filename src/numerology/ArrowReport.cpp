@@ -22,9 +22,9 @@ constexpr const char* BirthDateLabel = "Geburtstag";
 constexpr int SpaceBelowHeading = 70;
 constexpr int SpaceAboveSquares = 200;
 constexpr int Cell = 100;
-constexpr int SquareStep = 450;       // from one square's left edge to the next
+constexpr int SquareStep = 450; // from one square's left edge to the next
 constexpr int SpaceBelowSquares = 150;
-constexpr int ArrowStep = 400;        // the height of an arrow's place
+constexpr int ArrowStep = 400; // the height of an arrow's place
 // The width of an arrow's line on paper, in 1/300 inch.
 constexpr int ArrowPenWidth = 2;
 
@@ -78,8 +78,8 @@ void PrintSquares(printing::PrintJob& job, ArrowAnalysis& analysis, ArrowSources
     }
 
     const int left = job.LeftMargin();
-    SquareStyle style{{left + inch, y}, job.Dots(Cell), job.PrintFont(false, -3), false,
-                                  job.Dots(ArrowPenWidth)};
+    SquareStyle style{
+        {left + inch, y}, job.Dots(Cell), job.PrintFont(false, -3), false, job.Dots(ArrowPenWidth)};
     DrawRowLabels(canvas, left, y, style.cell, (style.cell - th) / 2);
     DigitTally everyDigit;
     everyDigit.fill(1);
@@ -92,9 +92,9 @@ void PrintSquares(printing::PrintJob& job, ArrowAnalysis& analysis, ArrowSources
     std::size_t longest = 1;
     for (const NameLine& line : name)
         longest = std::max(longest, line.size());
-    const int advance = std::min(canvas.textWidth("W"),
-                                 (job.Dots(SquareStep) - job.Dots(Cell) / 3) /
-                                     static_cast<int>(longest));
+    const int advance =
+        std::min(canvas.textWidth("W"),
+                 (job.Dots(SquareStep) - job.Dots(Cell) / 3) / static_cast<int>(longest));
     int squareY = y;
     const auto square = [&](bool useName, bool useDate, int dateHalves) {
         style.topLeft.x += job.Dots(SquareStep);
@@ -104,11 +104,11 @@ void PrintSquares(printing::PrintJob& job, ArrowAnalysis& analysis, ArrowSources
             canvas.text(x, y - HalfLines(dateHalves, th), date);
         }
         if (useName)
-            DrawNameLines(canvas, name, x + 3 * style.cell, y - HalfLines(nameHalves, th),
-                          advance, th);
+            DrawNameLines(canvas, name, x + 3 * style.cell, y - HalfLines(nameHalves, th), advance,
+                          th);
         squareY = y;
-        analysis.ArrowSquare(analysis.DigitCounts(useName, useDate), &canvas, style, squareY,
-                             false, false);
+        analysis.ArrowSquare(analysis.DigitCounts(useName, useDate), &canvas, style, squareY, false,
+                             false);
     };
     if (sources.birthDate) {
         square(false, true, 2);
@@ -143,7 +143,10 @@ void PrintArrowTexts(printing::PrintJob& job, ArrowAnalysis& analysis, platform:
         if (IsFullArrow(arrow))
             for (int d : ArrowDigits(arrow))
                 digits[static_cast<std::size_t>(d - 1)] = 1;
-        const SquareStyle style{{job.LeftMargin(), y}, job.Dots(Cell), job.PrintFont(true), false,
+        const SquareStyle style{{job.LeftMargin(), y},
+                                job.Dots(Cell),
+                                job.PrintFont(true),
+                                false,
                                 job.Dots(ArrowPenWidth)};
         DrawDigitSquare(canvas, digits, style);
         DrawArrowLine(canvas, arrow, style);

@@ -141,9 +141,8 @@ std::string ArrowListText(const std::vector<int>& arrows) {
 }
 
 std::string CountLinesText(const DigitTally& counts) {
-    static const char* const Times[] = {"einmal",   "zweimal",   "dreimal",
-                                        "viermal",  "fünfmal",   "sechsmal",
-                                        "siebenmal", "achtmal",  "neunmal"};
+    static const char* const Times[] = {"einmal",   "zweimal",   "dreimal", "viermal", "fünfmal",
+                                        "sechsmal", "siebenmal", "achtmal", "neunmal"};
     std::string text;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const unsigned c = counts[i];
@@ -223,8 +222,8 @@ void DrawRowLabels(platform::Canvas& canvas, int left, int top, int cell, int of
         canvas.text(left, top + row * cell + offset, Labels[row]);
 }
 
-void DrawNameLines(platform::Canvas& canvas, const std::vector<NameLine>& lines, int right,
-                   int top, int advance, int lineHeight) {
+void DrawNameLines(platform::Canvas& canvas, const std::vector<NameLine>& lines, int right, int top,
+                   int advance, int lineHeight) {
     int y = top;
     for (const NameLine& line : lines) {
         int x = right - advance * static_cast<int>(line.size());

@@ -92,7 +92,7 @@ void DrawRowLabels(platform::Canvas& canvas, int left, int top, int cell, int of
 // The name lines: the letters at y `top` with their digits `lineHeight` below, each
 // character `advance` wide and centred in its place, each line ending at x `right`; the
 // next line stands two line heights lower.
-void DrawNameLines(platform::Canvas& canvas, const std::vector<NameLine>& lines, int right,
-                   int top, int advance, int lineHeight);
+void DrawNameLines(platform::Canvas& canvas, const std::vector<NameLine>& lines, int right, int top,
+                   int advance, int lineHeight);
 
 } // namespace numerology

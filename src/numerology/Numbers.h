@@ -113,7 +113,11 @@ NumberPair NumberOfKind(int kind, std::string_view name, double date, Method met
 
 // The first and the last calendar year of the personal-year cycle `cycle` (from 1) of a
 // person born in `birthYear`: nine years each, the first starting with the birth year.
-constexpr int CycleFirstYear(int birthYear, int cycle) { return birthYear + 9 * cycle - 9; }
-constexpr int CycleLastYear(int birthYear, int cycle) { return birthYear + 9 * cycle - 1; }
+constexpr int CycleFirstYear(int birthYear, int cycle) {
+    return birthYear + 9 * cycle - 9;
+}
+constexpr int CycleLastYear(int birthYear, int cycle) {
+    return birthYear + 9 * cycle - 1;
+}
 
 } // namespace numerology

@@ -11,8 +11,8 @@
 
 namespace numerology {
 
-const std::array<const char*, 12> ShortMonthNames{"Jan",  "Feb",  "März", "April", "Mai", "Juni",
-                                                  "Juli", "Aug",  "Sep",  "Okt",   "Nov", "Dez"};
+const std::array<const char*, 12> ShortMonthNames{"Jan",  "Feb", "März", "April", "Mai", "Juni",
+                                                  "Juli", "Aug", "Sep",  "Okt",   "Nov", "Dez"};
 
 namespace {
 

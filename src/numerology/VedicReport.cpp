@@ -72,8 +72,8 @@ void PrintVedicGroup(printing::PrintJob& job, const TVedisch& vedic,
         // Twenty members to a page in ten rows of two, each square an eighth of the page
         // wide, or smaller when ten rows would not fit above the bottom margin.
         const int rowsPerPage = VedicMembersPerPage / 2;
-        const int side = std::max(1, std::min(canvas.pageWidth() / 8,
-                                              (job.BottomEdge() - y) / rowsPerPage));
+        const int side =
+            std::max(1, std::min(canvas.pageWidth() / 8, (job.BottomEdge() - y) / rowsPerPage));
         const int left = job.LeftMargin();
         const int count = static_cast<int>(members.size());
         // Should a row still not fit (a page too short for any square), it starts the next

@@ -36,7 +36,6 @@ std::string refusalFor(const TPerson& person, const DeleteGuard& guard) {
     return {};
 }
 
-
 } // namespace
 
 EditorFields ClearedFields(double today, const platform::datetime::Format& format) {

@@ -3,7 +3,6 @@
 // sex ("m" male, any other character female), one record per line.
 
 #include "TPerson.h"
-
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 

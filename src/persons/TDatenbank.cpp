@@ -11,7 +11,9 @@ namespace {
 const char* const kNotChangeable = "Datenbank ist nicht veränderbar!";
 const char* const kSignTaken = "Kurzzeichen bereits in Datenbank vorhanden!";
 
-int compareNumbers(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int compareNumbers(double a, double b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 // The names of an imported person for messages, control characters shown as blanks.
 std::string ImportedName(const TPerson& person) {
@@ -26,9 +28,9 @@ std::string ImportedName(const TPerson& person) {
 std::string KeptText(int imported, const std::string& line) {
     if (imported == 0)
         return "Es wurde keine Person übernommen.";
-    return (imported == 1 ? std::string("Die Person aus den Zeilen davor wurde")
-                          : "Die " + std::to_string(imported) +
-                                " Personen aus den Zeilen davor wurden") +
+    return (imported == 1
+                ? std::string("Die Person aus den Zeilen davor wurde")
+                : "Die " + std::to_string(imported) + " Personen aus den Zeilen davor wurden") +
            " übernommen, die Zeilen ab " + line + " nicht.";
 }
 
@@ -139,8 +141,7 @@ std::unique_ptr<platform::WriteLock> TDatenbank::takeWriteLock() const {
     } catch (const platform::EFInUseError& e) {
         throw EDatabaseInUse("Die Datenbank " + fileName_ +
                              " ist bereits in einem anderen Programm zum Schreiben geöffnet" +
-                             (e.holder().empty() ? std::string() : " (" + e.holder() + ")") +
-                             ".");
+                             (e.holder().empty() ? std::string() : " (" + e.holder() + ")") + ".");
     }
 }
 
@@ -192,9 +193,8 @@ void TDatenbank::Save() {
         writeLock_ = takeWriteLock();
     platform::ProgressScope scope(services_.progress, "speichere Datenbank...", false);
 
-    const std::string out = EncodeDatabaseFile(order_, locked_, [this](double fraction) {
-        services_.progress.setProgress(fraction);
-    });
+    const std::string out = EncodeDatabaseFile(
+        order_, locked_, [this](double fraction) { services_.progress.setProgress(fraction); });
     services_.files.writeAtomically(fileName_, out);
     modified_ = false;
 }
@@ -288,7 +288,8 @@ std::string TDatenbank::MakeShortSign(std::string_view firstName, std::string_vi
     if (isFree(candidate))
         return candidate;
 
-    const long long limit = static_cast<long long>(last.size()) * static_cast<long long>(last.size()) *
+    const long long limit = static_cast<long long>(last.size()) *
+                            static_cast<long long>(last.size()) *
                             static_cast<long long>(first.size());
     clock.randomize();
     for (long long n = 0; n < limit; ++n) {

@@ -1,7 +1,6 @@
 #include "TGruppe.h"
 
 #include "DatabaseErrors.h"
-
 #include "platform/Cp1252.h"
 
 #include <algorithm>
@@ -12,7 +11,9 @@ bool TGruppe::Contains(const TPerson* person) const {
     return std::find(members_.begin(), members_.end(), person) != members_.end();
 }
 
-void TGruppe::Add(TPerson* person) { members_.push_back(person); }
+void TGruppe::Add(TPerson* person) {
+    members_.push_back(person);
+}
 
 void TGruppe::Delete(int index) {
     if (index >= 0 && index < Count())

@@ -41,7 +41,8 @@ bool THistoryList::Choose(const std::string& caption) const {
     if (amp == std::string::npos)
         return false;
     std::size_t blank = caption.find(' ', amp);
-    std::string digits = caption.substr(amp + 1, blank == std::string::npos ? blank : blank - amp - 1);
+    std::string digits =
+        caption.substr(amp + 1, blank == std::string::npos ? blank : blank - amp - 1);
     if (digits.empty() || digits.size() > 3 ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;

@@ -24,7 +24,9 @@ public:
     void SaveTo(platform::IniFile& ini, const std::string& section) const;
 
     int Count() const { return static_cast<int>(entries_.size()); }
-    const std::string& Entry(int index) const { return entries_.at(static_cast<std::size_t>(index)); }
+    const std::string& Entry(int index) const {
+        return entries_.at(static_cast<std::size_t>(index));
+    }
     const std::vector<std::string>& Entries() const { return entries_; }
 
     // "&1 /pfad/datei.kdf" for entry 0.

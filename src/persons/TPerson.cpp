@@ -62,13 +62,17 @@ void TPerson::SetLastName(std::string_view name) {
     lastName_ = platform::cp1252::truncate(name, MaxNameLength);
 }
 
-void TPerson::SetShortSign(std::string_view sign) { shortSign_ = NormalizedShortSign(sign); }
+void TPerson::SetShortSign(std::string_view sign) {
+    shortSign_ = NormalizedShortSign(sign);
+}
 
 void TPerson::SetTimeOfDay(double timeOfDay) {
     birth_ = platform::datetime::compose(platform::datetime::dayOf(birth_), timeOfDay);
 }
 
-std::string TPerson::FullName() const { return firstName_ + " " + lastName_; }
+std::string TPerson::FullName() const {
+    return firstName_ + " " + lastName_;
+}
 
 std::string TPerson::ShortName() const {
     return platform::cp1252::truncate(firstName_, 1) + ". " + lastName_;

@@ -25,12 +25,21 @@ struct Font {
 
 struct Pen {
     Color color;
-    int width = 1;             // device units
-    std::vector<int> dashes;   // on/off lengths in device units; empty: solid
+    int width = 1;           // device units
+    std::vector<int> dashes; // on/off lengths in device units; empty: solid
     bool operator==(const Pen&) const = default;
 };
 
-enum class BrushStyle { None, Solid, BackwardDiagonal, ForwardDiagonal, DiagonalCross, Horizontal, Vertical, Cross };
+enum class BrushStyle {
+    None,
+    Solid,
+    BackwardDiagonal,
+    ForwardDiagonal,
+    DiagonalCross,
+    Horizontal,
+    Vertical,
+    Cross
+};
 
 struct Brush {
     Color color{255, 255, 255};

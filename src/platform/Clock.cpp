@@ -11,7 +11,9 @@ double Clock::today() const {
     return platform::datetime::compose(platform::datetime::dayOf(now()), 0.0);
 }
 
-SystemClock::SystemClock() { randomize(); }
+SystemClock::SystemClock() {
+    randomize();
+}
 
 double SystemClock::now() const {
     using namespace std::chrono;

@@ -67,7 +67,9 @@ std::string timeText(int hour, int minute, char sep) {
 
 } // namespace
 
-bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -80,12 +82,14 @@ bool isValidDate(int year, int month, int day) {
 }
 
 int dayNumber(int year, int month, int day) {
-    return static_cast<int>(daysFromCivil(year, static_cast<unsigned>(month),
-                                          static_cast<unsigned>(day)) -
-                            kEpochFrom1970);
+    return static_cast<int>(
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+        kEpochFrom1970);
 }
 
-Date dateFromDayNumber(int n) { return civilFromDays(n + kEpochFrom1970); }
+Date dateFromDayNumber(int n) {
+    return civilFromDays(n + kEpochFrom1970);
+}
 
 bool isSupportedValue(double value) {
     // The day is the value truncated toward zero, so the first day reaches down to one
@@ -94,9 +98,13 @@ bool isSupportedValue(double value) {
            value < dayNumber(9999, 12, 31) + 1.0;
 }
 
-int dayOf(double value) { return static_cast<int>(std::trunc(value)); }
+int dayOf(double value) {
+    return static_cast<int>(std::trunc(value));
+}
 
-double timeOfDayOf(double value) { return std::fabs(value - std::trunc(value)); }
+double timeOfDayOf(double value) {
+    return std::fabs(value - std::trunc(value));
+}
 
 double compose(int day, double timeOfDay) {
     return day < 0 ? day - timeOfDay : day + timeOfDay;
@@ -106,7 +114,9 @@ double encodeTime(int hour, int minute, int second, int msec) {
     return (((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + msec) / 86400000.0;
 }
 
-Date dateOf(double value) { return dateFromDayNumber(dayOf(value)); }
+Date dateOf(double value) {
+    return dateFromDayNumber(dayOf(value));
+}
 
 Time timeOf(double value) {
     long long ms = std::llround(timeOfDayOf(value) * 86400000.0);
@@ -127,7 +137,9 @@ int dayOfWeek(double value) {
     return r == 0 ? 7 : r;
 }
 
-std::string formatDate(double value, char separator) { return dateText(dateOf(value), separator); }
+std::string formatDate(double value, char separator) {
+    return dateText(dateOf(value), separator);
+}
 
 std::string formatTime(double value, char separator) {
     Time t = timeOf(value);

@@ -188,8 +188,8 @@ std::optional<std::string> LocalFiles::find(const std::string& path) const {
 std::string LocalFiles::readAll(const std::string& path) const {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        throw EFOpenError("Datei " + path + " kann nicht geöffnet werden: " +
-                          systemErrorText(errno) + ".");
+        throw EFOpenError("Datei " + path +
+                          " kann nicht geöffnet werden: " + systemErrorText(errno) + ".");
     std::string data;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_size > 0)
@@ -202,8 +202,8 @@ std::string LocalFiles::readAll(const std::string& path) const {
         if (n < 0) {
             int e = errno;
             ::close(fd);
-            throw EFOpenError("Datei " + path + " kann nicht gelesen werden: " +
-                              systemErrorText(e) + ".");
+            throw EFOpenError("Datei " + path +
+                              " kann nicht gelesen werden: " + systemErrorText(e) + ".");
         }
         if (n == 0)
             break;
@@ -233,7 +233,8 @@ void syncFolder(const std::string& folder) {
 
 // Whether `name` still is the file open as `fd`.
 bool sameFile(int fd, const std::string& name) {
-    struct stat open {}, named {};
+    struct stat open {
+    }, named{};
     return ::fstat(fd, &open) == 0 && ::lstat(name.c_str(), &named) == 0 &&
            open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
@@ -269,8 +270,9 @@ int createLockedTemporary(const std::string& target, std::string& name) {
 std::string describeHolder(const std::string& contents) {
     const std::size_t eol = contents.find('\n');
     const std::string pid = contents.substr(0, eol);
-    const std::string host =
-        eol == std::string::npos ? std::string() : contents.substr(eol + 1, contents.find('\n', eol + 1) - eol - 1);
+    const std::string host = eol == std::string::npos
+                                 ? std::string()
+                                 : contents.substr(eol + 1, contents.find('\n', eol + 1) - eol - 1);
     if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos)
         return {};
     return "Prozess " + pid + (host.empty() ? std::string() : " auf Rechner " + host);
@@ -326,8 +328,8 @@ std::string lockFileName(const std::string& path) {
 
 void LocalFiles::writeAtomically(const std::string& path, std::string_view bytes) {
     const auto fail = [&](int e) {
-        throw EFWriteError("Datei " + path + " kann nicht gespeichert werden: " +
-                           systemErrorText(e) + ".");
+        throw EFWriteError("Datei " + path +
+                           " kann nicht gespeichert werden: " + systemErrorText(e) + ".");
     };
     // Through a link the file it points to is replaced; renaming over the link itself
     // would turn it into a file of its own and leave the target with the old data.
@@ -440,12 +442,14 @@ std::unique_ptr<WriteLock> LocalFiles::lockForWriting(const std::string& path) {
     return nullptr;
 }
 
-std::vector<std::string> LocalFiles::list(const std::string& dir, const std::string& pattern) const {
+std::vector<std::string> LocalFiles::list(const std::string& dir,
+                                          const std::string& pattern) const {
     std::vector<std::string> result;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (it->is_regular_file(typeError) && matchesWildcard(it->path().filename().string(), pattern))
+        if (it->is_regular_file(typeError) &&
+            matchesWildcard(it->path().filename().string(), pattern))
             result.push_back(it->path().string());
     }
     std::sort(result.begin(), result.end());

@@ -45,9 +45,8 @@ IniFile::IniFile(Files& files, std::string path) : files_(files), path_(std::mov
         if (!t.empty() && t.front() == '[') {
             std::size_t close = t.find(']');
             line.isSection = true;
-            line.section = std::string(trim(t.substr(1, close == std::string_view::npos
-                                                            ? std::string_view::npos
-                                                            : close - 1)));
+            line.section = std::string(trim(
+                t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
         } else if (!t.empty() && t.front() != ';') {
             std::size_t eq = t.find('=');
             if (eq != std::string_view::npos && eq > 0) {

@@ -51,8 +51,8 @@ public:
 
 private:
     struct Line {
-        std::string text;    // the line as read, for lines that are not key lines
-        std::string key;     // non-empty for key lines
+        std::string text; // the line as read, for lines that are not key lines
+        std::string key;  // non-empty for key lines
         std::string value;
         bool isSection = false;
         std::string section; // name, for section lines

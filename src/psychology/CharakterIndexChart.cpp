@@ -109,9 +109,9 @@ void DrawIndexChart(platform::Canvas& canvas, const CharakterIndex& ci, BandFram
         canvas.text(centre - half, y + h, label);
         for (int ringed : ringedTicks)
             if (ringed == v)
-                canvas.ellipse({centre - half - h / 2, y + h / 3, centre + half + h / 2,
-                                y + lineHeight + h},
-                               BlackPen, NoFill);
+                canvas.ellipse(
+                    {centre - half - h / 2, y + h / 3, centre + half + h / 2, y + lineHeight + h},
+                    BlackPen, NoFill);
     }
     y += 2 * lineHeight;
 }

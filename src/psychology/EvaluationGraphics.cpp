@@ -57,8 +57,8 @@ ScaleMarks DrawBand(platform::Canvas& canvas, const std::string& label,
     if (drucker && (!drucker->Links.empty() || !drucker->Rechts.empty())) {
         y += b / 2;
         const int width = third - 2 * h;
-        labelHeight = std::max(labelHeight,
-                               WrappedBlock(canvas, drucker->Links, frame.x0 + h, y, width));
+        labelHeight =
+            std::max(labelHeight, WrappedBlock(canvas, drucker->Links, frame.x0 + h, y, width));
         labelHeight = std::max(
             labelHeight, WrappedBlock(canvas, drucker->Rechts, frame.x0 + 2 * third + h, y, width));
     }

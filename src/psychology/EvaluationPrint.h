@@ -54,8 +54,7 @@ struct SummaryRow {
 
 // The results of the factor tests `tests` that count in the total, in order, then the row
 // "Gesamtdurchschnitt" with their integer average; no average row when no result counts.
-std::vector<SummaryRow> SummaryRows(const std::vector<TQATest*>& tests,
-                                    const TestContext& context);
+std::vector<SummaryRow> SummaryRows(const std::vector<TQATest*>& tests, const TestContext& context);
 
 // The evaluation printout of one test (the evaluation window's): title page when wanted,
 // the heading "<title> für <name>", then the factor scales, the table and the texts as
@@ -68,8 +67,8 @@ void PrintTestEvaluation(printing::PrintJob& job, platform::Services& services,
 // "Einzeltestauswertung für <name>" and the texts of its results. `withProgress` moves the
 // progress display as the group window does.
 void PrintSingleDoneTest(printing::PrintJob& job, platform::Services& services,
-                         const TestContext& context, TQATest& test,
-                         const persons::TPerson& person, bool withProgress = false);
+                         const TestContext& context, TQATest& test, const persons::TPerson& person,
+                         bool withProgress = false);
 
 // The overall evaluation of Persönlichkeitstest 1: the factor bands of the results that
 // count in the total of its factor tests, and the band of their average.

@@ -20,7 +20,8 @@ TEST(RangeOptions, ReadWellFormedRanges) {
               (printing::YearPair{3, 3}));
     EXPECT_EQ(cli::MonthRangeOption(WithOption("monate", "12.1999-3.2000"), "monate"),
               (printing::MonthPair{{12, 1999}, {3, 2000}}));
-    EXPECT_EQ(cli::MonthOption(WithOption("von", "01.2024"), "von"), (printing::MonthYear{1, 2024}));
+    EXPECT_EQ(cli::MonthOption(WithOption("von", "01.2024"), "von"),
+              (printing::MonthYear{1, 2024}));
 }
 
 TEST(RangeOptions, RefuseMalformedRangesInGerman) {

@@ -53,7 +53,8 @@ TEST_F(ArrowProgram, PrintsCountsArrowsAndTextsOfNameAndDate) {
     // The name alone, familiar texts, no legend: the first text stands at 400.
     WriteSettings("[Einstellungen]\r\ntextform=0\r\n[Phythagoras]\r\npfeile_legende=0\r\n"
                   "pfeile_zahlen=0\r\n");
-    const ProgramRun name = Pfeile({"--vorname", "Özgür", "--geburt", "16.09.1970", "--ohne-datum"});
+    const ProgramRun name =
+        Pfeile({"--vorname", "Özgür", "--geburt", "16.09.1970", "--ohne-datum"});
     ASSERT_EQ(name.exitCode, 0) << name.err;
     EXPECT_EQ(name.out, "zweimal die 5\neinmal die 7\neinmal die 8\neinmal die 9\n"
                         "Pfeile: 12; 15; \n"
@@ -89,17 +90,16 @@ TEST_F(ArrowProgram, PrintsThePdfOfAPersonAndOfAPair) {
     for (const std::vector<std::string>& person :
          {std::vector<std::string>{"Özgür", "Kaya", "16.09.1970", "OKA", "m"},
           std::vector<std::string>{"Maria Theresia", "Huber", "04.03.1982", "MHU", "w"}})
-        ASSERT_EQ(Run({"db", "add", db, "--vorname", person[0], "--nachname", person[1],
-                       "--geburt", person[2], "--kurzzeichen", person[3], "--geschlecht",
-                       person[4]})
+        ASSERT_EQ(Run({"db", "add", db, "--vorname", person[0], "--nachname", person[1], "--geburt",
+                       person[2], "--kurzzeichen", person[3], "--geschlecht", person[4]})
                       .exitCode,
                   0);
     const std::string pdf = work.file("pfeile.pdf");
     std::vector<int> pages;
     for (const std::vector<std::string>& more :
          {std::vector<std::string>{}, std::vector<std::string>{"--partner", "MHU"}}) {
-        std::vector<std::string> args{"pdf", "pfeile",  "--db",      db,
-                                      "--kurzzeichen", "OKA", "--ausgabe", pdf};
+        std::vector<std::string> args{"pdf",           "pfeile", "--db",      db,
+                                      "--kurzzeichen", "OKA",    "--ausgabe", pdf};
         args.insert(args.end(), more.begin(), more.end());
         const ProgramRun result = Run(args);
         ASSERT_EQ(result.exitCode, 0) << result.err;

@@ -1,5 +1,4 @@
 #include "CliFixture.h"
-
 #include "KdfBytes.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +25,10 @@ TEST_F(Cli, AddsPersonsAndListsThemInFileOrder) {
 
 TEST_F(Cli, ReportsDatabaseRefusalsWithExitCode2) {
     const std::string db = dir.file("db.kdf");
-    std::vector<std::string> anna = {"db", "add", db, "--vorname", "Anna", "--nachname",
-                                     "Meier", "--geburt", "01.02.1970", "--geschlecht", "w",
-                                     "--kurzzeichen", "AME"};
+    std::vector<std::string> anna = {"db",         "add",          db,      "--vorname",
+                                     "Anna",       "--nachname",   "Meier", "--geburt",
+                                     "01.02.1970", "--geschlecht", "w",     "--kurzzeichen",
+                                     "AME"};
     ASSERT_EQ(run(anna), 0);
     EXPECT_EQ(run(anna), 2);
     EXPECT_EQ(err, "Person bereits in Datenbank vorhanden!\nWählen Sie ein anderes Kurzzeichen.\n");
@@ -54,7 +54,8 @@ TEST_F(Cli, RefusesBadInputInGerman) {
     const Case cases[] = {
         {with({"--geburt", "31.02.1970", "--geschlecht", "m"}),
          "Ungültiges Geburtsdatum: 31.02.1970 (erwartet TT.MM.JJJJ)"},
-        {with({"--geburt", "01.02.1970", "--geschlecht", "x"}), "Das Geschlecht muss m oder w sein, nicht x."},
+        {with({"--geburt", "01.02.1970", "--geschlecht", "x"}),
+         "Das Geschlecht muss m oder w sein, nicht x."},
         {with({"--geburt", "01.02.1970", "--geschlecht", "m", "--zeit", "25:00"}),
          "Ungültige Geburtszeit: 25:00 (erwartet hh:mm)"},
         {with({"--geburt", "01.02.1970", "--geschlecht", "m", "--kurzzeichen", "AB"}),
@@ -63,7 +64,8 @@ TEST_F(Cli, RefusesBadInputInGerman) {
         {with({"--farbe", "rot"}), "Unbekannte Option: --farbe"},
         {{"db", "add", db, "--vorname", "Łukasz", "--nachname", "B", "--geburt", "01.02.1970",
           "--geschlecht", "m"},
-         "Der Vorname enthält das Zeichen „Ł“, das in der Datenbank nicht gespeichert werden kann."},
+         "Der Vorname enthält das Zeichen „Ł“, das in der Datenbank nicht gespeichert werden "
+         "kann."},
         {{"db", "add", db, "--vorname", std::string(33, 'a'), "--nachname", "B", "--geburt",
           "01.02.1970", "--geschlecht", "m"},
          "Der Vorname darf höchstens 32 Zeichen haben."},
@@ -104,11 +106,11 @@ TEST_F(Cli, AFailedSaveLeavesTheFileAndSaysNothingOfSuccess) {
 
 TEST_F(Cli, ListsALockedDatabaseAndRoundsTimesToTheMinute) {
     const double birth = platform::datetime::encodeDate(1749, 8, 28);
-    const std::string db =
-        dir.write("personen.kdf", kdf::header("kdf980001", 1) + kdf::count(3) +
-                                      kdf::person("Johann Wolfgang", "Goethe", birth - 0.5, "JWG", 1) +
-                                      kdf::person("Ada", "Lovelace", 30000 + 0.99999, "ALO", 2) +
-                                      kdf::person("Ohne", "Geschlecht", 1.0, "OGE", 0));
+    const std::string db = dir.write(
+        "personen.kdf", kdf::header("kdf980001", 1) + kdf::count(3) +
+                            kdf::person("Johann Wolfgang", "Goethe", birth - 0.5, "JWG", 1) +
+                            kdf::person("Ada", "Lovelace", 30000 + 0.99999, "ALO", 2) +
+                            kdf::person("Ohne", "Geschlecht", 1.0, "OGE", 0));
     EXPECT_EQ(run({"db", "list", db}), 0) << err;
     EXPECT_EQ(out, "Johann Wolfgang\tGoethe\t28.08.1749 12:00\tJWG\tm\n"
                    "Ada\tLovelace\t19.02.1982 00:00\tALO\tw\n"

@@ -62,8 +62,8 @@ TEST_F(PdfTestProgram, RefusesBadInputWithExitCode2) {
          "Frage 2 hat keine Antwort 9"},
         {{"--test", "eq1/gibtsnicht", "--antworten", "1", "--name", "Anna Berg"},
          "Unbekannter Test"},
-        {{"--test", "eq1/eq1_6/test6", "--antworten", "1,1,2", "--name", "Anna Berg",
-          "--farbe", "rot"},
+        {{"--test", "eq1/eq1_6/test6", "--antworten", "1,1,2", "--name", "Anna Berg", "--farbe",
+          "rot"},
          ""},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,7 @@
-#include "core/AppState.h"
 #include "core/Commands.h"
 
 #include "Fakes.h"
+#include "core/AppState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "core/Settings.h"
-#include "platform/Files.h"
-#include "platform/IniFile.h"
 
 #include "TempDir.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -64,31 +64,67 @@ TEST_F(SettingsFile, WritesEveryKeyInTheProgramsOrder) {
     platform::IniFile ini(files, path);
     WriteSettings(ini, ReadSettings(ini, window));
     ini.flush();
-    const std::vector<std::string> expected = {
-        "Einstellungen muster", "Einstellungen kurven", "Einstellungen bio_auswertungstexte",
-        "Einstellungen titelblatt", "Einstellungen einleitung", "Einstellungen wochentage",
-        "Einstellungen sound", "Einstellungen memoalignment", "Einstellungen textform",
-        "Einstellungen titel_fett", "Einstellungen psycho_titelausblenden",
-        "Einstellungen titel_unterstreichen", "Einstellungen soundname", "Einstellungen bild",
-        "Einstellungen bildname", "Einstellungen vedisch_gefuellt",
-        "Einstellungen vedisch_vorwaerts", "Drucker datum", "Drucker fontsize",
-        "Drucker fontname", "Drucker fusszeile", "Drucker vedischintext", "Drucker left",
-        "Drucker right", "Drucker top", "Drucker bottom", "Drucker zeilenabstand",
-        "Drucker absatzabstand", "Drucker titelabstand", "General windowstate", "General left",
-        "General top", "General width", "General height", "General first", "General immer",
-        "General introspielen", "General lebenszahl", "General gesundheitszahl",
-        "General textschluessel",
-        "Numerologie lebenszahl_legende", "Numerologie lebenszahl_zahlenschwingung",
-        "Numerologie lebenszahl_astrologisch", "Numerologie lebenszahl_tarot",
-        "Numerologie seelenzahl_legende", "Numerologie seelenzahl_zahlenschwingung",
-        "Numerologie persoenlichkeitszahl_legende",
-        "Numerologie persoenlichkeitszahl_zahlenschwingung",
-        "Numerologie schicksalszahl_legende", "Numerologie schicksalszahl_zahlenschwingung",
-        "Numerologie machtzahl_legende", "Numerologie berufszahl_legende",
-        "Numerologie musikzahl_legende", "Numerologie gesundheitszahl_legende",
-        "Numerologie rhythmenharmonie", "Numerologie partnervergleich",
-        "Phythagoras phytagoras_temptarot", "Phythagoras phythagoras_legende",
-        "Phythagoras pfeile_legende", "Phythagoras pfeile_zahlen", "Phythagoras pfeile_pfeile"};
+    const std::vector<std::string> expected = {"Einstellungen muster",
+                                               "Einstellungen kurven",
+                                               "Einstellungen bio_auswertungstexte",
+                                               "Einstellungen titelblatt",
+                                               "Einstellungen einleitung",
+                                               "Einstellungen wochentage",
+                                               "Einstellungen sound",
+                                               "Einstellungen memoalignment",
+                                               "Einstellungen textform",
+                                               "Einstellungen titel_fett",
+                                               "Einstellungen psycho_titelausblenden",
+                                               "Einstellungen titel_unterstreichen",
+                                               "Einstellungen soundname",
+                                               "Einstellungen bild",
+                                               "Einstellungen bildname",
+                                               "Einstellungen vedisch_gefuellt",
+                                               "Einstellungen vedisch_vorwaerts",
+                                               "Drucker datum",
+                                               "Drucker fontsize",
+                                               "Drucker fontname",
+                                               "Drucker fusszeile",
+                                               "Drucker vedischintext",
+                                               "Drucker left",
+                                               "Drucker right",
+                                               "Drucker top",
+                                               "Drucker bottom",
+                                               "Drucker zeilenabstand",
+                                               "Drucker absatzabstand",
+                                               "Drucker titelabstand",
+                                               "General windowstate",
+                                               "General left",
+                                               "General top",
+                                               "General width",
+                                               "General height",
+                                               "General first",
+                                               "General immer",
+                                               "General introspielen",
+                                               "General lebenszahl",
+                                               "General gesundheitszahl",
+                                               "General textschluessel",
+                                               "Numerologie lebenszahl_legende",
+                                               "Numerologie lebenszahl_zahlenschwingung",
+                                               "Numerologie lebenszahl_astrologisch",
+                                               "Numerologie lebenszahl_tarot",
+                                               "Numerologie seelenzahl_legende",
+                                               "Numerologie seelenzahl_zahlenschwingung",
+                                               "Numerologie persoenlichkeitszahl_legende",
+                                               "Numerologie persoenlichkeitszahl_zahlenschwingung",
+                                               "Numerologie schicksalszahl_legende",
+                                               "Numerologie schicksalszahl_zahlenschwingung",
+                                               "Numerologie machtzahl_legende",
+                                               "Numerologie berufszahl_legende",
+                                               "Numerologie musikzahl_legende",
+                                               "Numerologie gesundheitszahl_legende",
+                                               "Numerologie rhythmenharmonie",
+                                               "Numerologie partnervergleich",
+                                               "Phythagoras phytagoras_temptarot",
+                                               "Phythagoras phythagoras_legende",
+                                               "Phythagoras pfeile_legende",
+                                               "Phythagoras pfeile_zahlen",
+                                               "Phythagoras pfeile_pfeile"};
     EXPECT_EQ(keysInFile(), expected);
     EXPECT_EQ(TempDir::read(path).find("debug"), std::string::npos);
 }
@@ -140,8 +176,10 @@ TEST_F(SettingsFile, TheWindowPositionSurvivesAMaximisedRun) {
 
 TEST_F(SettingsFile, MalformedValuesFallBackToTheirDefaults) {
     dir.write(SettingsFileName, "[Drucker]\r\nfontsize=zehn\r\nleft=\r\n"
-                                "fontname=" + std::string(40, 'F') + "\r\n"
-                                "[General]\r\ndebug=1\r\n");
+                                "fontname=" +
+                                    std::string(40, 'F') +
+                                    "\r\n"
+                                    "[General]\r\ndebug=1\r\n");
     platform::IniFile ini(files, path);
     Settings s = ReadSettings(ini, window);
     EXPECT_EQ(s.drucker.fontsize, 10);

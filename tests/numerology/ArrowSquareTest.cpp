@@ -78,8 +78,7 @@ TEST(ArrowSquare, SplitsLongNamesAtTheirLastBlankOrAfterThirteenCharacters) {
     };
     EXPECT_EQ(texts("Maria Theresia"), (std::vector<std::string>{"MARIA", "THERESIA"}));
     EXPECT_EQ(texts("Anna Maria Luisa"), (std::vector<std::string>{"ANNA MARIA", "LUISA"}));
-    EXPECT_EQ(texts("Maximilianeum-Alex"),
-              (std::vector<std::string>{"MAXIMILIANEUM", "-ALEX"}));
+    EXPECT_EQ(texts("Maximilianeum-Alex"), (std::vector<std::string>{"MAXIMILIANEUM", "-ALEX"}));
     // A blank at the 14th character itself is not before it.
     EXPECT_EQ(texts("Abcdefghijklm Xy"), (std::vector<std::string>{"ABCDEFGHIJKLM", " XY"}));
     EXPECT_EQ(texts("Abcdefghijklm"), (std::vector<std::string>{"ABCDEFGHIJKLM"}));
@@ -92,10 +91,10 @@ TEST(ArrowSquare, CellTextsAndDigitFileNames) {
         const char* cell;
         const char* file;
     };
-    for (const Case& c : {Case{1, 1, "1", "1_1.txt"}, Case{1, 5, "11111", "1_5.txt"},
-                          Case{1, 7, "7*1", "1_5.txt"}, Case{2, 6, "6*2", "2_5.txt"},
-                          Case{3, 4, "3333", "3_4.txt"}, Case{7, 5, "77777", "7_4.txt"},
-                          Case{9, 12, "12*9", "9_4.txt"}}) {
+    for (const Case& c :
+         {Case{1, 1, "1", "1_1.txt"}, Case{1, 5, "11111", "1_5.txt"}, Case{1, 7, "7*1", "1_5.txt"},
+          Case{2, 6, "6*2", "2_5.txt"}, Case{3, 4, "3333", "3_4.txt"},
+          Case{7, 5, "77777", "7_4.txt"}, Case{9, 12, "12*9", "9_4.txt"}}) {
         SCOPED_TRACE(c.cell);
         EXPECT_EQ(CellText(c.digit, c.count), c.cell);
         EXPECT_EQ(DigitFileName(c.digit, c.count), c.file);
@@ -122,8 +121,8 @@ struct ArrowTexts : ::testing::Test {
         for (const char* name : {"1_2", "6_1", "7_1", "9_2"})
             kdtest::WriteFixtureText(dir, std::string("pythagor/sie/") + name + ".txt",
                                      std::string("\\t1Ziffer ") + name + "\nText.\n");
-        numerology.SetPerson(persons::TPerson("Özgür", "Kaya", Date(16, 9, 1970), "OKA",
-                                              persons::SexMale));
+        numerology.SetPerson(
+            persons::TPerson("Özgür", "Kaya", Date(16, 9, 1970), "OKA", persons::SexMale));
     }
     // The files registered from 400 on, relative to the folder pythagor/sie.
     std::vector<std::string> registered() {
@@ -141,9 +140,8 @@ struct ArrowTexts : ::testing::Test {
 
 TEST_F(ArrowTexts, RegistersLegendArrowsAndDigitsFrom400AsTheSwitchesSay) {
     square(false, true);
-    EXPECT_EQ(registered(),
-              (std::vector<std::string>{"pyt.txt", "text8.txt", "1_2.txt", "6_1.txt", "7_1.txt",
-                                        "9_2.txt"}));
+    EXPECT_EQ(registered(), (std::vector<std::string>{"pyt.txt", "text8.txt", "1_2.txt", "6_1.txt",
+                                                      "7_1.txt", "9_2.txt"}));
     EXPECT_EQ(numerology.TextBuffer(), "Pfeile: 8; ");
     EXPECT_EQ(arrows.ArrowTextKey(8), 401);
 
@@ -200,8 +198,8 @@ TEST_F(ArrowTexts, ThePrintoutsIntroductionIsTheLegendWhateverTheScreenSwitch) {
             (call.text == "Legende" || call.text == "Pfeil acht" ||
              call.text.rfind("Ziffer ", 0) == 0))
             titles.push_back(call.text);
-    EXPECT_EQ(titles, (std::vector<std::string>{"Legende", "Pfeil acht", "Ziffer 1_2",
-                                                "Ziffer 6_1", "Ziffer 7_1", "Ziffer 9_2"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Legende", "Pfeil acht", "Ziffer 1_2", "Ziffer 6_1",
+                                                "Ziffer 7_1", "Ziffer 9_2"}));
     // The job's paragraph spacing is back after the halved digit texts.
     EXPECT_EQ(job.Settings().drucker.absatzabstand, app.settings.drucker.absatzabstand);
 }

@@ -137,8 +137,8 @@ void produceTriangles(NamesByFolder& names) {
                      {TriangleProcedure::Klein, TriangleProcedure::Gross})
                     for (TriangleFigure figure :
                          {TriangleFigure::BisAlter81, TriangleFigure::AbAlter81}) {
-                        const TriangleTexts t =
-                            RegisterTriangleTexts(p.texts, p.place, numbers, procedure, figure, true);
+                        const TriangleTexts t = RegisterTriangleTexts(p.texts, p.place, numbers,
+                                                                      procedure, figure, true);
                         collectNames(names, p.texts, t.firstKey, t.lastKey);
                     }
             }
@@ -303,8 +303,8 @@ TEST(NumerologyData, TheOtherAnalysesAskForTheseFiles) {
     // for each compound 10 … 78; the triangle's tarot texts carry the same names.
     const std::set<std::string>& temporary = names.at("temporae");
     EXPECT_EQ(temporary.size(), 9u + 69u);
-    for (const char* file : {"ts1.txt", "ts2.txt", "ts3.txt", "ts9.txt", "ts101.txt",
-                             "ts191.txt", "ts2911.txt", "ts786.txt"})
+    for (const char* file : {"ts1.txt", "ts2.txt", "ts3.txt", "ts9.txt", "ts101.txt", "ts191.txt",
+                             "ts2911.txt", "ts786.txt"})
         EXPECT_EQ(temporary.count(file), 1u) << file;
     std::set<std::string> tarot;
     for (const std::string& file : temporary)
@@ -314,8 +314,8 @@ TEST(NumerologyData, TheOtherAnalysesAskForTheseFiles) {
     // 3 … 9 up to four times.
     const std::set<std::string>& arrows = names.at("pythagor");
     EXPECT_EQ(arrows.size(), 1u + 16u + 2u * 5u + 7u * 4u);
-    for (const char* file : {"pyt.txt", "text1.txt", "text16.txt", "1_5.txt", "2_5.txt",
-                             "3_4.txt", "9_4.txt"})
+    for (const char* file :
+         {"pyt.txt", "text1.txt", "text16.txt", "1_5.txt", "2_5.txt", "3_4.txt", "9_4.txt"})
         EXPECT_EQ(arrows.count(file), 1u) << file;
     EXPECT_EQ(names.at("gutschl"),
               (std::set<std::string>{"gs1.txt", "gs2.txt", "gs3.txt", "gs4.txt", "gs5.txt",

@@ -2,12 +2,13 @@
 // calculator's person and partner give, the two small squares with the names below the
 // heading, and the print job without the pair's digits and names afterwards.
 
+#include "numerology/PartnerCombination.h"
+
 #include "Fakes.h"
 #include "FixtureTexts.h"
 #include "RecordingCanvas.h"
 #include "core/AppState.h"
 #include "core/printing/PrintJob.h"
-#include "numerology/PartnerCombination.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
 
@@ -23,11 +24,10 @@ struct PartnerCombination : ::testing::Test {
     fakes::Services services{dir.path().string()};
     core::AppState app{services};
     // Lebenszahl 38/11 (digit 2) and 34/7 (digit 7).
-    const persons::TPerson eleven{"Eva", "Elf", platform::datetime::encodeDate(1977, 7, 7),
-                                  "EEL", persons::SexFemale};
-    const persons::TPerson seven{"Sven", "Sieben",
-                                 platform::datetime::encodeDate(1965, 11, 29), "SSI",
-                                 persons::SexMale};
+    const persons::TPerson eleven{"Eva", "Elf", platform::datetime::encodeDate(1977, 7, 7), "EEL",
+                                  persons::SexFemale};
+    const persons::TPerson seven{"Sven", "Sieben", platform::datetime::encodeDate(1965, 11, 29),
+                                 "SSI", persons::SexMale};
 
     void SetUp() override {
         app.settings.general.textschluessel = kdtest::FixtureKey;
@@ -36,8 +36,7 @@ struct PartnerCombination : ::testing::Test {
         kdtest::WriteFixtureText(dir, "partner/sie/lpa.txt", "\\t1Legende\nZwei Zahlen.\n");
     }
 
-    std::vector<std::string> print(const persons::TPerson& person,
-                                   const persons::TPerson& partner,
+    std::vector<std::string> print(const persons::TPerson& person, const persons::TPerson& partner,
                                    fakes::RecordingCanvas& canvas, printing::PrintJob& job) {
         TNumerologie pair(app.settings, app.services);
         pair.SetPerson(person);

@@ -2,6 +2,8 @@
 // grids, the order of the collected texts, and the two printouts on a recording canvas
 // (page breaks that keep every grid and block above the bottom margin).
 
+#include "numerology/PersonalYearReport.h"
+
 #include "Fakes.h"
 #include "FixtureTexts.h"
 #include "RecordingCanvas.h"
@@ -10,7 +12,6 @@
 #include "core/printing/PrintJob.h"
 #include "core/printing/PrintRanges.h"
 #include "numerology/Numbers.h"
-#include "numerology/PersonalYearReport.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
 
@@ -28,12 +29,12 @@ TEST(CycleNavigation, StaysWithinCyclesOneToEighteen) {
         CycleStep expected;
     };
     const Case cases[] = {
-        {1, 1, 2, {2, 2}},   // an arrow up inside the first run of nine
-        {5, 5, 4, {4, 4}},   // an arrow down
-        {1, 1, 0, {1, 1}},   // down from cycle 1: stays at cycle 1
-        {9, 9, 10, {10, 1}}, // up from 9: cycle 10, shown as 1
-        {10, 1, 0, {9, 9}},  // down from 10: back to 9
-        {17, 8, 9, {18, 9}}, // up to the last cycle
+        {1, 1, 2, {2, 2}},    // an arrow up inside the first run of nine
+        {5, 5, 4, {4, 4}},    // an arrow down
+        {1, 1, 0, {1, 1}},    // down from cycle 1: stays at cycle 1
+        {9, 9, 10, {10, 1}},  // up from 9: cycle 10, shown as 1
+        {10, 1, 0, {9, 9}},   // down from 10: back to 9
+        {17, 8, 9, {18, 9}},  // up to the last cycle
         {18, 9, 10, {18, 9}}, // up from 18: stays at 18
         {18, 9, 8, {17, 8}},
     };

@@ -1,8 +1,7 @@
-#include "persons/DatabaseErrors.h"
-#include "persons/TDatenbank.h"
-
 #include "Fakes.h"
 #include "KdfBytes.h"
+#include "persons/DatabaseErrors.h"
+#include "persons/TDatenbank.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +35,8 @@ TEST_F(DatabaseEdit, AddRefusesDuplicatesWithTheirOwnMessages) {
               "Person bereits in Datenbank vorhanden!\rWählen Sie ein anderes Kurzzeichen.");
     TPerson sameSign = hans;
     sameSign.SetShortSign("AME");
-    EXPECT_EQ(refusal([&] { db.AddPerson(sameSign); }), "Kurzzeichen bereits in Datenbank vorhanden!");
+    EXPECT_EQ(refusal([&] { db.AddPerson(sameSign); }),
+              "Kurzzeichen bereits in Datenbank vorhanden!");
     EXPECT_EQ(db.Count(), 1);
 }
 
@@ -67,7 +67,8 @@ TEST_F(DatabaseEdit, ReplaceRefusesTheShortSignOfAnotherPerson) {
     db.ReplacePerson(1, changed); // its own short sign is fine
     EXPECT_EQ(db.Person(1).FirstName(), "Johann");
     changed.SetShortSign("AME");
-    EXPECT_EQ(refusal([&] { db.ReplacePerson(1, changed); }), "Kurzzeichen bereits in Datenbank vorhanden!");
+    EXPECT_EQ(refusal([&] { db.ReplacePerson(1, changed); }),
+              "Kurzzeichen bereits in Datenbank vorhanden!");
     EXPECT_EQ(db.Person(1).ShortSign(), "HMU");
     db.ReplacePerson(7, changed); // out of range: nothing happens
     EXPECT_EQ(db.Count(), 2);

@@ -1,9 +1,8 @@
-#include "persons/DatabaseErrors.h"
-#include "persons/TDatenbank.h"
-
 #include "Fakes.h"
 #include "KdfBytes.h"
 #include "TempDir.h"
+#include "persons/DatabaseErrors.h"
+#include "persons/TDatenbank.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -35,10 +34,9 @@ struct DatabaseFile : ::testing::Test {
 } // namespace
 
 TEST_F(DatabaseFile, ReadsAFileOfAnotherProgramAndWritesItBackByteForByte) {
-    const std::string bytes = kdf::header() + kdf::count(3) +
-                              kdf::person("Hans", "M\xFCller", -1.25, "HMU", 1) +
-                              kdf::person("Anna", "Meier", 25600.5, "AME", 2) +
-                              kdf::person("", "Ohne", 0.0, "   ", 0);
+    const std::string bytes =
+        kdf::header() + kdf::count(3) + kdf::person("Hans", "M\xFCller", -1.25, "HMU", 1) +
+        kdf::person("Anna", "Meier", 25600.5, "AME", 2) + kdf::person("", "Ohne", 0.0, "   ", 0);
     dir.write("a.kdf", bytes);
     load("a.kdf");
     ASSERT_EQ(db.Count(), 3);
@@ -61,8 +59,8 @@ TEST_F(DatabaseFile, TheOlderFormatHasNoLockByteAndIsSavedInTheCurrentOne) {
     EXPECT_EQ(db.Person(0).FirstName(), "Eva");
     EXPECT_FALSE(db.IsLocked());
     db.Save();
-    EXPECT_EQ(TempDir::read(dir.file("old.kdf")),
-              kdf::header("kdf980001", 0) + kdf::count(1) + kdf::person("Eva", "Alt", 100.5, "EAL", 2));
+    EXPECT_EQ(TempDir::read(dir.file("old.kdf")), kdf::header("kdf980001", 0) + kdf::count(1) +
+                                                      kdf::person("Eva", "Alt", 100.5, "EAL", 2));
 }
 
 TEST_F(DatabaseFile, ALockedDatabaseCanBeReadButNotChangedOrSaved) {
@@ -74,9 +72,9 @@ TEST_F(DatabaseFile, ALockedDatabaseCanBeReadButNotChangedOrSaved) {
     EXPECT_TRUE(db.IsLocked());
     EXPECT_FALSE(db.IsChangeable());
     TPerson p("Neu", "Person", 3.5, "NPE", 1);
-    for (auto change : std::vector<std::function<void()>>{
-             [&] { db.AddPerson(p); }, [&] { db.ReplacePerson(0, p); },
-             [&] { db.DeletePerson(db.Person(0)); }}) {
+    for (auto change : std::vector<std::function<void()>>{[&] { db.AddPerson(p); },
+                                                          [&] { db.ReplacePerson(0, p); },
+                                                          [&] { db.DeletePerson(db.Person(0)); }}) {
         try {
             change();
             ADD_FAILURE() << "change accepted";
@@ -97,7 +95,8 @@ TEST_F(DatabaseFile, ALockedDatabaseCanBeReadButNotChangedOrSaved) {
 }
 
 TEST_F(DatabaseFile, RefusesMissingAndForeignFiles) {
-    EXPECT_EQ(messageOfLoading("fehlt.kdf"), "Datenbank " + dir.file("fehlt.kdf") + " nicht vorhanden!");
+    EXPECT_EQ(messageOfLoading("fehlt.kdf"),
+              "Datenbank " + dir.file("fehlt.kdf") + " nicht vorhanden!");
     dir.write("fremd.kdf", "\x09kdf970001" + kdf::count(0));
     EXPECT_EQ(messageOfLoading("fremd.kdf"), "Datenbank hat falsches Format!");
     dir.write("kurz.kdf", "\x09kdf98");
@@ -142,7 +141,8 @@ TEST_F(DatabaseFile, ADamagedFileIsRefusedAndNothingChanges) {
              kdf::header() + kdf::count(2) + good + kdf::person("Max", "Fehl", birth, "MFE", 1),
              "Person 2 hat kein gültiges Geburtsdatum"});
     // The database keeps what it held before the failed load.
-    dir.write("vorher.kdf", kdf::header() + kdf::count(1) + kdf::person("Vor", "Her", 1.0, "VHE", 1));
+    dir.write("vorher.kdf",
+              kdf::header() + kdf::count(1) + kdf::person("Vor", "Her", 1.0, "VHE", 1));
     load("vorher.kdf");
     for (const Case& c : cases) {
         dir.write(c.name, c.bytes);
@@ -157,7 +157,8 @@ TEST_F(DatabaseFile, ADamagedFileIsRefusedAndNothingChanges) {
 }
 
 TEST_F(DatabaseFile, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
-    const std::string bytes = kdf::header() + kdf::count(1) + kdf::person("Alt", "Person", 1.5, "APE", 1);
+    const std::string bytes =
+        kdf::header() + kdf::count(1) + kdf::person("Alt", "Person", 1.5, "APE", 1);
     dir.write("db.kdf", bytes);
     load("db.kdf");
     db.AddPerson(TPerson("Neu", "Person", 2.5, "NPE", 2));

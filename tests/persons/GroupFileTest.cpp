@@ -1,7 +1,6 @@
-#include "persons/TGruppe.h"
-
 #include "Fakes.h"
 #include "TempDir.h"
+#include "persons/TGruppe.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +28,8 @@ TEST_F(GroupFile, StoresTheDatabaseNameAndTheShortSigns) {
     group.Add(db.FindByShortSign("AAA"));
     group.Save(db, fake.files);
     const std::string name = dir.file("a.kdf");
-    EXPECT_EQ(TempDir::read(dir.file("g.grp")),
-              std::string(1, static_cast<char>(name.size())) + name + std::string("\x02\x00", 2) + "CCCAAA");
+    EXPECT_EQ(TempDir::read(dir.file("g.grp")), std::string(1, static_cast<char>(name.size())) +
+                                                    name + std::string("\x02\x00", 2) + "CCCAAA");
     TGruppe loaded;
     loaded.SetFileName(dir.file("g.grp"));
     loaded.Load(db, fake.files, fake.dialogs);
@@ -47,8 +46,9 @@ TEST_F(GroupFile, AGroupOfAnotherDatabaseLoadsNothing) {
     loaded.SetFileName(dir.file("g.grp"));
     loaded.Load(db, fake.files, fake.dialogs);
     EXPECT_EQ(loaded.Count(), 0);
-    EXPECT_EQ(fake.dialogs.texts(), std::vector<std::string>{"Um diese Gruppe zu laden, muss die Datenbank\r\n" +
-                                                              dir.file("a.kdf") + "\r\n geladen sein!"});
+    EXPECT_EQ(fake.dialogs.texts(),
+              std::vector<std::string>{"Um diese Gruppe zu laden, muss die Datenbank\r\n" +
+                                       dir.file("a.kdf") + "\r\n geladen sein!"});
 }
 
 TEST_F(GroupFile, SkipsMembersThatLeftTheDatabase) {
@@ -60,9 +60,10 @@ TEST_F(GroupFile, SkipsMembersThatLeftTheDatabase) {
     loaded.SetFileName(dir.file("g.grp"));
     loaded.Load(db, fake.files, fake.dialogs);
     EXPECT_EQ(loaded.Count(), 2);
-    EXPECT_EQ(fake.dialogs.texts(),
-              std::vector<std::string>{"Gespeicherte Person mit Kurzzeichen CCC\r\nnicht mehr in der "
-                                       "Datenbank!\r\nPerson wird der Gruppe nicht hinzugefügt."});
+    EXPECT_EQ(
+        fake.dialogs.texts(),
+        std::vector<std::string>{"Gespeicherte Person mit Kurzzeichen CCC\r\nnicht mehr in der "
+                                 "Datenbank!\r\nPerson wird der Gruppe nicht hinzugefügt."});
 }
 
 TEST_F(GroupFile, ADamagedFileIsRefused) {

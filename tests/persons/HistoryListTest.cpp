@@ -1,8 +1,7 @@
+#include "TempDir.h"
 #include "persons/THistoryList.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
-
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 

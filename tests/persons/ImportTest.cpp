@@ -1,9 +1,8 @@
-#include "persons/DatabaseErrors.h"
-#include "persons/TDatenbank.h"
-
 #include "Fakes.h"
 #include "KdfBytes.h"
 #include "TempDir.h"
+#include "persons/DatabaseErrors.h"
+#include "persons/TDatenbank.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +35,7 @@ TEST_F(Importing, ReadsTabSeparatedLinesWithBirthAtNoon) {
     EXPECT_DOUBLE_EQ(db.Person(1).BirthDateTime(), -54910.5); // before 1899: minus the time
     EXPECT_EQ(db.Person(1).Sex(), SexFemale);
     EXPECT_DOUBLE_EQ(db.Person(2).BirthDateTime(), fake.clock.today()); // unreadable date
-    EXPECT_EQ(db.Person(2).Sex(), SexFemale);                 // only "m" is male
+    EXPECT_EQ(db.Person(2).Sex(), SexFemale);                           // only "m" is male
     EXPECT_TRUE(db.IsModified());
     EXPECT_EQ(fake.dialogs.texts(),
               std::vector<std::string>{"Es wurden 4 Daten erfolgreich importiert."});
@@ -63,7 +62,7 @@ TEST_F(Importing, DropsARecordThatEndsBeforeItsSex) {
 
 TEST_F(Importing, CutsLongNamesAndGivesEveryPersonItsOwnShortSign) {
     EXPECT_EQ(import(std::string(40, 'a') + "\tMeier\t01.01.1990\tw\r\n"
-                     "Anna\tMeier\t02.01.1990\tw\r\n"),
+                                            "Anna\tMeier\t02.01.1990\tw\r\n"),
               2);
     EXPECT_EQ(db.Person(0).FirstName(), std::string(32, 'a'));
     EXPECT_EQ(db.Person(0).ShortSign(), "AME");

@@ -1,4 +1,5 @@
 #include "persons/PersonalitiesList.h"
+
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
 

@@ -1,6 +1,5 @@
-#include "persons/TDatenbank.h"
-
 #include "Fakes.h"
+#include "persons/TDatenbank.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "persons/TDatenbank.h"
-
 #include "Fakes.h"
+#include "persons/TDatenbank.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +40,8 @@ TEST_F(ShortSigns, ThenALetterAndTwoDigits) {
     take("BOA");
     take("ABB");
     fake.clock.scriptedRandom = std::deque<int>(24, 0); // 8 tries of three draws
-    fake.clock.scriptedRandom.push_back(32); // 10 + 32 = 42
-    fake.clock.scriptedRandom.push_back(0);  // letter B
+    fake.clock.scriptedRandom.push_back(32);            // 10 + 32 = 42
+    fake.clock.scriptedRandom.push_back(0);             // letter B
     EXPECT_EQ(db.MakeShortSign("Al", "Bo"), "B42");
 }
 

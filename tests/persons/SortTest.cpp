@@ -1,8 +1,7 @@
-#include "persons/TDatenbank.h"
-
 #include "Fakes.h"
 #include "KdfBytes.h"
 #include "TempDir.h"
+#include "persons/TDatenbank.h"
 
 #include <gtest/gtest.h>
 #include <random>

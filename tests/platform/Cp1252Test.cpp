@@ -47,12 +47,18 @@ TEST(Cp1252, ComparesInTheByteOrderOfTheCodePage) {
         int sign;
     };
     const Case cases[] = {
-        {"Anna", "Anna", 0},   {"Anna", "Anne", -1}, {"Ann", "Anna", -1},
-        {"Zora", "anna", -1},  // case-sensitive: capitals first
-        {"Zoe", "Ärger", -1},  // Ä is 0xC4
+        {"Anna", "Anna", 0},
+        {"Anna", "Anne", -1},
+        {"Ann", "Anna", -1},
+        // case-sensitive: capitals first
+        {"Zora", "anna", -1},
+        // Ä is 0xC4
+        {"Zoe", "Ärger", -1},
         {"Muster", "Müller", -1},
-        {"€uro", "Äpfel", -1}, // € is 0x80, below Ä although its code point is higher
-        {"Œ", "Ä", -1},        // 0x8C against 0xC4
+        // € is 0x80, below Ä although its code point is higher
+        {"€uro", "Äpfel", -1},
+        // 0x8C against 0xC4
+        {"Œ", "Ä", -1},
     };
     for (const Case& c : cases) {
         int r = platform::cp1252::compare(c.a, c.b);

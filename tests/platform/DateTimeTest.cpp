@@ -12,17 +12,14 @@ TEST(DateTime, StoredValuesFollowTheFileFormatsConvention) {
         double value;
     };
     const Case cases[] = {
-        {{1899, 12, 30}, 0, 0, 0.0},
-        {{1899, 12, 31}, 12, 0, 1.5},
-        {{1899, 12, 29}, 6, 0, -1.25},
-        {{1749, 8, 28}, 12, 0, -54910.5},
-        {{1960, 12, 31}, 12, 0, 22281.5},
-        {{2000, 2, 29}, 18, 0, 36585.75},
+        {{1899, 12, 30}, 0, 0, 0.0},      {{1899, 12, 31}, 12, 0, 1.5},
+        {{1899, 12, 29}, 6, 0, -1.25},    {{1749, 8, 28}, 12, 0, -54910.5},
+        {{1960, 12, 31}, 12, 0, 22281.5}, {{2000, 2, 29}, 18, 0, 36585.75},
         {{1000, 1, 1}, 0, 0, -328716.0},
     };
     for (const Case& c : cases) {
-        double v = compose(dayNumber(c.date.year, c.date.month, c.date.day),
-                           encodeTime(c.hour, c.minute));
+        double v =
+            compose(dayNumber(c.date.year, c.date.month, c.date.day), encodeTime(c.hour, c.minute));
         EXPECT_DOUBLE_EQ(v, c.value) << c.date.day << "." << c.date.month << "." << c.date.year;
         EXPECT_EQ(dateOf(v), c.date);
         Time t = timeOf(v);
@@ -83,7 +80,7 @@ TEST(DateTime, ParsesTimes) {
 }
 
 TEST(DateTime, DayOfWeekCountsFromSunday) {
-    EXPECT_EQ(dayOfWeek(0.0), 7);                          // 30.12.1899, a Saturday
-    EXPECT_EQ(dayOfWeek(encodeDate(2026, 12, 13)), 1);     // a Sunday
+    EXPECT_EQ(dayOfWeek(0.0), 7);                                  // 30.12.1899, a Saturday
+    EXPECT_EQ(dayOfWeek(encodeDate(2026, 12, 13)), 1);             // a Sunday
     EXPECT_EQ(dayOfWeek(compose(dayNumber(1749, 8, 28), 0.5)), 5); // a Thursday
 }

@@ -1,7 +1,7 @@
-#include "platform/Errors.h"
 #include "platform/Files.h"
 
 #include "TempDir.h"
+#include "platform/Errors.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -92,8 +92,8 @@ TEST(Files, WritingThroughALinkReplacesItsTargetAndKeepsTheLink) {
     platform::LocalFiles files(dir.path().string());
     dir.write("data/real.kdf", "old");
     fs::create_directory_symlink("data", dir.file("shortcut"));
-    fs::create_symlink("data/real.kdf", dir.file("link.kdf")); // a relative target
-    fs::create_symlink(dir.file("link.kdf"), dir.file("chain.kdf"));      // a link to a link
+    fs::create_symlink("data/real.kdf", dir.file("link.kdf"));       // a relative target
+    fs::create_symlink(dir.file("link.kdf"), dir.file("chain.kdf")); // a link to a link
 
     files.writeAtomically(dir.file("chain.kdf"), "new");
     EXPECT_TRUE(fs::is_symlink(dir.file("chain.kdf")));
@@ -136,8 +136,8 @@ TEST(Files, StaleTemporaryFilesAreRemovedButNotOnesStillBeingWritten) {
 
     files.removeStaleTemporaries(db);
     const std::vector<std::string> expected = {".db.kdf.aB3xYz", ".db.kdf.kdtmp-busy00",
-                                               ".db.kdf.kdtmp-toolong1",
-                                               ".other.kdf.kdtmp-aB3xYz", "db.kdf"};
+                                               ".db.kdf.kdtmp-toolong1", ".other.kdf.kdtmp-aB3xYz",
+                                               "db.kdf"};
     EXPECT_EQ(namesIn(dir.path()), expected);
 
     // A save removes them too, and the busy one once its writer is gone.
@@ -164,12 +164,12 @@ TEST(Files, OneWriteLockPerFileThatARunningHolderKeeps) {
             files.lockForWriting(dir.file("link.kdf"));
             FAIL() << "a second lock was given";
         } catch (const platform::EFInUseError& e) {
-            EXPECT_EQ(e.holder(), "Prozess " + std::to_string(getpid()) + " auf Rechner " +
-                                      [] {
-                                          char host[256] = {};
-                                          gethostname(host, sizeof host - 1);
-                                          return std::string(host);
-                                      }());
+            EXPECT_EQ(
+                e.holder(), "Prozess " + std::to_string(getpid()) + " auf Rechner " + [] {
+                    char host[256] = {};
+                    gethostname(host, sizeof host - 1);
+                    return std::string(host);
+                }());
         }
     }
     // Released: the lock file is gone and the next program gets the lock.
@@ -184,8 +184,9 @@ TEST(Files, TheLockFileOfACrashedProgramIsTakenOver) {
     dir.write(".db.kdf.lock", std::to_string(endedProcessId()) + "\nsomewhere\n");
     auto lock = files.lockForWriting(db);
     ASSERT_TRUE(lock);
-    EXPECT_EQ(TempDir::read(platform::lockFileName(db)).substr(0, std::to_string(getpid()).size() + 1),
-              std::to_string(getpid()) + "\n");
+    EXPECT_EQ(
+        TempDir::read(platform::lockFileName(db)).substr(0, std::to_string(getpid()).size() + 1),
+        std::to_string(getpid()) + "\n");
 }
 
 TEST(Files, NoLockWhereNobodyMayWrite) {

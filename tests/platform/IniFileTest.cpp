@@ -1,7 +1,7 @@
-#include "platform/Files.h"
 #include "platform/IniFile.h"
 
 #include "TempDir.h"
+#include "platform/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,8 @@ TEST_F(IniFile, WritingKeepsEverythingElseOfTheFile) {
     dir.write("KALIDORA.INI", "; Kommentar\r\n[General]\r\nfirst=1\r\nImmer=0\r\n\r\n"
                               "[Fremd]\r\nschluessel=wert\r\n");
     platform::IniFile ini(files, path);
-    ini.writeBool("general", "IMMER", true);       // existing key keeps its spelling
-    ini.writeInteger("General", "lebenszahl", 0);  // new key behind the section's keys
+    ini.writeBool("general", "IMMER", true);         // existing key keeps its spelling
+    ini.writeInteger("General", "lebenszahl", 0);    // new key behind the section's keys
     ini.writeString("Drucker", "fontname", "Arial"); // new section at the end
     ini.flush();
     EXPECT_EQ(TempDir::read(path), "; Kommentar\r\n[General]\r\nfirst=1\r\nImmer=1\r\n"
@@ -72,7 +72,8 @@ TEST_F(IniFile, StoresWindows1252AndReadsItBack) {
         ini.writeString("Drucker", "fusszeile", "Grüße von Jürgen");
         ini.flush();
     }
-    EXPECT_EQ(TempDir::read(path), "[Drucker]\r\nfusszeile=Gr\xFC\xDF" "e von J\xFCrgen\r\n");
+    EXPECT_EQ(TempDir::read(path), "[Drucker]\r\nfusszeile=Gr\xFC\xDF"
+                                   "e von J\xFCrgen\r\n");
     platform::IniFile ini(files, path);
     EXPECT_EQ(ini.readString("Drucker", "fusszeile", ""), "Grüße von Jürgen");
 }

@@ -2,8 +2,9 @@
 // others, never a folder someone else prepared under the expected name, and a set
 // variable left alone.
 
-#include "TempDir.h"
 #include "platform/RuntimeDir.h"
+
+#include "TempDir.h"
 
 #include <cstdlib>
 #include <filesystem>

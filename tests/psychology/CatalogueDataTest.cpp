@@ -173,7 +173,8 @@ TEST(CatalogueData, EveryWrittenTestLoadsInBothFormsAndEvaluatesEveryPattern) {
                     widest = std::max(widest, q.Answers.size());
                 for (std::size_t a = 0; a < widest; ++a) {
                     Answer(test, [a](const TFrage&) { return a; });
-                    ExpectFinishedEvaluation(test, context, "alle Antworten " + std::to_string(a + 1));
+                    ExpectFinishedEvaluation(test, context,
+                                             "alle Antworten " + std::to_string(a + 1));
                 }
                 std::mt19937 random(20261213);
                 for (int pattern = 0; pattern < 300; ++pattern) {
@@ -184,7 +185,8 @@ TEST(CatalogueData, EveryWrittenTestLoadsInBothFormsAndEvaluatesEveryPattern) {
             }
     }
     EXPECT_TRUE(services.dialogs.shown.empty())
-        << services.dialogs.shown.size() << " Meldungen, zuerst: " << services.dialogs.shown.front().text;
+        << services.dialogs.shown.size()
+        << " Meldungen, zuerst: " << services.dialogs.shown.front().text;
     // Every test of the catalogue is written: a missing one would leave its group's
     // command disabled.
     EXPECT_TRUE(missing.empty()) << missing.size() << " Tests ohne Dateien, zuerst "

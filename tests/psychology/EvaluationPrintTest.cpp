@@ -2,6 +2,8 @@
 // rings of the Charakter-Index chart, which entry of a done-test list is shown, and what
 // each printout puts on its pages.
 
+#include "psychology/EvaluationPrint.h"
+
 #include "PsychoFixture.h"
 #include "RecordingCanvas.h"
 #include "core/Settings.h"
@@ -9,7 +11,6 @@
 #include "persons/TPerson.h"
 #include "psychology/CharakterIndexChart.h"
 #include "psychology/EvaluationGraphics.h"
-#include "psychology/EvaluationPrint.h"
 #include "psychology/TestClasses.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +52,8 @@ TEST(NumericScale, RingsTheFirstTickWithinHalfAStep) {
         int score;
         Strings ringed;
     };
-    const Case cases[] = {{scale, 15, {"10"}},   {scale, 17, {"20"}},     {scale, 45, {"40"}},
-                          {scale, 46, {}},       {scale, -5, {"0"}},      {average, 120, {"110"}},
+    const Case cases[] = {{scale, 15, {"10"}},     {scale, 17, {"20"}},  {scale, 45, {"40"}},
+                          {scale, 46, {}},         {scale, -5, {"0"}},   {average, 120, {"110"}},
                           {average, 140, {"160"}}, {average, 10, {"10"}}};
     for (const Case& c : cases)
         EXPECT_EQ(ScaleRings(c.scale, c.score), c.ringed) << "score " << c.score;
@@ -192,8 +193,8 @@ TEST_F(EvaluationPrintouts, SingleDoneTestAndGroupProfile) {
     // Texts alone: no graphic and no page break before the text.
     RecordingCanvas texts;
     printing::PrintJob textsJob(texts, settings, services);
-    PrintGroupProfile(textsJob, services, context, "Sicherheit und Angst", {category.get()},
-                      person, {false, false, true});
+    PrintGroupProfile(textsJob, services, context, "Sicherheit und Angst", {category.get()}, person,
+                      {false, false, true});
     EXPECT_EQ(texts.pageNumber(), 1);
     EXPECT_FALSE(texts.FindText("Durchschnittswert"));
     EXPECT_EQ(texts.Count(Op::Ellipse), 0);

@@ -60,9 +60,9 @@ inline void InstallTest1Copies(const TempDir& programDir, const char* key = Fixt
         for (const psychology::CatalogueTest& test : group.tests) {
             const std::string folder = test.folder.substr(4); // below dat/
             const auto install = [&](const std::string& relative, const std::string& from) {
-                programDir.write("dat/" + relative,
-                                 texts::BuildDataFile(relative, TempDir::read(source + from),
-                                                      from, key));
+                programDir.write(
+                    "dat/" + relative,
+                    texts::BuildDataFile(relative, TempDir::read(source + from), from, key));
             };
             install(folder + test.base + ".ini", "rationa1.ini");
             install(folder + "sie/" + test.base + ".txt", "sie/rationa1.txt");

@@ -95,8 +95,8 @@ public:
     bool failWrites = false;
     void writeAtomically(const std::string& path, std::string_view bytes) override {
         if (failWrites)
-            throw platform::EFWriteError("Datei " + path +
-                                         " kann nicht gespeichert werden: Der Datenträger ist voll.");
+            throw platform::EFWriteError(
+                "Datei " + path + " kann nicht gespeichert werden: Der Datenträger ist voll.");
         platform::LocalFiles::writeAtomically(path, bytes);
     }
 };

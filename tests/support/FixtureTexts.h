@@ -17,8 +17,7 @@ namespace kdtest {
 // "jahrmon/sie/pje.txt") as the build writes the program's texts: Windows-1252 with CR LF
 // line ends, enciphered with `key`. Returns the file's path.
 inline std::string WriteFixtureText(const TempDir& dir, std::string_view relative,
-                                    std::string_view source,
-                                    std::string_view key = FixtureKey) {
+                                    std::string_view source, std::string_view key = FixtureKey) {
     const std::string name(relative);
     return dir.write("dat/" + name,
                      texts::EncodeSourceText(texts::CanonicalSourceText(source), name, key));

@@ -3,12 +3,11 @@
 // main window's commands: no first-start screen, an intro sound file so that no message
 // appears, and no start-up wait.
 
+#include "Fakes.h"
+#include "TempDir.h"
 #include "core/AppState.h"
 #include "core/ui/TF_Main.h"
 #include "platform/qt/QtProgress.h"
-
-#include "Fakes.h"
-#include "TempDir.h"
 
 #include <QApplication>
 #include <QMdiArea>

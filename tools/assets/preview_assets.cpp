@@ -111,9 +111,9 @@ bool pictureSheet(const QString& dataDir, const QString& outFile) {
         return false;
     }
     // The title pictures of the printed reports, at half size, four in a row.
-    const char* reports[] = {"bio/bio.bmp",        "gruppe.bmp",        "pythagor/pythagor.bmp",
-                             "psycho/psycho.bmp",  "monjahr/jahr.bmp",  "monjahr/monat.bmp",
-                             "gutschl/tag.bmp",    "buchstab/abc.bmp"};
+    const char* reports[] = {"bio/bio.bmp",       "gruppe.bmp",       "pythagor/pythagor.bmp",
+                             "psycho/psycho.bmp", "monjahr/jahr.bmp", "monjahr/monat.bmp",
+                             "gutschl/tag.bmp",   "buchstab/abc.bmp"};
     QList<QImage> reportImages;
     for (const char* name : reports) {
         const QImage img(dataDir + "/" + name);
@@ -126,8 +126,8 @@ bool pictureSheet(const QString& dataDir, const QString& outFile) {
     const int gap = 16;
     const int reportW = 300, reportH = 200, perRow = 4;
     const int reportRows = (int(reportImages.size()) + perRow - 1) / perRow;
-    const int w = std::max(gap * 3 + title.width() + first.width(),
-                           gap * (perRow + 1) + reportW * perRow);
+    const int w =
+        std::max(gap * 3 + title.width() + first.width(), gap * (perRow + 1) + reportW * perRow);
     const int y2 = gap * 2 + std::max(title.height(), first.height());
     const int y3 = y2 + about.height() * 2 + gap;
     const int h = y3 + reportRows * (reportH + gap);

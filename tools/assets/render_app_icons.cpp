@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
         painter.setRenderHint(QPainter::Antialiasing);
         svg.render(&painter);
         painter.end();
-        const QString file = QString::fromLocal8Bit(argv[2]) + "/kalidora-" +
-                             QString::number(size) + ".png";
+        const QString file =
+            QString::fromLocal8Bit(argv[2]) + "/kalidora-" + QString::number(size) + ".png";
         if (!image.save(file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;

@@ -1,8 +1,8 @@
 #include "Arguments.h"
 
+#include "core/Settings.h"
 #include "persons/TPerson.h"
 #include "platform/Cp1252.h"
-#include "core/Settings.h"
 #include "platform/DateTime.h"
 
 #include <algorithm>

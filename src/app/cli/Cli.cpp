@@ -2,7 +2,6 @@
 
 #include "Arguments.h"
 #include "Context.h"
-
 #include "core/Version.h"
 #include "platform/Errors.h"
 
@@ -213,8 +212,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (c.name == twoWords || c.name == args[0])
             run = c.run;
     if (!run) {
-        err << "Unbekannter Befehl: " << (twoWords.empty() ? args[0] : twoWords) << "\n"
-            << kUsage;
+        err << "Unbekannter Befehl: " << (twoWords.empty() ? args[0] : twoWords) << "\n" << kUsage;
         return 2;
     }
     try {

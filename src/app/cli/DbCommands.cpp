@@ -2,7 +2,6 @@
 
 #include "Arguments.h"
 #include "Context.h"
-
 #include "persons/DatabaseErrors.h"
 #include "persons/TDatenbank.h"
 #include "platform/Cp1252.h"
@@ -68,8 +67,7 @@ int DbList(Context& ctx, const std::vector<std::string>& args) {
 }
 
 int DbAdd(Context& ctx, const std::vector<std::string>& args) {
-    Arguments a(args, 2, 1,
-                {"vorname", "nachname", "geburt", "zeit", "kurzzeichen", "geschlecht"});
+    Arguments a(args, 2, 1, {"vorname", "nachname", "geburt", "zeit", "kurzzeichen", "geschlecht"});
     const std::string first = checkedName(a.required("vorname"), "Vorname");
     const std::string last = checkedName(a.required("nachname"), "Nachname");
     const double date =

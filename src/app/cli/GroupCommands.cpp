@@ -39,9 +39,11 @@ int Gruppe(Context& ctx, const std::vector<std::string>& args) {
     const CommandGroup group = LoadGroup(ctx, a);
     const numerology::GroupRating rating = numerology::RateGroup(group.members, kind, method);
     for (const numerology::GroupPair& pair : rating.pairs)
-        ctx.out << persons::TrimmedShortSign(*group.members[static_cast<std::size_t>(pair.first)]) << '\t'
-                << persons::TrimmedShortSign(*group.members[static_cast<std::size_t>(pair.second)]) << '\t'
-                << pair.businessText << '\t' << pair.privatText << '\t' << pair.bothText << '\n';
+        ctx.out << persons::TrimmedShortSign(*group.members[static_cast<std::size_t>(pair.first)])
+                << '\t'
+                << persons::TrimmedShortSign(*group.members[static_cast<std::size_t>(pair.second)])
+                << '\t' << pair.businessText << '\t' << pair.privatText << '\t' << pair.bothText
+                << '\n';
     ctx.out << AverageLine("Geschaeftlich", rating.business) << '\n'
             << AverageLine("Privat", rating.privat) << '\n'
             << AverageLine("Beide", rating.both) << '\n';

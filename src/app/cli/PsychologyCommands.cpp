@@ -1,7 +1,7 @@
 // The commands of the psychological tests: the catalogue with the state of each test's
 // files, one test answered and evaluated, and the Charakter-Index of a saved test state of
-// Persönlichkeitstest 2, and the printout of one answered test. Texts are read with the key and, without --form, in the text form
-// of the settings file beside the program.
+// Persönlichkeitstest 2, and the printout of one answered test. Texts are read with the key and,
+// without --form, in the text form of the settings file beside the program.
 
 #include "Arguments.h"
 #include "Context.h"

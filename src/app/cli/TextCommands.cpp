@@ -4,7 +4,6 @@
 
 #include "Arguments.h"
 #include "Context.h"
-
 #include "core/texts/Compose.h"
 #include "core/texts/TNumTexts.h"
 #include "core/texts/TextModule.h"

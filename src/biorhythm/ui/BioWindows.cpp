@@ -2,9 +2,9 @@
 
 #include "TF_Bio.h"
 #include "TF_Bioauswertungen.h"
-#include "TF_HarmonieGruppen.h"
 #include "TF_Biojahr.h"
 #include "TF_BiotagPartner.h"
+#include "TF_HarmonieGruppen.h"
 #include "TF_HarmoniePartner.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"

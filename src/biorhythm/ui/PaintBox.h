@@ -2,10 +2,10 @@
 // A plain drawing area: the owner paints it through a canvas and hears where the mouse
 // moves, clicks and double-clicks.
 
+#include "platform/Canvas.h"
+
 #include <QWidget>
 #include <functional>
-
-#include "platform/Canvas.h"
 
 namespace biorhythm::ui {
 

@@ -1,6 +1,6 @@
 #include "TF_Biojahr.h"
-#include "BioWindows.h"
 
+#include "BioWindows.h"
 #include "biorhythm/BioYearReport.h"
 #include "core/Settings.h"
 #include "core/printing/PrintJob.h"

@@ -1,6 +1,6 @@
 #include "TF_BiotagPartner.h"
-#include "BioWindows.h"
 
+#include "BioWindows.h"
 #include "biorhythm/BioYearReport.h"
 #include "core/Settings.h"
 #include "core/printing/PrintJob.h"
@@ -154,9 +154,8 @@ void TF_BiotagPartner::PreparePrintSettings(printing::ui::TF_DruckEinstellung& d
 void TF_BiotagPartner::Print(printing::PrintJob& job, const printing::ReportRanges& ranges) {
     if (!host_.CurrentPerson() || !host_.CurrentPartner())
         return;
-    PrintBioDayPartnerReport(job, host_.Services(), *host_.CurrentPerson(),
-                             *host_.CurrentPartner(), ranges.biotage, date(),
-                             BioTextFolderOf(host_));
+    PrintBioDayPartnerReport(job, host_.Services(), *host_.CurrentPerson(), *host_.CurrentPartner(),
+                             ranges.biotage, date(), BioTextFolderOf(host_));
 }
 
 } // namespace biorhythm::ui

@@ -14,8 +14,8 @@
 #include "platform/Progress.h"
 #include "platform/Services.h"
 #include "platform/qt/QtText.h"
-#include "widgets/DateEdit.h"
 #include "widgets/CellGrid.h"
+#include "widgets/DateEdit.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -14,8 +14,7 @@ void TextCentredIn(platform::Canvas& canvas, int from, int to, int top, const st
     canvas.text(from + (to - from - canvas.textWidth(text)) / 2, top, text);
 }
 
-void DrawSplitCell(platform::Canvas& canvas, const platform::Rect& box, int framePen,
-                   int linePen) {
+void DrawSplitCell(platform::Canvas& canvas, const platform::Rect& box, int framePen, int linePen) {
     const int middle = box.left + box.width() / 2;
     canvas.rectangle(box, platform::Pen{CellInk, framePen, {}}, NoFill);
     canvas.line({middle, box.top}, {middle, box.bottom}, platform::Pen{CellInk, linePen, {}});

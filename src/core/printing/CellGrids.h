@@ -23,8 +23,7 @@ std::string WeekdayShort(double date);
 void TextCentredIn(platform::Canvas& canvas, int from, int to, int top, const std::string& text);
 
 // A cell's frame with pen `framePen` and the line down its middle with pen `linePen`.
-void DrawSplitCell(platform::Canvas& canvas, const platform::Rect& box, int framePen,
-                   int linePen);
+void DrawSplitCell(platform::Canvas& canvas, const platform::Rect& box, int framePen, int linePen);
 
 // Cell sizes of the month calendar, in 1/300 inch.
 inline constexpr int CalendarCellWidth = 245;

@@ -1,6 +1,5 @@
 #include "PrintRanges.h"
 
-
 #include <charconv>
 #include <cmath>
 

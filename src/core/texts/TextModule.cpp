@@ -121,7 +121,7 @@ int NumberFromFileName(std::string_view fileName) {
     name = name.substr(0, 12);
     const std::size_t examined = std::min<std::size_t>(name.size(), 11);
     std::size_t i = 0;
-    while (i < examined && static_cast<unsigned char>(name[i]) > '9')
+    while (i<examined&& static_cast<unsigned char>(name[i])> '9')
         ++i;
     int number = 0;
     while (i < examined && name[i] >= '0' && name[i] <= '9') {

@@ -4,7 +4,6 @@
 // a recording fake host, so no analysis window needs the main window itself.
 
 #include <QWidget>
-
 #include <functional>
 #include <vector>
 

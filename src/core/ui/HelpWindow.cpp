@@ -43,6 +43,8 @@ void HelpWindow::showContext(int context) {
     activateWindow();
 }
 
-QString HelpWindow::currentPage() const { return QFileInfo(browser_->source().toLocalFile()).fileName(); }
+QString HelpWindow::currentPage() const {
+    return QFileInfo(browser_->source().toLocalFile()).fileName();
+}
 
 } // namespace core::ui

@@ -1,12 +1,11 @@
 // The commands of the main window: databases, persons, partner and group, import, the
 // toolbar toggles, window arrangement, help and the about box.
 
-#include "TF_AboutBox.h"
-#include "TF_Main.h"
 #include "ContextHelp.h"
 #include "MdiBackground.h"
+#include "TF_AboutBox.h"
 #include "TF_Einstellung.h"
-
+#include "TF_Main.h"
 #include "persons/DatabaseErrors.h"
 #include "persons/ui/TF_Auswahl.h"
 #include "persons/ui/TF_DatenNeu.h"
@@ -176,7 +175,8 @@ void TF_Main::openDatabase() {
             OpenDatabaseFile(path.toStdString());
             return;
         }
-        state_.services.dialogs.show(platform::Box::Error, "Datei mit ungültiger Endung ausgewählt!");
+        state_.services.dialogs.show(platform::Box::Error,
+                                     "Datei mit ungültiger Endung ausgewählt!");
     }
 }
 

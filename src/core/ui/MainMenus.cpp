@@ -2,7 +2,6 @@
 // enabling of the commands.
 
 #include "TF_Main.h"
-
 #include "core/CommandTable.h"
 #include "core/Commands.h"
 #include "platform/qt/QtText.h"
@@ -21,13 +20,33 @@ namespace {
 using platform::qt::ToQString;
 
 const QStringList& analysisCommands() {
-    static const QStringList names = {
-        "Hauptanalyse1", "persnlichesJahr1", "persnlicherMonat1", "GuteoderschlechteTageVar11",
-        "Buchstaben1", "Partneranalyse1", "Gruppenanalyse1", "DiePfeile1", "DiePfeilefrPartner1",
-        "KleinesVerfahren1", "GrossesVerfahren1", "Einzel2", "Gruppe2", "Zyklen1", "Einzel1",
-        "Partner2", "Partner1", "Gruppen1", "Auswertungen1", "Testfragen11", "Testfragen21",
-        "Speed_Numero", "Speed_Vedisch", "Speed_Bio", "Speed_Psycho", "SpeedButton4",
-        "SpeedButton6"};
+    static const QStringList names = {"Hauptanalyse1",
+                                      "persnlichesJahr1",
+                                      "persnlicherMonat1",
+                                      "GuteoderschlechteTageVar11",
+                                      "Buchstaben1",
+                                      "Partneranalyse1",
+                                      "Gruppenanalyse1",
+                                      "DiePfeile1",
+                                      "DiePfeilefrPartner1",
+                                      "KleinesVerfahren1",
+                                      "GrossesVerfahren1",
+                                      "Einzel2",
+                                      "Gruppe2",
+                                      "Zyklen1",
+                                      "Einzel1",
+                                      "Partner2",
+                                      "Partner1",
+                                      "Gruppen1",
+                                      "Auswertungen1",
+                                      "Testfragen11",
+                                      "Testfragen21",
+                                      "Speed_Numero",
+                                      "Speed_Vedisch",
+                                      "Speed_Bio",
+                                      "Speed_Psycho",
+                                      "SpeedButton4",
+                                      "SpeedButton6"};
     return names;
 }
 
@@ -103,7 +122,8 @@ void TF_Main::buildMenus() {
             a->setProperty("windowEntry", true);
             a->setCheckable(true);
             a->setChecked(child == mdi_->activeSubWindow());
-            connect(a, &QAction::triggered, this, [this, child] { mdi_->setActiveSubWindow(child); });
+            connect(a, &QAction::triggered, this,
+                    [this, child] { mdi_->setActiveSubWindow(child); });
         }
     });
     // The popup menu of the frame.
@@ -112,13 +132,13 @@ void TF_Main::buildMenus() {
     for (auto [name, caption, target] :
          {std::tuple{"Datenbankffnen1", "Datenbank öffnen", "ffnen2"},
           std::tuple{"Datenauswhlen1", "Datenbank ändern", "Datenndern1"},
-          std::tuple{"Partner3", "Partner", "Partner"}, std::tuple{"Gruppe3", "Gruppe", "Gruppe1"}}) {
+          std::tuple{"Partner3", "Partner", "Partner"},
+          std::tuple{"Gruppe3", "Gruppe", "Gruppe1"}}) {
         QAction* a = popup->addAction(caption);
         a->setObjectName(name);
         commands_[name] = a;
-        connect(a, &QAction::triggered, this, [this, target = QString(target)] {
-            command(target)->trigger();
-        });
+        connect(a, &QAction::triggered, this,
+                [this, target = QString(target)] { command(target)->trigger(); });
     }
     connect(mdi_, &QWidget::customContextMenuRequested, this, [this, popup](const QPoint& pos) {
         command("Datenauswhlen1")->setVisible(state_.currentDatabase != nullptr);

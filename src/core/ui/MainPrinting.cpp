@@ -3,7 +3,6 @@
 
 #include "TF_Main.h"
 #include "TSuperForm.h"
-
 #include "core/printing/PrintJob.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/printing/ui/TF_Drucken.h"
@@ -49,8 +48,7 @@ private:
 
 printing::ui::TF_DruckEinstellung& TF_Main::printSettings() {
     if (!printDialog_)
-        printDialog_ =
-            new printing::ui::TF_DruckEinstellung(state_, state_.services.dialogs, this);
+        printDialog_ = new printing::ui::TF_DruckEinstellung(state_, state_.services.dialogs, this);
     return *printDialog_;
 }
 

@@ -20,9 +20,7 @@ void TF_Main::runFirstActivation() {
     layoutStatusLine();
 
     // The intro stays on screen for a moment: longer while the intro sound plays.
-    const int wait = startupWaitMs_ >= 0
-                         ? startupWaitMs_
-                         : (sound_.introOn() ? 4320 : 1728);
+    const int wait = startupWaitMs_ >= 0 ? startupWaitMs_ : (sound_.introOn() ? 4320 : 1728);
     const qint64 until = startedAtMs_ + wait;
     if (introWindow_)
         introWindow_->raise(); // above the main window that appeared after it

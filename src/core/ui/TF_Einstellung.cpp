@@ -60,7 +60,8 @@ TF_Einstellung::TF_Einstellung(AppState& state, Sound& sound, platform::Dialogs&
     for (const PageInfo& info : Pages)
         captions << info.caption;
     auto* tabs = new widgets::TabRows(captions, TabsPerRow, this);
-    connect(tabs, &widgets::TabRows::tabClicked, this, [this](int index) { setCurrentPage(index); });
+    connect(tabs, &widgets::TabRows::tabClicked, this,
+            [this](int index) { setCurrentPage(index); });
     // A braced list builds the pages in page order.
     QWidget* const built[] = {
         buildBiorhythmusPage(), buildTextformPage(),     buildMultimediaPage(),

@@ -35,8 +35,8 @@ TF_First::TF_First(AppState& state, Actions actions, QWidget* parent)
     // The three commands as buttons exist for the keyboard's sake but stay hidden: the
     // picture's bands are what the user clicks.
     const char* names[] = {"NeueDatenbank", "LetzteDatenbank", "AndereDatenbank"};
-    const char* captions[] = {"Neue Personen-Datenbank erstellen", "Letzte Personen-Datenbank laden",
-                              "Andere Personen-Datenbank laden"};
+    const char* captions[] = {"Neue Personen-Datenbank erstellen",
+                              "Letzte Personen-Datenbank laden", "Andere Personen-Datenbank laden"};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(captions[i], this);
         b->setObjectName(names[i]);
@@ -51,7 +51,9 @@ TF_First::TF_First(AppState& state, Actions actions, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TF_First::~TF_First() { state_.settings.general.first = !dontShowAgain_->isChecked(); }
+TF_First::~TF_First() {
+    state_.settings.general.first = !dontShowAgain_->isChecked();
+}
 
 int TF_First::bandAt(const QPoint& p) {
     for (int i = 0; i < 3; ++i)

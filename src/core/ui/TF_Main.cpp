@@ -3,7 +3,6 @@
 #include "ContextHelp.h"
 #include "MdiBackground.h"
 #include "TSuperForm.h"
-
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/qt/QtProgress.h"
@@ -23,11 +22,15 @@
 #include <cmath>
 
 // The resource initialiser must be called outside any namespace.
-static void initIconResources() { Q_INIT_RESOURCE(icons); }
+static void initIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace core::ui {
 
-void registerIcons() { initIconResources(); }
+void registerIcons() {
+    initIconResources();
+}
 
 QIcon ProgramIcon() {
     registerIcons();
@@ -50,7 +53,6 @@ QLabel* panel(QWidget* parent, const char* name, const char* hint) {
     label->setContentsMargins(4, 0, 4, 0);
     return label;
 }
-
 
 } // namespace
 
@@ -233,7 +235,8 @@ void TF_Main::SaveDatabase() {
         return;
     if (db->FileName().empty()) {
         // A database made by an import has no name yet: ask for one rather than fail.
-        const QString path = chooseFile_("Datenbank speichern unter", "Datenfiles (*.kdf)", {}, true);
+        const QString path =
+            chooseFile_("Datenbank speichern unter", "Datenfiles (*.kdf)", {}, true);
         if (path.isEmpty())
             return;
         db->SetFileName(QString(path.endsWith(".kdf", Qt::CaseInsensitive) ? path : path + ".kdf")
@@ -270,11 +273,11 @@ void TF_Main::readSettings() {
         ini.writeInteger("General", "windowstate", state_.settings.general.windowstate);
         ini.flush();
     } catch (const platform::Error& e) {
-        state_.services.dialogs.show(
-            platform::Box::Error,
-            std::string(e.what()) + "\rDie Einstellungen von KALIDORA 98 können nicht "
-                                    "gespeichert werden. Starten Sie KALIDORA 98 aus einem "
-                                    "Ordner, in dem Sie schreiben dürfen.");
+        state_.services.dialogs.show(platform::Box::Error,
+                                     std::string(e.what()) +
+                                         "\rDie Einstellungen von KALIDORA 98 können nicht "
+                                         "gespeichert werden. Starten Sie KALIDORA 98 aus einem "
+                                         "Ordner, in dem Sie schreiben dürfen.");
         startupFailed_ = true;
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return;

@@ -13,7 +13,9 @@ TSuperForm::TSuperForm(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-TSuperForm::~TSuperForm() { emit closing(this); }
+TSuperForm::~TSuperForm() {
+    emit closing(this);
+}
 
 void TSuperForm::PrintReport(printing::PrintJob& job, const printing::ReportRanges& ranges) {
     const platform::ScopedFlag printing(printing_);

@@ -71,8 +71,8 @@ void DrawScreenPart(platform::Canvas& canvas, const ScreenPart& part,
                     platform::datetime::formatDate(person.BirthDateTime(), dateSeparator));
     }
     if (sources.name || !part.labelsOnlyWhenTicked)
-        DrawNameLines(canvas, NameLines(person.FirstName()), part.square.x - NameGap,
-                      top + NameTop, LetterAdvance, LineHeight);
+        DrawNameLines(canvas, NameLines(person.FirstName()), part.square.x - NameGap, top + NameTop,
+                      LetterAdvance, LineHeight);
     const SquareStyle style = ScreenSquare(part.square);
     DrawDigitSquare(canvas, counts, style);
     if (sources.Any())

@@ -5,9 +5,9 @@
 #include "TF_Hauptanalyse.h"
 #include "TF_Partner.h"
 #include "TF_Partnerpfeile.h"
-#include "TF_Pfeile.h"
 #include "TF_PersJahr.h"
 #include "TF_PersMonat.h"
+#include "TF_Pfeile.h"
 #include "TF_Pythagoras.h"
 #include "TF_TageVar.h"
 #include "TF_Vedisch.h"
@@ -76,8 +76,7 @@ void OpenGruppenanalyse(core::ui::AnalysisHost& host) {
 void OpenPartneranalyse(core::ui::AnalysisHost& host) {
     host.CloseChildrenOfClass(TF_Partner::staticMetaObject.className());
     auto* window = new TF_Partner(host);
-    window->SetVedicOpener(
-        [&host](const persons::TPerson& person) { OpenVedisch(host, person); });
+    window->SetVedicOpener([&host](const persons::TPerson& person) { OpenVedisch(host, person); });
     host.AddChild(window);
 }
 

@@ -157,7 +157,8 @@ void PeriodForm::CellClick(int index) {
 }
 
 void PeriodForm::showCell(int index) {
-    const std::string value = cells_[static_cast<std::size_t>(index)]->label()->text().toStdString();
+    const std::string value =
+        cells_[static_cast<std::size_t>(index)]->label()->text().toStdString();
     // The same number again: square and text stay as they are.
     if (value == shownValue_)
         return;

@@ -189,7 +189,8 @@ void TF_GruppenNumero::prepareGrid(QTableWidget* grid) {
     grid->setRowCount(size);
     grid->setColumnCount(size);
     for (int i = 1; i < size; ++i) {
-        const std::string sign = persons::TrimmedShortSign(*members_[static_cast<std::size_t>(i - 1)]);
+        const std::string sign =
+            persons::TrimmedShortSign(*members_[static_cast<std::size_t>(i - 1)]);
         SetCell(grid, 0, i, sign);
         SetCell(grid, i, 0, sign);
         for (QTableWidgetItem* item : {grid->item(0, i), grid->item(i, 0)}) {

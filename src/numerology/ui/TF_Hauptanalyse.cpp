@@ -1,7 +1,7 @@
 #include "TF_Hauptanalyse.h"
 
-#include "NumerologyWindows.h"
 #include "MainNumberBoxes.h"
+#include "NumerologyWindows.h"
 #include "TF_Haupttext.h"
 #include "VedicSquareBox.h"
 #include "core/Settings.h"
@@ -157,7 +157,8 @@ const std::string& TF_Hauptanalyse::ReportText() const {
 void TF_Hauptanalyse::zeigeTexte() {
     const platform::BusyCursor busy(host_.Services().progress);
     numerology_->SetSectionSwitches(ticks());
-    SetMainAnalysisSquare(vedic_, *numerology_, host_.CurrentSettings().einstellungen.vedisch_vorwaerts);
+    SetMainAnalysisSquare(vedic_, *numerology_,
+                          host_.CurrentSettings().einstellungen.vedisch_vorwaerts);
     paintBox_->update();
     ComposeMainAnalysis(*numerology_, headingStyle());
     for (QWidget* child : host_.Children())
@@ -168,8 +169,8 @@ void TF_Hauptanalyse::zeigeTexte() {
 void TF_Hauptanalyse::AnzeigenClick() {
     if (NumberString().empty())
         host_.Services().dialogs.show(platform::Box::Warning,
-                                     "Sie haben keine Auswertung ausgewählt.\rWählen Sie eine "
-                                     "aus, ansonsten Sie keine\rAuswertungstexte sehen werden.");
+                                      "Sie haben keine Auswertung ausgewählt.\rWählen Sie eine "
+                                      "aus, ansonsten Sie keine\rAuswertungstexte sehen werden.");
     auto* window = new TF_Haupttext(host_);
     host_.AddChild(window);
     ComposeMainAnalysis(*numerology_, headingStyle());

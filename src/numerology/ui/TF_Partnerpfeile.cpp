@@ -52,8 +52,8 @@ TF_Partnerpfeile::TF_Partnerpfeile(core::ui::AnalysisHost& host, QWidget* parent
     setFixedSize(FormWidth, FormHeight);
     for (Side& side : sides_) {
         side.numerology = std::make_unique<TNumerologie>(settings, host_.Services());
-        side.analysis = std::make_unique<ArrowAnalysis>(*side.numerology, settings,
-                                                        host_.Services().files);
+        side.analysis =
+            std::make_unique<ArrowAnalysis>(*side.numerology, settings, host_.Services().files);
     }
     buildControls();
     texts_->setJustified(settings.einstellungen.memoalignment);

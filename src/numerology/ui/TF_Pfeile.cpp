@@ -41,9 +41,10 @@ TF_Pfeile::TF_Pfeile(core::ui::AnalysisHost& host, QWidget* parent)
     texts_->setJustified(host_.CurrentSettings().einstellungen.memoalignment);
     if (const persons::TPerson* person = host_.CurrentPerson()) {
         numerology_->SetPerson(*person);
-        name_->setText(ToQString(person->FullName() + ", " +
-                                 platform::datetime::formatDate(
-                                     person->BirthDateTime(), host_.CurrentSettings().dateSeparator)));
+        name_->setText(
+            ToQString(person->FullName() + ", " +
+                      platform::datetime::formatDate(person->BirthDateTime(),
+                                                     host_.CurrentSettings().dateSeparator)));
         name_->adjustSize();
         name_->move((FormWidth - name_->width()) / 2, name_->y());
     }
@@ -121,7 +122,8 @@ void TF_Pfeile::Refresh() {
         analysis_->ArrowSquare(counts_, nullptr, ScreenSquare(PersonPart.square), y, true, true);
         texts_->setComposedText(analysis_->ArrowTexts(true, true));
         arrowList_->setPlainText(ToQString(analysis_->ArrowList(sources.name, sources.birthDate)));
-        countLines_->setPlainText(ToQString(analysis_->CountLines(sources.name, sources.birthDate)));
+        countLines_->setPlainText(
+            ToQString(analysis_->CountLines(sources.name, sources.birthDate)));
     } else {
         texts_->setComposedText("");
         arrowList_->clear();

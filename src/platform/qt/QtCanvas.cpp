@@ -1,6 +1,6 @@
 #include "QtCanvas.h"
-#include "QtText.h"
 
+#include "QtText.h"
 #include "platform/Errors.h"
 
 #include <QFontMetricsF>

@@ -41,7 +41,7 @@ int QtDialogs::confirm(const std::string& text, const std::vector<std::string>& 
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         // The last button answers Escape and closing the box; the first is the default.
         auto role = i + 1 == buttons.size() && buttons.size() > 1 ? QMessageBox::RejectRole
-                                                                   : QMessageBox::AcceptRole;
+                                                                  : QMessageBox::AcceptRole;
         QPushButton* b = box.addButton(QString::fromStdString(buttons[i]), role);
         added.push_back(b);
         if (i == 0)

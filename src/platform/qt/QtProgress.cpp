@@ -22,7 +22,9 @@ void QtProgress::attach(QLabel* status, QProgressBar* gauge, QLabel* percentText
     percentText_ = percentText;
 }
 
-bool QtProgress::gaugeShown() const { return gauge_ && !gauge_->isHidden(); }
+bool QtProgress::gaugeShown() const {
+    return gauge_ && !gauge_->isHidden();
+}
 
 void QtProgress::setStatus(const std::string& text) {
     if (status_)
@@ -31,8 +33,9 @@ void QtProgress::setStatus(const std::string& text) {
 
 void QtProgress::setProgress(double fraction) {
     if (gaugeShown()) {
-        const int position = gauge_->minimum() +
-                             static_cast<int>(std::lround(fraction * (gauge_->maximum() - gauge_->minimum())));
+        const int position =
+            gauge_->minimum() +
+            static_cast<int>(std::lround(fraction * (gauge_->maximum() - gauge_->minimum())));
         if (position != gauge_->value()) // repaint only when the gauge moves
             gauge_->setValue(position);
     } else if (percentText_) {
@@ -61,6 +64,8 @@ void QtProgress::busy(bool on) {
     }
 }
 
-void QtProgress::processEvents() { QCoreApplication::processEvents(); }
+void QtProgress::processEvents() {
+    QCoreApplication::processEvents();
+}
 
 } // namespace platform::qt

@@ -2,7 +2,6 @@
 // Text across the border between the model (UTF-8 std::string) and Qt (QString).
 
 #include <QString>
-
 #include <string>
 #include <string_view>
 

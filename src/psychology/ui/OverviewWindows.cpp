@@ -1,8 +1,8 @@
 #include "OverviewWindows.h"
 
 #include "TF_TestFragen1.h"
-#include "TestSessionUi.h"
 #include "TF_TestFragen2.h"
+#include "TestSessionUi.h"
 #include "core/ui/AnalysisHost.h"
 #include "psychology/EvaluationPrint.h"
 #include "psychology/TestFiles.h"

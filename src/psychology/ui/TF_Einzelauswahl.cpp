@@ -1,6 +1,6 @@
 #include "TF_Einzelauswahl.h"
-#include "TestSessionUi.h"
 
+#include "TestSessionUi.h"
 #include "core/CommandTable.h"
 #include "platform/qt/QtText.h"
 

@@ -25,8 +25,8 @@ QTableWidgetItem* Cell(const QString& text) {
 
 } // namespace
 
-TF_Gesamtauswertung::TF_Gesamtauswertung(core::ui::AnalysisHost& host,
-                                         std::vector<TQATest*> tests, QWidget* parent)
+TF_Gesamtauswertung::TF_Gesamtauswertung(core::ui::AnalysisHost& host, std::vector<TQATest*> tests,
+                                         QWidget* parent)
     : TSuperForm(parent), host_(host), tests_(std::move(tests)) {
     setObjectName("F_Gesamtauswertung");
     setWindowTitle("Gesamtauswertung");

@@ -1,6 +1,6 @@
 #include "TF_PersQuot.h"
-#include "EvaluationWindows.h"
 
+#include "EvaluationWindows.h"
 #include "core/Settings.h"
 #include "core/printing/PrintJob.h"
 #include "core/printing/PrintRanges.h"
@@ -46,8 +46,8 @@ private:
 
 } // namespace
 
-TF_PersQuot::TF_PersQuot(core::ui::AnalysisHost& host, TestSet& tests,
-                         std::function<void()> closed, QWidget* parent)
+TF_PersQuot::TF_PersQuot(core::ui::AnalysisHost& host, TestSet& tests, std::function<void()> closed,
+                         QWidget* parent)
     : TSuperForm(parent), host_(host), tests_(tests) {
     setObjectName("F_PersQuot");
     setWindowTitle("Charakter-Index");
@@ -67,8 +67,8 @@ TF_PersQuot::~TF_PersQuot() {
 }
 
 void TF_PersQuot::buildControls() {
-    static const char* const labels[5] = {"Kategorie 1:", "Kategorie 2:", "Kategorie 3:",
-                                          "Kategorie 4:", "Charakter-Index"};
+    static const char* const labels[5] = {
+        "Kategorie 1:", "Kategorie 2:", "Kategorie 3:", "Kategorie 4:", "Charakter-Index"};
     static const char* const names[5] = {"k1", "k2", "k3", "k4", "pq"};
     for (int i = 0; i < 5; ++i) {
         // Four counters in two columns, the index below them.

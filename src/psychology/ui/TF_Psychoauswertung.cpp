@@ -1,6 +1,6 @@
 #include "TF_Psychoauswertung.h"
-#include "EvaluationWindows.h"
 
+#include "EvaluationWindows.h"
 #include "core/Settings.h"
 #include "core/printing/PrintRanges.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
@@ -16,7 +16,6 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
-
 #include <algorithm>
 
 namespace psychology::ui {

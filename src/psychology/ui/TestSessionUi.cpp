@@ -2,7 +2,6 @@
 
 #include "TF_Psychotest.h"
 #include "TestRun.h"
-
 #include "core/ui/AnalysisHost.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"

@@ -114,9 +114,8 @@ TEST(PrintRanges, PrintModesOfferTheirPages) {
         std::vector<int> allowed;
     };
     const Case cases[] = {
-        {AllgemeinPage, {0, 1, 2}},    {BiotagePage, {0, 1, 2, 3, 9}},
-        {MonatePage, {0, 1, 2, 4}},    {TagePage, {0, 1, 2, 5, 9}},
-        {PsychologiePage, {0, 1, 2, 7}}, {JahrPage, {0, 1, 2, 8}},
+        {AllgemeinPage, {0, 1, 2}},  {BiotagePage, {0, 1, 2, 3, 9}},  {MonatePage, {0, 1, 2, 4}},
+        {TagePage, {0, 1, 2, 5, 9}}, {PsychologiePage, {0, 1, 2, 7}}, {JahrPage, {0, 1, 2, 8}},
         {TabellePage, {0, 1, 2, 9}},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,7 @@
 #include "core/texts/DataFiles.h"
 
-#include "core/texts/TFileCrypt.h"
-
 #include "TestKey.h"
+#include "core/texts/TFileCrypt.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "MainWindowHarness.h"
 #include "ModalHelper.h"
+#include "PsychoFixture.h"
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "biorhythm/ui/BioWindows.h"
@@ -13,7 +14,6 @@
 #include "numerology/ui/NumerologyWindows.h"
 #include "persons/ui/TF_DatenNeu.h"
 #include "platform/DateTime.h"
-#include "PsychoFixture.h"
 #include "psychology/TestSession.h"
 #include "psychology/ui/OverviewWindows.h"
 #include "psychology/ui/SingleTestWindows.h"
@@ -173,11 +173,9 @@ TEST(HelpPages, EveryHelpContextOfAWindowOrDialogHasAPageInTheContents) {
         {"DruckerSetup1", Opens::Modal, 8}, {"ber1", Opens::Modal, 222},
         {"Inhalt1", Opens::Window, 216},    {"Hauptanalyse1", Opens::Child, 21},
         {"Zyklen1", Opens::Child, 44},      {"Einzel1", Opens::Child, 46},
-        {"Partner2", Opens::Child, 47},
-        {"Auswertungen1", Opens::Child, 51},
-        {"Partner1", Opens::Child, 49},
-        {"Testfragen11", Opens::Child, 53}, {"Testfragen21", Opens::Child, 58},
-        {"SpeedButton6", Opens::Child, 103},
+        {"Partner2", Opens::Child, 47},     {"Auswertungen1", Opens::Child, 51},
+        {"Partner1", Opens::Child, 49},     {"Testfragen11", Opens::Child, 53},
+        {"Testfragen21", Opens::Child, 58}, {"SpeedButton6", Opens::Child, 103},
     };
     std::set<int> contexts;
     for (const Row& row : rows) {

@@ -1,21 +1,20 @@
-#include "core/ui/TF_Main.h"
-#include "core/ui/TSuperForm.h"
-#include "platform/IniFile.h"
-#include "platform/qt/QtProgress.h"
-
 #include "Fakes.h"
 #include "KdfBytes.h"
 #include "ModalHelper.h"
 #include "TempDir.h"
 #include "WindowShots.h"
+#include "core/ui/TF_Main.h"
+#include "core/ui/TSuperForm.h"
+#include "platform/IniFile.h"
+#include "platform/qt/QtProgress.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <deque>
@@ -94,16 +93,23 @@ TEST_F(MainWindow, EveryCommandExistsWithCaptionShortcutAndHelpContext) {
         int help;
     };
     const Case cases[] = {
-        {"Neu2", "&Neu", "", 2},           {"ffnen2", "Ö&ffnen...", "F2", 3},
-        {"Datenndern1", "&Aendern", "F4", 5}, {"Partner", "&Partner...", "F5", 6},
-        {"Gruppe1", "&Gruppe...", "F6", 7}, {"DruckerSetup1", "Drucker &Einstellung", "Ctrl+E", 8},
-        {"Drucken1", "&Drucken...", "Ctrl+D", 8}, {"Importieren1", "&Importieren...", "Ctrl+I", 9},
-        {"Beenden2", "&Beenden", "Ctrl+X", 1}, {"Hauptanalyse1", "&Hauptanalyse", "", 21},
+        {"Neu2", "&Neu", "", 2},
+        {"ffnen2", "Ö&ffnen...", "F2", 3},
+        {"Datenndern1", "&Aendern", "F4", 5},
+        {"Partner", "&Partner...", "F5", 6},
+        {"Gruppe1", "&Gruppe...", "F6", 7},
+        {"DruckerSetup1", "Drucker &Einstellung", "Ctrl+E", 8},
+        {"Drucken1", "&Drucken...", "Ctrl+D", 8},
+        {"Importieren1", "&Importieren...", "Ctrl+I", 9},
+        {"Beenden2", "&Beenden", "Ctrl+X", 1},
+        {"Hauptanalyse1", "&Hauptanalyse", "", 21},
         {"KleinesVerfahren1", "Das Göttliche Dreieck (&Kleines Verfahren)", "", 38},
-        {"Einzel1", "&Einzel", "", 46},      {"Gruppen1", "Gruppen", "", 50},
+        {"Einzel1", "&Einzel", "", 46},
+        {"Gruppen1", "Gruppen", "", 50},
         {"Testfragen21", "Persönlichkeitstest &2", "", 58},
         {"PartnerschaftundLiebe1", "Partnerschaft und &Liebe", "", 103},
-        {"Symboleanordnen1", "Symbole anordnen", "", 201}, {"Statusbar1", "Statusbar", "", 205},
+        {"Symboleanordnen1", "Symbole anordnen", "", 201},
+        {"Statusbar1", "Statusbar", "", 205},
         {"ber1", "&Über ...", "", 222},
     };
     for (const Case& c : cases) {
@@ -118,18 +124,18 @@ TEST_F(MainWindow, EveryCommandExistsWithCaptionShortcutAndHelpContext) {
         if (!a->isSeparator())
             toolbar << a->objectName();
     EXPECT_EQ(toolbar, (QStringList{"Speed_Oeffnen", "SpeedButton1", "SpeedButton2", "SpeedButton3",
-                                    "Speed_Aendern", "Speed_Drucken", "Speed_Numero", "Speed_Vedisch",
-                                    "Speed_Bio", "Speed_Psycho", "SpeedButton4", "SpeedButton6",
-                                    "Speed_Text", "Speed_Ausrichtung", "Speed_Form",
+                                    "Speed_Aendern", "Speed_Drucken", "Speed_Numero",
+                                    "Speed_Vedisch", "Speed_Bio", "Speed_Psycho", "SpeedButton4",
+                                    "SpeedButton6", "Speed_Text", "Speed_Ausrichtung", "Speed_Form",
                                     "Speed_NumMethode", "Speed_Sound", "Speed_Beenden"}));
     EXPECT_NE(window->findChild<QToolButton*>("Speed_Oeffnen"), nullptr);
 }
 
 TEST_F(MainWindow, WithoutADatabaseOnlyFileWindowOptionAndHelpCommandsWork) {
     auto window = makeWindow();
-    for (const char* off : {"Datenndern1", "Importieren1", "Partner", "Gruppe1", "Drucken1",
-                            "Numerologie1", "Biorhythmus1", "Psychologie1", "SpeedButton1",
-                            "Speed_Numero", "Speed_Aendern"})
+    for (const char* off :
+         {"Datenndern1", "Importieren1", "Partner", "Gruppe1", "Drucken1", "Numerologie1",
+          "Biorhythmus1", "Psychologie1", "SpeedButton1", "Speed_Numero", "Speed_Aendern"})
         EXPECT_FALSE(window->command(off)->isEnabled()) << off;
     for (const char* on : {"Neu2", "ffnen2", "Beenden2", "Fenster1", "Darstellung1", "Inhalt1",
                            "ber1", "Speed_Oeffnen", "Speed_Beenden"})
@@ -147,7 +153,8 @@ TEST_F(MainWindow, OpeningRefusesOtherExtensionsAndShowsTheEditor) {
         static_cast<QDialog*>(editor)->reject();
     });
     window->command("ffnen2")->trigger();
-    EXPECT_EQ(fake.dialogs.texts(), std::vector<std::string>{"Datei mit ungültiger Endung ausgewählt!"});
+    EXPECT_EQ(fake.dialogs.texts(),
+              std::vector<std::string>{"Datei mit ungültiger Endung ausgewählt!"});
     EXPECT_TRUE(editorShown);
     ASSERT_TRUE(state.currentDatabase);
     EXPECT_EQ(state.currentDatabase->Count(), 2);
@@ -156,7 +163,8 @@ TEST_F(MainWindow, OpeningRefusesOtherExtensionsAndShowsTheEditor) {
     EXPECT_TRUE(window->command("Partner")->isEnabled());
     EXPECT_FALSE(window->command("Numerologie1")->isEnabled()); // no person chosen yet
     // The recent database appears at the end of the file menu.
-    EXPECT_EQ(window->findChild<QAction*>("History0")->text(), "&1 " + QString::fromStdString(path));
+    EXPECT_EQ(window->findChild<QAction*>("History0")->text(),
+              "&1 " + QString::fromStdString(path));
 }
 
 TEST_F(MainWindow, ANewDatabaseMustNotOverwriteAnExistingFile) {
@@ -264,8 +272,9 @@ TEST_F(MainWindow, ADatabaseThatAnotherProgramWritesOpensReadOnlyWhenAsked) {
     ASSERT_EQ(fake.dialogs.shown.size(), 1u);
     const std::string question = fake.dialogs.shown[0].text;
     EXPECT_EQ(question.substr(0, question.find(" (Prozess")),
-              "Die Datenbank " + path + " ist bereits in einem anderen Programm zum Schreiben "
-                                        "geöffnet");
+              "Die Datenbank " + path +
+                  " ist bereits in einem anderen Programm zum Schreiben "
+                  "geöffnet");
     EXPECT_EQ(question.substr(question.find(").\r")),
               ").\rSie können sie schreibgeschützt öffnen; Änderungen daran werden dann nicht "
               "gespeichert.");
@@ -280,7 +289,7 @@ TEST_F(MainWindow, ADatabaseThatAnotherProgramWritesOpensReadOnlyWhenAsked) {
     EXPECT_EQ(state.currentDatabase->Count(), 2);
     window->command("Importieren1")->trigger();
     EXPECT_EQ(fake.dialogs.texts().back(), "Die Datenbank ist schreibgeschützt.\r"
-                                            "Es können keine Daten importiert werden.");
+                                           "Es können keine Daten importiert werden.");
     // Once the other program has closed it, it opens for writing without a question.
     const std::size_t boxes = fake.dialogs.shown.size();
     other.SetFileName("");
@@ -350,7 +359,7 @@ TEST_F(MainWindow, TheFirstStartScreenStaysUntilADatabaseWithAPersonIsOpen) {
     whenModalShown([&](QWidget* first) {
         shown = first->objectName() == "TF_First";
         saveWindowShot(*first, "TF_First");
-        static_cast<QDialog*>(first)->reject(); // refused: no database yet
+        static_cast<QDialog*>(first)->reject();                        // refused: no database yet
         QMetaObject::invokeMethod(first, "chooseBand", Q_ARG(int, 1)); // no history yet
         state.currentDatabase = std::make_unique<persons::TDatenbank>(fake.services);
         state.currentDatabase->AddPerson(persons::TPerson("A", "B", 1.5, "ABB", 1));
@@ -369,10 +378,11 @@ TEST_F(MainWindow, TheFirstStartScreenStaysUntilADatabaseWithAPersonIsOpen) {
 TEST_F(MainWindow, AMissingIntroSoundIsReportedOnce) {
     dir.write("KALIDORA.INI", "[General]\r\nfirst=0\r\n");
     core::ui::TF_Main window(state, progress);
-    EXPECT_EQ(fake.dialogs.texts(),
-              std::vector<std::string>{"Die Datei INTRO.WAV wurde nicht gefunden!\rInstallieren Sie "
-                                       "KALIDORA 98 erneut oder Sie werden\rkein Sound zur "
-                                       "Verfügung haben."});
+    EXPECT_EQ(
+        fake.dialogs.texts(),
+        std::vector<std::string>{"Die Datei INTRO.WAV wurde nicht gefunden!\rInstallieren Sie "
+                                 "KALIDORA 98 erneut oder Sie werden\rkein Sound zur "
+                                 "Verfügung haben."});
 }
 
 TEST_F(MainWindow, EndsWhenTheSettingsCannotBeWritten) {

@@ -93,7 +93,8 @@ TEST_F(ArrowWindows, ShowsTheListsAndTextsAndTheBoxesChooseTheSources) {
 
     window->findChild<QCheckBox*>("CheckBox1")->setChecked(false);
     EXPECT_EQ(plain(*window, "Memo2"), "Pfeile: 8; ");
-    EXPECT_EQ(plain(*window, "Memo3"), "zweimal die 1\neinmal die 6\neinmal die 7\nzweimal die 9\n");
+    EXPECT_EQ(plain(*window, "Memo3"),
+              "zweimal die 1\neinmal die 6\neinmal die 7\nzweimal die 9\n");
     EXPECT_TRUE(plain(*window, "Memo1").contains("Pfeil 8:"));
     saveWindowShot(*window, "Pfeile-Geburtstag");
 

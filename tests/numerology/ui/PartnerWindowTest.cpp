@@ -242,10 +242,9 @@ TEST_F(PartnerWindow, TheCommandAsksForAPartnerFirstAndKeepsOneWindow) {
     // The window the command opened shows the partner's Vedic square on a double click.
     DoubleClick(host.ChildrenOf<TF_Partner>()[0]->findChild<QWidget*>("PaintBox2"));
     ASSERT_EQ(host.ChildrenOf<numerology::ui::TF_Vedisch>().size(), 1u);
-    EXPECT_EQ(host.ChildrenOf<numerology::ui::TF_Vedisch>()[0]
-                  ->findChild<QLineEdit*>("Edit1")
-                  ->text(),
-              "Anna Müller");
+    EXPECT_EQ(
+        host.ChildrenOf<numerology::ui::TF_Vedisch>()[0]->findChild<QLineEdit*>("Edit1")->text(),
+        "Anna Müller");
 
     // The help page of both windows is in the built help and in its contents.
     const std::filesystem::path help = std::filesystem::path(KD_PROGRAM_DIR) / "dat/help";

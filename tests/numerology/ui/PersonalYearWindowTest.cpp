@@ -12,11 +12,11 @@
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/TF_Main.h"
 #include "numerology/Numbers.h"
-#include "persons/TDatenbank.h"
 #include "numerology/TNumerologie.h"
 #include "numerology/ui/NumerologyWindows.h"
 #include "numerology/ui/TF_PersJahr.h"
 #include "numerology/ui/TF_PersMonat.h"
+#include "persons/TDatenbank.h"
 #include "platform/DateTime.h"
 
 #include <QAction>
@@ -49,8 +49,9 @@ void click(QWidget* widget) {
 class PersonalWindows : public AnalysisWindowFixture {
 protected:
     void SetUp() override {
-        state.currentPerson = persons::TPerson(
-            "Eva", "Sommer", platform::datetime::encodeDate(1970, 5, 14), "ESO", persons::SexFemale);
+        state.currentPerson =
+            persons::TPerson("Eva", "Sommer", platform::datetime::encodeDate(1970, 5, 14), "ESO",
+                             persons::SexFemale);
         // A long text for every value a year or a month can have, titled by its compound.
         std::string body;
         for (int line = 0; line < 60; ++line)
@@ -101,8 +102,9 @@ TEST_F(PersonalWindows, TheYearWindowShowsACycleAndTheTextOfTheClickedYear) {
     EXPECT_EQ(window.SelectedCell(), 0);
     EXPECT_EQ(window.ShownValue(), text(window, "Wert1"));
     num.PersonalYear(14, 5, 1970);
-    EXPECT_NE(memoText(window).find("Schwingung " + std::to_string(num.PersonalYearValue().compound)),
-              std::string::npos);
+    EXPECT_NE(
+        memoText(window).find("Schwingung " + std::to_string(num.PersonalYearValue().compound)),
+        std::string::npos);
 
     // A click on the fifth value shows the square and text of 1974.
     click(window.findChild<QLabel*>("Wert5"));
@@ -110,8 +112,9 @@ TEST_F(PersonalWindows, TheYearWindowShowsACycleAndTheTextOfTheClickedYear) {
     EXPECT_EQ(window.SelectedCell(), 4);
     EXPECT_EQ(window.ShownValue(), num.PersonalYearText());
     EXPECT_EQ(window.Vedic().Number(), digitsOf(num.PersonalYearText()));
-    EXPECT_NE(memoText(window).find("Schwingung " + std::to_string(num.PersonalYearValue().compound)),
-              std::string::npos);
+    EXPECT_NE(
+        memoText(window).find("Schwingung " + std::to_string(num.PersonalYearValue().compound)),
+        std::string::npos);
     saveWindowShot(window, "pers-jahr");
 
     // The same value again changes nothing: the text keeps its place.

@@ -2,6 +2,8 @@
 // its fields, texts and printout, the evaluation of one test with its grid, the overall
 // evaluation of Persönlichkeitstest 1, and a page of every printout as a picture.
 
+#include "psychology/ui/EvaluationWindows.h"
+
 #include "AnalysisWindowFixture.h"
 #include "PdfFiles.h"
 #include "PdfPictures.h"
@@ -13,7 +15,6 @@
 #include "platform/DateTime.h"
 #include "psychology/EvaluationPrint.h"
 #include "psychology/TestClasses.h"
-#include "psychology/ui/EvaluationWindows.h"
 #include "psychology/ui/TF_Gesamtauswertung.h"
 #include "psychology/ui/TF_PersQuot.h"
 #include "psychology/ui/TF_Psychoauswertung.h"
@@ -35,9 +36,8 @@ struct EvaluationWindows : AnalysisWindowFixture {
     void SetUp() override {
         kdtest::InstallPsychoFixtures(dir);
         kdtest::InstallTest2Copies(dir);
-        state.currentPerson = persons::TPerson("Anna", "Berg",
-                                               platform::datetime::encodeDate(1970, 4, 12), "ABE",
-                                               persons::SexFemale);
+        state.currentPerson = persons::TPerson(
+            "Anna", "Berg", platform::datetime::encodeDate(1970, 4, 12), "ABE", persons::SexFemale);
         state.settings.einstellungen.titelblatt = false;
     }
 
@@ -112,9 +112,8 @@ TEST_F(EvaluationWindows, TestEvaluationListsResultsAndPrints) {
     EXPECT_GE(window->height(), 256);
     window->resize(450, 450);
     saveWindowShot(*window, "TF_Psychoauswertung");
-    EXPECT_EQ(PrintToPdf(*static_cast<ui::TF_Psychoauswertung*>(window.data()),
-                         "Testauswertung-pdf"),
-              1);
+    EXPECT_EQ(
+        PrintToPdf(*static_cast<ui::TF_Psychoauswertung*>(window.data()), "Testauswertung-pdf"), 1);
     window->close();
 }
 
@@ -128,9 +127,9 @@ TEST_F(EvaluationWindows, OverallEvaluationAveragesTheResultsInTheTotal) {
     EXPECT_EQ(grid->item(2, 0)->text(), "Gesamtdurchschnitt");
     EXPECT_EQ(grid->item(2, 2)->text(), "100");
     saveWindowShot(*window, "TF_Gesamtauswertung");
-    EXPECT_EQ(PrintToPdf(*static_cast<ui::TF_Gesamtauswertung*>(window.data()),
-                         "Gesamtauswertung-pdf"),
-              1);
+    EXPECT_EQ(
+        PrintToPdf(*static_cast<ui::TF_Gesamtauswertung*>(window.data()), "Gesamtauswertung-pdf"),
+        1);
     window->close();
 }
 

@@ -197,7 +197,7 @@ TEST_F(SingleTestWindowTest, AnotherPersonEndsTheOpenRunWithoutAskingAndResetsIt
     flushDeletes();
     EXPECT_TRUE(ui::OpenRuns(host).empty());
     EXPECT_EQ(services.dialogs.shown.size(), shownBefore); // no question asked
-    EXPECT_EQ(list(w, "ListBox1")->count(), 5);              // abandoned: back to available
+    EXPECT_EQ(list(w, "ListBox1")->count(), 5);            // abandoned: back to available
     for (int i = 0; i < static_cast<int>(session.Tests().Size()); ++i)
         EXPECT_EQ(session.Tests().At(static_cast<std::size_t>(i)).AnsweredCount(), 0);
 }

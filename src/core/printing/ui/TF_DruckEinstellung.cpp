@@ -386,10 +386,9 @@ void TF_DruckEinstellung::defaultPrinterProperties(QPrinter& printer) {
 bool TF_DruckEinstellung::prepareOutputFile() {
     if (!printsToPdf())
         return true;
-    const QString proposed =
-        lastPdfFile_.isEmpty()
-            ? widgets::StartFolder(state_.databaseFileName()) + "/KALIDORA.pdf"
-            : lastPdfFile_;
+    const QString proposed = lastPdfFile_.isEmpty()
+                                 ? widgets::StartFolder(state_.databaseFileName()) + "/KALIDORA.pdf"
+                                 : lastPdfFile_;
     QString chosen = chooseOutputFile(proposed);
     if (chosen.isEmpty())
         return false;

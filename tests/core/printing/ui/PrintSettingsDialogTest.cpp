@@ -8,8 +8,8 @@
 #include "WindowShots.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/printing/ui/TF_RegisterWechsel.h"
-#include "widgets/TabRows.h"
 #include "widgets/DateEdit.h"
+#include "widgets/TabRows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -267,8 +267,8 @@ TEST_F(PrintSettingsDialog, EachPrintModeOffersItsPages) {
     };
     using namespace printing;
     const Case cases[] = {
-        {AllgemeinPage, {0, 1, 2}},       {BiotagePage, {0, 1, 2, 3, 9}},
-        {MonatePage, {0, 1, 2, 4}},       {TagePage, {0, 1, 2, 5, 9}},
+        {AllgemeinPage, {0, 1, 2}},         {BiotagePage, {0, 1, 2, 3, 9}},
+        {MonatePage, {0, 1, 2, 4}},         {TagePage, {0, 1, 2, 5, 9}},
         {PartneranalysePage, {0, 1, 2, 6}}, {PsychologiePage, {0, 1, 2, 7}},
         {JahrPage, {0, 1, 2, 8}},
     };

@@ -19,11 +19,11 @@ const fs::path SourceDir = KD_DATA_SOURCE_DIR;
 
 // Folder (relative to data/) → fewest words a body of that folder has.
 const std::map<std::string, int> MinimumWords{
-    {"astrolog", 100}, {"auesperz", 100}, {"berufsza", 150}, {"bio", 100},
-    {"buchstab", 60},  {"farmusi", 150},  {"gesheil", 150},  {"gutschl", 80},
-    {"jahrmon", 150},  {"lebensau", 150}, {"machtzah", 150}, {"partner", 120},
-    {"persoenl", 90},  {"pythagor", 60},  {"schicksa", 100}, {"seelenza", 100}, {"tarot", 100},
-    {"temporae", 110}, {"temporae/temtarot", 80},
+    {"astrolog", 100}, {"auesperz", 100}, {"berufsza", 150},         {"bio", 100},
+    {"buchstab", 60},  {"farmusi", 150},  {"gesheil", 150},          {"gutschl", 80},
+    {"jahrmon", 150},  {"lebensau", 150}, {"machtzah", 150},         {"partner", 120},
+    {"persoenl", 90},  {"pythagor", 60},  {"schicksa", 100},         {"seelenza", 100},
+    {"tarot", 100},    {"temporae", 110}, {"temporae/temtarot", 80},
 };
 // Every evaluation text of a psychological test, below psycho/, has at least this many
 // words; a test's question file (named like its definition file) is a list, not a text.
@@ -93,8 +93,7 @@ TEST(TextRules, EveryTextFolderKeepsItsFormsItsBodiesAndItsLength) {
             for (const auto& entry : fs::directory_iterator(SourceDir / folder / form)) {
                 if (entry.path().extension() != ".txt")
                     continue;
-                const std::string name = std::string(form) + "/" +
-                                         entry.path().filename().string();
+                const std::string name = std::string(form) + "/" + entry.path().filename().string();
                 const std::string body = Body(Read(entry.path()));
                 if (!IsQuestionFile(entry.path())) {
                     EXPECT_GE(Words(body), minimum) << name;
