@@ -17,7 +17,8 @@ dir=${KD_FUZZ_BUILD:-$KD_ROOT/build-fuzz}
 # Corpora, findings and logs; KD_FUZZ_WORK keeps a long run apart from the short ones.
 work=${KD_FUZZ_WORK:-$dir}
 
-kd_install_packages
+# clang with its sanitizer and libFuzzer runtimes, beyond what the normal build needs.
+kd_install_packages clang libclang-rt-14-dev
 if [ ! -f "$dir/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S "$KD_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKD_FUZZ=ON -DKD_BUILD_UI=OFF -DKD_BUILD_TESTS=OFF -DKD_BUILD_BENCH=OFF \

@@ -1,24 +1,26 @@
 #!/usr/bin/env bash
-# Installs what the build needs from Debian's packages (only what is missing) and
-# configures the build folder. Sourced by run.sh and test.sh.
+# Installs what the build and the tests need from Debian's packages (only what is missing)
+# and configures the build folder. Sourced by run.sh, test.sh and fuzz/run.sh.
 set -euo pipefail
 
-KD_PACKAGES=(g++ cmake ninja-build git pkg-config
+KD_PACKAGES=(g++ cmake ninja-build git pkg-config clang-format
              qt6-base-dev qt6-svg-dev qt6-multimedia-dev gstreamer1.0-plugins-good
-             libgtest-dev libbenchmark-dev fonts-liberation2 qt6-translations-l10n
-             poppler-utils desktop-file-utils appstream clang libclang-rt-14-dev)
+             libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 qt6-translations-l10n
+             poppler-utils desktop-file-utils appstream)
 
+# The packages of KD_PACKAGES and those named as arguments that are not installed.
 kd_missing_packages() {
     local missing=()
-    for p in "${KD_PACKAGES[@]}"; do
+    for p in "${KD_PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     echo "${missing[@]:-}"
 }
 
+# Installs the missing packages of KD_PACKAGES and of the arguments (fuzz/run.sh adds clang).
 kd_install_packages() {
     local missing
-    missing=$(kd_missing_packages)
+    missing=$(kd_missing_packages "$@")
     [ -z "$missing" ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installiere fehlende Pakete: $missing"

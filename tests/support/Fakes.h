@@ -28,24 +28,10 @@ public:
     std::vector<Shown> shown;
     std::deque<int> answers;
 
-    void show(platform::Box kind, const std::string& text, const std::string& title) override {
-        shown.push_back({kind, text, title, {}});
-    }
+    void show(platform::Box kind, const std::string& text, const std::string& title) override;
     int confirm(const std::string& text, const std::vector<std::string>& buttons,
-                const std::string& title) override {
-        shown.push_back({platform::Box::Information, text, title, buttons});
-        if (answers.empty())
-            return static_cast<int>(buttons.size()) - 1;
-        int answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> t;
-        for (const auto& s : shown)
-            t.push_back(s.text);
-        return t;
-    }
+                const std::string& title) override;
+    std::vector<std::string> texts() const;
 };
 
 // Records the status texts and progress values, and whether the hourglass is on.
@@ -75,17 +61,7 @@ public:
 
     double now() const override { return fixedNow; }
     void randomize() override { ++randomizeCalls; }
-    int random(int n) override {
-        if (n <= 0)
-            return 0;
-        if (!scriptedRandom.empty()) {
-            int v = scriptedRandom.front();
-            scriptedRandom.pop_front();
-            return v % n;
-        }
-        counter = counter * 1103515245u + 12345u;
-        return static_cast<int>((counter >> 16) % static_cast<unsigned>(n));
-    }
+    int random(int n) override;
 };
 
 // The real file system, except that writing can be made to fail.
@@ -93,12 +69,7 @@ class Files : public platform::LocalFiles {
 public:
     using platform::LocalFiles::LocalFiles;
     bool failWrites = false;
-    void writeAtomically(const std::string& path, std::string_view bytes) override {
-        if (failWrites)
-            throw platform::EFWriteError(
-                "Datei " + path + " kann nicht gespeichert werden: Der Datenträger ist voll.");
-        platform::LocalFiles::writeAtomically(path, bytes);
-    }
+    void writeAtomically(const std::string& path, std::string_view bytes) override;
 };
 
 // All fakes bundled as the services model code takes.

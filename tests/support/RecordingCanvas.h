@@ -55,10 +55,7 @@ public:
     int pageWidth() const override { return width_; }
     int pageHeight() const override { return height_; }
 
-    void setFont(const platform::Font& font) override {
-        font_ = font;
-        Record(Op::SetFont);
-    }
+    void setFont(const platform::Font& font) override;
     const platform::Font& font() const override { return font_; }
     int textWidth(const std::string& text) const override {
         return WidthOf(static_cast<int>(platform::cp1252::length(text)), font_.points);
@@ -68,118 +65,44 @@ public:
     int WidthOf(int characters, int points) const { return characters * points * dpi_ / 144; }
     int HeightOf(int points) const { return points * dpi_ / 60; }
 
-    void text(int x, int y, const std::string& text, const platform::Color& color) override {
-        Call& c = Record(Op::Text);
-        c.x = x;
-        c.y = y;
-        c.text = text;
-        c.color = color;
-    }
-    void line(platform::Point from, platform::Point to, const platform::Pen& pen) override {
-        Call& c = Record(Op::Line);
-        c.points = {from, to};
-        c.pen = pen;
-    }
-    void polyline(const std::vector<platform::Point>& points, const platform::Pen& pen) override {
-        Call& c = Record(Op::Polyline);
-        c.points = points;
-        c.pen = pen;
-    }
+    void text(int x, int y, const std::string& text, const platform::Color& color) override;
+    void line(platform::Point from, platform::Point to, const platform::Pen& pen) override;
+    void polyline(const std::vector<platform::Point>& points, const platform::Pen& pen) override;
     void polygon(const std::vector<platform::Point>& points, const platform::Pen& pen,
-                 const platform::Brush& brush) override {
-        Call& c = Record(Op::Polygon);
-        c.points = points;
-        c.pen = pen;
-        c.brush = brush;
-    }
+                 const platform::Brush& brush) override;
     void rectangle(const platform::Rect& r, const platform::Pen& pen,
-                   const platform::Brush& brush) override {
-        Call& c = Record(Op::Rectangle);
-        c.rect = r;
-        c.pen = pen;
-        c.brush = brush;
-    }
+                   const platform::Brush& brush) override;
     void ellipse(const platform::Rect& r, const platform::Pen& pen,
-                 const platform::Brush& brush) override {
-        Call& c = Record(Op::Ellipse);
-        c.rect = r;
-        c.pen = pen;
-        c.brush = brush;
-    }
-    bool image(const platform::Rect& target, const std::string& file) override {
-        Call& c = Record(Op::Image);
-        c.rect = target;
-        c.text = file;
-        return images.count(file) != 0;
-    }
-    platform::Point imageSize(const std::string& file) const override {
-        auto it = images.find(file);
-        return it == images.end() ? platform::Point{0, 0} : it->second;
-    }
-    void beginDocument() override { Record(Op::BeginDocument); }
-    void endDocument() override { Record(Op::EndDocument); }
-    void newPage() override {
-        Record(Op::NewPage);
-        ++page_;
-        ApplyOrientation();
-    }
+                 const platform::Brush& brush) override;
+    bool image(const platform::Rect& target, const std::string& file) override;
+    platform::Point imageSize(const std::string& file) const override;
+    void beginDocument() override;
+    void endDocument() override;
+    void newPage() override;
     int pageNumber() const override { return page_; }
     // Records the change (Call::text "quer" or "hoch"); the size of the page being drawn
     // changes with the next newPage(), or at once before anything was drawn.
-    void setLandscape(bool on) override {
-        Record(Op::SetLandscape).text = on ? "quer" : "hoch";
-        landscape_ = on;
-        if (!Drawn())
-            ApplyOrientation();
-    }
+    void setLandscape(bool on) override;
     bool landscape() const override { return landscape_; }
 
     // Starts over: no calls recorded, page 1, the default font.
-    void Clear() {
-        calls.clear();
-        page_ = 1;
-        font_ = {};
-    }
+    void Clear();
 
     // The calls of one kind, in order.
-    std::vector<Call> Calls(Op op) const {
-        std::vector<Call> found;
-        for (const Call& c : calls)
-            if (c.op == op)
-                found.push_back(c);
-        return found;
-    }
+    std::vector<Call> Calls(Op op) const;
     std::vector<Call> Texts() const { return Calls(Op::Text); }
     // The first text call whose text equals `text`; nullptr if there is none.
-    const Call* FindText(const std::string& text) const {
-        for (const Call& c : calls)
-            if (c.op == Op::Text && c.text == text)
-                return &c;
-        return nullptr;
-    }
+    const Call* FindText(const std::string& text) const;
     int Count(Op op) const { return static_cast<int>(Calls(op).size()); }
 
 private:
-    Call& Record(Op op) {
-        Call c;
-        c.op = op;
-        c.page = page_;
-        c.font = font_;
-        calls.push_back(std::move(c));
-        return calls.back();
-    }
+    Call& Record(Op op);
 
-    bool Drawn() const {
-        for (const Call& c : calls)
-            if (c.op != Op::SetFont && c.op != Op::SetLandscape && c.op != Op::BeginDocument)
-                return true;
-        return false;
-    }
+    // Whether anything was recorded besides font and orientation changes and the start of
+    // the document.
+    bool Drawn() const;
     // Width and height swap when the page's orientation differs from the wanted one.
-    void ApplyOrientation() {
-        if ((width_ > height_) != landscape_)
-            std::swap(width_, height_);
-    }
+    void ApplyOrientation();
 
     bool landscape_ = false;
     int dpi_, width_, height_;

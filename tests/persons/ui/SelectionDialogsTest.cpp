@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <cstdio>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -116,9 +115,8 @@ struct Dialog : ::testing::Test {
         state.currentDatabase = std::make_unique<persons::TDatenbank>(fake.services);
         state.currentDatabase->SetFileName(dir.file("a.kdf"));
         for (int i = 1; i <= count; ++i) {
-            char sign[4];
-            std::snprintf(sign, sizeof sign, "P%02d", i);
             const std::string n = std::to_string(i);
+            const std::string sign = (i < 10 ? "P0" : "P") + n;
             state.currentDatabase->AddPerson(
                 TPerson("Vorname" + n, "Nachname" + n,
                         platform::datetime::encodeDate(1960 + i, (i - 1) % 12 + 1, 1) + 0.5, sign,
