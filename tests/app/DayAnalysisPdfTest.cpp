@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The settings beside the program: the key of the test's texts, no title page.
-const std::string UserSettings = std::string("[General]\r\ntextschluessel=") + kdtest::FixtureKey +
-                                 "\r\n[Einstellungen]\r\ntitelblatt=0\r\n";
+const std::string DaySettings = std::string("[General]\r\ntextschluessel=") + kdtest::FixtureKey +
+                                "\r\n[Einstellungen]\r\ntitelblatt=0\r\n";
 
 // The nine day texts and the introduction below `dir`.
 void WriteDayTexts(const TempDir& dir) {
@@ -35,7 +35,7 @@ void WriteDayTexts(const TempDir& dir) {
 struct DayAnalysisPdf : AnalysisPdfFixture {
     void SetUp() override {
         WriteDayTexts(dir);
-        dir.write("KALIDORA.INI", UserSettings);
+        dir.write("KALIDORA.INI", DaySettings);
         AddAnna();
     }
 
@@ -101,7 +101,7 @@ struct DayAnalysisProgram : CliProgramFixture {};
 
 TEST_F(DayAnalysisProgram, WritesTheFileAndTellsItsPages) {
     WriteDayTexts(*programFolder);
-    WriteSettings(UserSettings);
+    WriteSettings(DaySettings);
     const std::string db = work.file("p.kdf");
     ASSERT_EQ(Run({"db", "add", db, "--vorname", "Anna", "--nachname", "Müller", "--geburt",
                    "29.11.1965", "--kurzzeichen", "AMU", "--geschlecht", "w"})

@@ -18,12 +18,13 @@ namespace fs = std::filesystem;
 
 // Familiar texts, no title page, the introduction on, a wider left margin; the key of the
 // test's texts.
-const std::string UserSettings = std::string("[General]\r\ntextschluessel=") + kdtest::FixtureKey +
-                                 "\r\n[Einstellungen]\r\ntextform=0\r\ntitelblatt=0\r\n"
-                                 "einleitung=1\r\n[Drucker]\r\nleft=200\r\n";
+const std::string LetterSettings = std::string("[General]\r\ntextschluessel=") +
+                                   kdtest::FixtureKey +
+                                   "\r\n[Einstellungen]\r\ntextform=0\r\ntitelblatt=0\r\n"
+                                   "einleitung=1\r\n[Drucker]\r\nleft=200\r\n";
 
 // Adds Anna Müller (AMU) and a person whose name has no letter A … Z (LEE) to `db`.
-template <class Run> void AddPersons(Run run, const std::string& db) {
+template <class Run> void AddLetterPersons(Run run, const std::string& db) {
     ASSERT_EQ(run({"db", "add", db, "--vorname", "Anna", "--nachname", "Müller", "--geburt",
                    "29.11.1965", "--kurzzeichen", "AMU", "--geschlecht", "w"}),
               0);
@@ -36,13 +37,13 @@ struct LetterAnalysisPdf : AnalysisPdfFixture {
     void SetUp() override {
         kdtest::WriteLetterTexts(dir, "sie", "Sie", 4);
         kdtest::WriteLetterTexts(dir, "du", "du", 4);
-        AddPersons([this](std::vector<std::string> args) { return run(args); }, db());
+        AddLetterPersons([this](std::vector<std::string> args) { return run(args); }, db());
         sign = "AMU";
     }
 };
 
 TEST_F(LetterAnalysisPdf, PrintsThePagesOfTheWindowWithTheUsersSettings) {
-    dir.write("KALIDORA.INI", UserSettings);
+    dir.write("KALIDORA.INI", LetterSettings);
     std::vector<int> pageCounts;
     for (const std::string person : {"AMU", "LEE"}) {
         SCOPED_TRACE(person);
@@ -80,9 +81,9 @@ struct LetterAnalysisProgram : CliProgramFixture {};
 
 TEST_F(LetterAnalysisProgram, WritesTheFileTellsItsPagesAndRefusesBadOptions) {
     kdtest::WriteLetterTexts(*programFolder, "du", "du");
-    WriteSettings(UserSettings);
+    WriteSettings(LetterSettings);
     const std::string db = work.file("personen.kdf");
-    AddPersons([this](std::vector<std::string> args) { return Run(args).exitCode; }, db);
+    AddLetterPersons([this](std::vector<std::string> args) { return Run(args).exitCode; }, db);
 
     const std::string pdf = work.file("programm.pdf");
     const std::vector<std::string> common{"pdf", "buchstabenanalyse", "--db", db, "--kurzzeichen",

@@ -23,8 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string UserSettings = std::string("[General]\r\ntextschluessel=") + kdtest::FixtureKey +
-                                 "\r\n[Einstellungen]\r\ntitelblatt=0\r\neinleitung=1\r\n";
+const std::string PartnerSettings = std::string("[General]\r\ntextschluessel=") +
+                                    kdtest::FixtureKey +
+                                    "\r\n[Einstellungen]\r\ntitelblatt=0\r\neinleitung=1\r\n";
 const std::string Note = "Hinweis: ohne Hauptanalysetexte gedruckt (\"mit Hauptanalysetexten\" "
                          "ist im Druckdialog nicht vorgewählt)\n";
 
@@ -36,7 +37,7 @@ void WritePartnerTexts(const TempDir& dir) {
 }
 
 // A man with Lebenszahl 38/11 (EEL) and a woman with 34/7 (AMU).
-template <class Run> void AddPersons(Run run, const std::string& db) {
+template <class Run> void AddPartners(Run run, const std::string& db) {
     ASSERT_EQ(run({"db", "add", db, "--vorname", "Elias", "--nachname", "Elf", "--geburt",
                    "07.07.1977", "--kurzzeichen", "EEL", "--geschlecht", "m"}),
               0);
@@ -48,8 +49,8 @@ template <class Run> void AddPersons(Run run, const std::string& db) {
 struct PartnerAnalysisPdf : CliFixture {
     void SetUp() override {
         WritePartnerTexts(dir);
-        dir.write("KALIDORA.INI", UserSettings);
-        AddPersons([this](std::vector<std::string> args) { return run(args); }, db());
+        dir.write("KALIDORA.INI", PartnerSettings);
+        AddPartners([this](std::vector<std::string> args) { return run(args); }, db());
     }
     std::string db() const { return dir.file("personen.kdf"); }
 
@@ -124,9 +125,9 @@ struct PartnerAnalysisProgram : CliProgramFixture {};
 
 TEST_F(PartnerAnalysisProgram, WritesTheFileTellsItsPagesAndRefusesBadOptions) {
     WritePartnerTexts(*programFolder);
-    WriteSettings(UserSettings);
+    WriteSettings(PartnerSettings);
     const std::string db = work.file("personen.kdf");
-    AddPersons([this](std::vector<std::string> args) { return Run(args).exitCode; }, db);
+    AddPartners([this](std::vector<std::string> args) { return Run(args).exitCode; }, db);
     const std::string pdf = work.file("programm.pdf");
     ProgramRun result = Run({"pdf", "partneranalyse", "--db", db, "--kurzzeichen", "AMU",
                              "--partner", "EEL", "--ausgabe", pdf});

@@ -20,11 +20,12 @@ using numerology::TriangleProcedure;
 using numerology::ui::TF_Pythagoras;
 
 // Familiar texts with their tarot texts, a title page; the key of the test's texts.
-const std::string UserSettings = std::string("[General]\r\ntextschluessel=") + kdtest::FixtureKey +
-                                 "\r\n[Einstellungen]\r\ntextform=0\r\ntitelblatt=1\r\n"
-                                 "[Phythagoras]\r\nphytagoras_temptarot=1\r\n";
+const std::string TriangleSettings = std::string("[General]\r\ntextschluessel=") +
+                                     kdtest::FixtureKey +
+                                     "\r\n[Einstellungen]\r\ntextform=0\r\ntitelblatt=1\r\n"
+                                     "[Phythagoras]\r\nphytagoras_temptarot=1\r\n";
 
-template <class Run> void AddPersons(Run run, const std::string& db) {
+template <class Run> void AddTrianglePersons(Run run, const std::string& db) {
     ASSERT_EQ(run({"db", "add", db, "--vorname", "Anna Maria", "--nachname", "Müller", "--geburt",
                    "29.11.1965", "--kurzzeichen", "AMU", "--geschlecht", "w"}),
               0);
@@ -36,9 +37,9 @@ template <class Run> void AddPersons(Run run, const std::string& db) {
 struct TrianglePdf : AnalysisPdfFixture {
     void SetUp() override {
         kdtest::WriteTriangleTexts(dir, "du", "du");
-        AddPersons([this](std::vector<std::string> args) { return run(args); }, db());
+        AddTrianglePersons([this](std::vector<std::string> args) { return run(args); }, db());
         sign = "AMU";
-        dir.write("KALIDORA.INI", UserSettings);
+        dir.write("KALIDORA.INI", TriangleSettings);
     }
 };
 
@@ -93,9 +94,9 @@ struct TrianglePdfProgram : CliProgramFixture {};
 
 TEST_F(TrianglePdfProgram, WritesTheFileAndTellsItsPages) {
     kdtest::WriteTriangleTexts(*programFolder, "du", "du");
-    WriteSettings(UserSettings);
+    WriteSettings(TriangleSettings);
     const std::string db = work.file("personen.kdf");
-    AddPersons([this](std::vector<std::string> args) { return Run(args).exitCode; }, db);
+    AddTrianglePersons([this](std::vector<std::string> args) { return Run(args).exitCode; }, db);
     const std::string pdf = work.file("programm.pdf");
     const ProgramRun result = Run({"pdf", "dreieck", "--db", db, "--kurzzeichen", "AMU",
                                    "--verfahren", "klein", "--ausgabe", pdf});

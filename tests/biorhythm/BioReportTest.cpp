@@ -30,7 +30,7 @@ persons::TPerson WithBioDayOn(int bioDay, int year, int month, int day, std::uin
                             sex);
 }
 
-persons::TPerson BornOn(int year, int month, int day, std::uint8_t sex = 1) {
+persons::TPerson BornInTheEvening(int year, int month, int day, std::uint8_t sex = 1) {
     return persons::TPerson(
         "Bernd", "Muster",
         platform::datetime::compose(platform::datetime::dayNumber(year, month, day), 0.75), "BMU",
@@ -73,7 +73,7 @@ TEST(MonthTextFiles, CollectsEachDaysModulesOnceInGridOrder) {
     EXPECT_EQ(crossing, expected);
 
     // The birth month lists nothing for the days before the birth.
-    const Names birthMonth = biorhythm::MonthTextFiles(BornOn(2020, 5, 20), 5, 2020);
+    const Names birthMonth = biorhythm::MonthTextFiles(BornInTheEvening(2020, 5, 20), 5, 2020);
     EXPECT_EQ(birthMonth, (Names{"1.txt", "2_11.txt", "12_15.txt"})) << "bio days 1 to 12";
 }
 
@@ -95,8 +95,8 @@ TEST_F(Report, DecemberToJanuaryPrintsTwoMonthsInCalendarOrder) {
     printing::PrintJob job(canvas, settings, services);
     printing::TageRange range;
     range.months = {{12, 2025}, {1, 2026}};
-    biorhythm::PrintBioChartReport(job, services, BornOn(1985, 3, 14), range, biorhythm::AllCurves,
-                                   folder);
+    biorhythm::PrintBioChartReport(job, services, BornInTheEvening(1985, 3, 14), range,
+                                   biorhythm::AllCurves, folder);
     const auto headings = TextsStartingWith("Biorhythmus ");
     ASSERT_EQ(headings.size(), 2u);
     EXPECT_EQ(headings[0].text, "Biorhythmus Dezember 2025 für Bernd Muster");
@@ -116,8 +116,8 @@ TEST_F(Report, TitlePageAndIntroductionComeFirst) {
     printing::TageRange range;
     range.months = {{6, 2024}, {6, 2024}};
     range.printCycles = false;
-    biorhythm::PrintBioChartReport(job, services, BornOn(1985, 3, 14), range, biorhythm::AllCurves,
-                                   folder);
+    biorhythm::PrintBioChartReport(job, services, BornInTheEvening(1985, 3, 14), range,
+                                   biorhythm::AllCurves, folder);
     ASSERT_NE(canvas.FindText("Biorhythmische-Einzel-Analyse"), nullptr);
     EXPECT_EQ(canvas.FindText("Biorhythmische-Einzel-Analyse")->page, 1);
     const auto heading = TextsStartingWith("Biorhythmus Juni 2024");
@@ -144,15 +144,15 @@ TEST(ReportTexts, AreReadWithTheKeyOfThePrintSettings) {
     printing::PrintJob job(canvas, settings, services);
     printing::TageRange range;
     range.months = {{6, 2024}, {6, 2024}};
-    biorhythm::PrintBioChartReport(job, services, BornOn(1985, 3, 14), range, biorhythm::AllCurves,
-                                   folder);
+    biorhythm::PrintBioChartReport(job, services, BornInTheEvening(1985, 3, 14), range,
+                                   biorhythm::AllCurves, folder);
     EXPECT_NE(canvas.FindText("Einführung lbio.txt"), nullptr);
     EXPECT_NE(canvas.FindText("Einführung lbio4.txt"), nullptr);
     EXPECT_TRUE(services.dialogs.shown.empty());
 }
 
 TEST_F(Report, ValueTableShowsWeekdaysBoldZerosAndOnlyTheChosenCurves) {
-    const persons::TPerson person = BornOn(2024, 2, 20);
+    const persons::TPerson person = BornInTheEvening(2024, 2, 20);
     printing::PrintJob job(canvas, settings, services);
     job.BeginDocument();
     int y = 0;
@@ -247,7 +247,7 @@ TEST_F(Report, PartnerMonthsPutTheWomanFirst) {
     printing::PrintJob job(canvas, settings, services);
     printing::BiotageRange range;
     range.months = {{1, 2024}, {2, 2024}};
-    const persons::TPerson man = BornOn(1980, 1, 1, persons::SexMale);
+    const persons::TPerson man = BornInTheEvening(1980, 1, 1, persons::SexMale);
     const persons::TPerson woman = WithBioDayOn(300, 2024, 1, 1);
     biorhythm::PrintBioDayPartnerReport(job, services, man, woman, range, 0, folder);
     const auto headings = TextsStartingWith("Partner Biotage für Monat ");

@@ -14,9 +14,7 @@
 
 namespace {
 
-const std::string ProgramDir = KD_PROGRAM_DIR;
-
-persons::TPerson BornOn(int year, int month, int day, std::uint8_t sex = 1) {
+persons::TPerson BornAtNoon(int year, int month, int day, std::uint8_t sex = 1) {
     return persons::TPerson(
         "Bernd", "Muster",
         platform::datetime::compose(platform::datetime::dayNumber(year, month, day), 0.5), "BMU",
@@ -60,8 +58,8 @@ TEST(FormatPercent, RoundsHalvesAwayFromZeroOnTheValueCutToNineDecimals) {
 }
 
 TEST(PairHarmonyModules, SameBirthDayGivesTheTopModulesAfterTheirLeadIns) {
-    const persons::TPerson a = BornOn(1970, 4, 2);
-    const persons::TPerson b = BornOn(1970, 4, 2, 2);
+    const persons::TPerson a = BornAtNoon(1970, 4, 2);
+    const persons::TPerson b = BornAtNoon(1970, 4, 2, 2);
     EXPECT_EQ(biorhythm::PairHarmonyModules(a, b, true),
               (std::vector<std::string>{"lko.txt", "k91_100.txt", "lse.txt", "s93_100.txt",
                                         "lge.txt", "g94_100.txt", "lfe.txt", "f95_100.txt"}));
@@ -71,15 +69,15 @@ TEST(PairHarmonyModules, SameBirthDayGivesTheTopModulesAfterTheirLeadIns) {
 }
 
 struct PairTexts : ::testing::Test {
-    fakes::Services services{ProgramDir};
-    CountingFiles files{ProgramDir};
+    fakes::Services services{KD_PROGRAM_DIR};
+    CountingFiles files{KD_PROGRAM_DIR};
     biorhythm::PairTextSource source{files, services.dialogs,
                                      core::Settings{}.general.textschluessel,
-                                     biorhythm::BioTextFolder::Of(ProgramDir, "/sie")};
+                                     biorhythm::BioTextFolder::Of(KD_PROGRAM_DIR, "/sie")};
 };
 
 TEST_F(PairTexts, ComposeShowsTheEightModulesInOrder) {
-    const persons::TPerson a = BornOn(1970, 4, 2);
+    const persons::TPerson a = BornAtNoon(1970, 4, 2);
     const std::string text = biorhythm::ComposePairHarmonyTexts(source, a, a, {true, false});
     EXPECT_TRUE(services.dialogs.shown.empty()) << "every module exists";
     std::size_t last = 0;
@@ -98,8 +96,8 @@ TEST_F(PairTexts, PrintingManyPairsReadsEachTextOnce) {
     fakes::RecordingCanvas canvas;
     core::Settings settings;
     printing::PrintJob job(canvas, settings, services);
-    const persons::TPerson people[] = {BornOn(1970, 4, 2), BornOn(1981, 11, 23), BornOn(1990, 1, 7),
-                                       BornOn(1970, 4, 2, 2)};
+    const persons::TPerson people[] = {BornAtNoon(1970, 4, 2), BornAtNoon(1981, 11, 23),
+                                       BornAtNoon(1990, 1, 7), BornAtNoon(1970, 4, 2, 2)};
     job.PrintDocument([&] {
         int y = job.TopMargin();
         for (const auto& a : people)

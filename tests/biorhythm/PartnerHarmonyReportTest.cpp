@@ -17,8 +17,6 @@ namespace {
 using fakes::RecordingCanvas;
 using Op = RecordingCanvas::Op;
 
-const std::string ProgramDir = KD_PROGRAM_DIR;
-
 persons::TPerson Anna() {
     return persons::TPerson("Anna", "Beispiel", platform::datetime::encodeDate(1985, 3, 14) + 0.35,
                             "ABE", persons::SexFemale);
@@ -30,10 +28,10 @@ persons::TPerson Bernd() {
 }
 
 struct PartnerReport : ::testing::Test {
-    fakes::Services services{ProgramDir};
+    fakes::Services services{KD_PROGRAM_DIR};
     RecordingCanvas canvas;
     core::Settings settings;
-    biorhythm::BioTextFolder folder = biorhythm::BioTextFolder::Of(ProgramDir, "/sie");
+    biorhythm::BioTextFolder folder = biorhythm::BioTextFolder::Of(KD_PROGRAM_DIR, "/sie");
     printing::TageRange range{{{6, 2026}, {6, 2026}}, true};
 
     void Print(const persons::TPerson& a, const persons::TPerson& b) {

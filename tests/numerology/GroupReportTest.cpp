@@ -60,7 +60,7 @@ struct GroupReport : ::testing::Test {
 };
 
 // A canvas that fails at its n-th text.
-struct FailingCanvas : RecordingCanvas {
+struct PaperJamCanvas : RecordingCanvas {
     int textsLeft = 5;
     void text(int x, int y, const std::string& s, const platform::Color& c) override {
         if (--textsLeft < 0)
@@ -107,7 +107,7 @@ TEST_F(GroupReport, WithoutTitlePageTheFirstPageIsLandscapeAndPortraitComesBack)
 
 TEST_F(GroupReport, OrientationComesBackWhenPrintingFails) {
     MakeGroup(4);
-    FailingCanvas canvas;
+    PaperJamCanvas canvas;
     printing::PrintJob job(canvas, settings, services);
     EXPECT_THROW(PrintGroupAnalysis(job, Members(), 1, Method::Europaeisch, {}, services),
                  std::runtime_error);

@@ -46,9 +46,10 @@ using numerology::ui::TF_PartneranalyseTexte;
 
 namespace {
 
-const char* const BoxNames[] = {"Lebensaufgabenzahl", "Seelenzahl", "AeusserePersoenlichkeitszahl",
-                                "Schicksalszahl",     "Machtzahl",  "Berufszahl",
-                                "FarbenundMusik",     "Gesundheit"};
+const char* const NumberBoxNames[] = {
+    "Lebensaufgabenzahl", "Seelenzahl", "AeusserePersoenlichkeitszahl",
+    "Schicksalszahl",     "Machtzahl",  "Berufszahl",
+    "FarbenundMusik",     "Gesundheit"};
 // The fields of the person and of the partner, in the order of the boxes.
 const char* const PersonFields[] = {"Edit2", "Edit3",  "Edit4", "Edit5",
                                     "Edit6", "Edit15", "Edit7", "Edit1"};
@@ -109,12 +110,12 @@ TEST_F(PartnerWindow, ShowsBothPersonsNumbersNamesAndTheCombinationOfTheirDigits
     auto person = calculator(*state.currentPerson);
     auto other = calculator(partner);
     for (int i = 0; i < 8; ++i) {
-        SCOPED_TRACE(BoxNames[i]);
+        SCOPED_TRACE(NumberBoxNames[i]);
         const MainNumber n = numerology::MainNumberAt(i);
         EXPECT_EQ(text(*window, PersonFields[i]).toStdString(), " " + person->DisplayText(n));
         EXPECT_EQ(text(*window, PartnerFields[i]).toStdString(), " " + other->DisplayText(n));
         EXPECT_TRUE(window->findChild<QLineEdit*>(PersonFields[i])->isReadOnly());
-        EXPECT_EQ(window->findChild<QCheckBox*>(BoxNames[i])->isChecked(), i == 0);
+        EXPECT_EQ(window->findChild<QCheckBox*>(NumberBoxNames[i])->isChecked(), i == 0);
     }
     EXPECT_EQ(window->findChild<QLabel*>("Name1")->text(), "Elias Elf");
     EXPECT_EQ(window->findChild<QLabel*>("Datum1")->text(), "07.07.1977");
@@ -186,7 +187,7 @@ TEST_F(PartnerWindow, TheTextsWindowFollowsTheTicksAndNothingTickedEmptiesAll) {
     saveWindowShot(*texts, "PartneranalyseTexte");
     EXPECT_TRUE(services.dialogs.shown.empty());
 
-    for (const char* name : BoxNames)
+    for (const char* name : NumberBoxNames)
         tick(*window, name, false);
     EXPECT_TRUE(numerology::MainAnalysisNumberString(window->PersonNumerology()).empty());
     EXPECT_TRUE(numerology::MainAnalysisNumberString(window->PartnerNumerology()).empty());

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path SourceDir = KD_DATA_SOURCE_DIR;
+const fs::path TextSources = KD_DATA_SOURCE_DIR;
 
 // Folder (relative to data/) → fewest words a body of that folder has.
 const std::map<std::string, int> MinimumWords{
@@ -44,9 +44,9 @@ bool IsQuestionFile(const fs::path& text) {
 // The folders with a sie/ and a du/ form below data/, relative to data/.
 std::set<std::string> TextFolders() {
     std::set<std::string> folders;
-    for (const auto& entry : fs::recursive_directory_iterator(SourceDir))
+    for (const auto& entry : fs::recursive_directory_iterator(TextSources))
         if (entry.is_directory() && entry.path().filename() == "sie")
-            folders.insert(fs::relative(entry.path().parent_path(), SourceDir).generic_string());
+            folders.insert(fs::relative(entry.path().parent_path(), TextSources).generic_string());
     return folders;
 }
 
@@ -90,7 +90,7 @@ TEST(TextRules, EveryTextFolderKeepsItsFormsItsBodiesAndItsLength) {
         ASSERT_GE(minimum, 0) << "keine Mindestlänge für diesen Ordner";
         for (const char* form : {"sie", "du"}) {
             std::map<std::string, std::string> fileOfBody;
-            for (const auto& entry : fs::directory_iterator(SourceDir / folder / form)) {
+            for (const auto& entry : fs::directory_iterator(TextSources / folder / form)) {
                 if (entry.path().extension() != ".txt")
                     continue;
                 const std::string name = std::string(form) + "/" + entry.path().filename().string();
