@@ -401,11 +401,24 @@ std::unique_ptr<WriteLock> LocalFiles::lockForWriting(const std::string& path) {
     const std::string name = lockFileName(linkTarget(path));
     for (int attempt = 0; attempt < 10; ++attempt) {
         bool writable = true;
-        int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
         if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
             // Somebody else's lock file: a read-only descriptor locks as well.
             writable = false;
-            fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        }
+        // A lock path that is a link, a folder, a pipe or a device would leave the file
+        // unguarded (or block): such a path is refused, not silently gone without.
+        struct stat st {};
+        if ((fd < 0 && (errno == ELOOP || errno == EISDIR)) ||
+            (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)))) {
+            if (fd >= 0)
+                ::close(fd);
+            throw EFWriteError("Die Sperrdatei " + name +
+                               " ist keine gewöhnliche Datei, sondern ein Ordner, eine "
+                               "Verknüpfung oder eine Sonderdatei. Solange das so ist, kann " +
+                               path +
+                               " nicht sicher bearbeitet werden; es wurde nichts gespeichert.");
         }
         if (fd < 0)
             return nullptr;

@@ -1,6 +1,8 @@
 #include "CliFixture.h"
 #include "KdfBytes.h"
+#include "platform/Files.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -102,6 +104,28 @@ TEST_F(Cli, AFailedSaveLeavesTheFileAndSaysNothingOfSuccess) {
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, "Datei " + db + " kann nicht gespeichert werden: Der Datenträger ist voll.\n");
     EXPECT_EQ(TempDir::read(db), bytes);
+}
+
+TEST_F(Cli, ALockPathThatIsAFolderStopsAChangeBeforeAnythingIsWritten) {
+    const std::vector<std::string> anna{"db",         "add",          "",      "--vorname",
+                                        "Anna",       "--nachname",   "Meier", "--geburt",
+                                        "01.02.1970", "--geschlecht", "w"};
+    for (const bool exists : {true, false}) {
+        const std::string db = dir.file(exists ? "da.kdf" : "neu.kdf");
+        std::vector<std::string> args = anna;
+        args[2] = db;
+        const std::string bytes = kdf::header() + kdf::count(0);
+        if (exists)
+            dir.write("da.kdf", bytes);
+        std::filesystem::create_directory(platform::lockFileName(db));
+        EXPECT_EQ(run(args), 2) << db;
+        EXPECT_NE(err.find("keine gewöhnliche Datei"), std::string::npos) << err;
+        EXPECT_EQ(out, "");
+        if (exists)
+            EXPECT_EQ(TempDir::read(db), bytes);
+        else
+            EXPECT_FALSE(std::filesystem::exists(db));
+    }
 }
 
 TEST_F(Cli, ListsALockedDatabaseAndRoundsTimesToTheMinute) {

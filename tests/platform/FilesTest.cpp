@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -201,4 +203,32 @@ TEST(Files, NoLockWhereNobodyMayWrite) {
     files.removeStaleTemporaries(db); // nothing to do, and no error
     std::filesystem::permissions(dir.file("ro"), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
+}
+
+// A lock path that is no plain file would leave the database unguarded (a link or a folder
+// cannot be locked as the lock file) or block (a pipe): it is refused with a message, and
+// the database stays as it was.
+TEST(Files, ALockPathThatIsNoPlainFileIsRefused) {
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> cases{
+        {"link to a file",
+         [](const std::string& lock) { std::filesystem::create_symlink("db.kdf", lock); }},
+        {"dangling link",
+         [](const std::string& lock) { std::filesystem::create_symlink("nowhere", lock); }},
+        {"folder", [](const std::string& lock) { std::filesystem::create_directory(lock); }},
+        {"pipe", [](const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0666), 0); }},
+    };
+    for (const auto& [kind, makeLockPath] : cases) {
+        TempDir dir;
+        platform::LocalFiles files(dir.path().string());
+        const std::string db = dir.write("db.kdf", "persons");
+        makeLockPath(platform::lockFileName(db));
+        try {
+            files.lockForWriting(db);
+            ADD_FAILURE() << kind << ": the lock was taken or silently skipped";
+        } catch (const platform::EFWriteError& e) {
+            EXPECT_NE(std::string(e.what()).find("keine gewöhnliche Datei"), std::string::npos)
+                << kind;
+        }
+        EXPECT_EQ(TempDir::read(db), "persons") << kind;
+    }
 }
