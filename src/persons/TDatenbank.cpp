@@ -183,6 +183,22 @@ void TDatenbank::Load(Access access) {
     lastFound_ = -1;
 }
 
+void TDatenbank::LoadOrStartNew() {
+    if (!writeLock_)
+        writeLock_ = takeWriteLock();
+    if (services_.files.exists(fileName_)) {
+        Load(Access::Write);
+        return;
+    }
+    storage_.clear();
+    order_.clear();
+    freeSlots_.clear();
+    locked_ = false;
+    readOnly_ = false;
+    modified_ = false;
+    lastFound_ = -1;
+}
+
 void TDatenbank::Save() {
     if (locked_)
         throw EDatenbankError("Datenbank ist nicht speicherbar!");

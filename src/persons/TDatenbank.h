@@ -67,6 +67,11 @@ public:
     // EDatabaseInUse when another running program holds it. Temporary files that a killed
     // save left beside the file are removed.
     void Load(Access access = Access::Write);
+    // For a change that may create the file: takes the write lock first, then reads the file
+    // `FileName` under it when it exists, or starts empty, still holding the lock, when it
+    // does not. So no other program can create or save the file between this look and the
+    // save of the change (EDatabaseInUse when another running program holds the lock).
+    void LoadOrStartNew();
     // Writes the file `FileName` without ever leaving it half-written; on failure the old
     // file stays and the database stays modified. A database opened only for reading is
     // not saved (EDatabaseInUse); a new one takes its write lock here.

@@ -11,8 +11,13 @@
 #include "persons/TDatenbank.h"
 #include "platform/Files.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -136,4 +141,113 @@ TEST(WriteLock, ThePersonalitiesDatabaseIsNeverLocked) {
     EXPECT_FALSE(std::filesystem::exists(platform::lockFileName(file)));
     kill(holder.pid, SIGKILL);
     finish(holder);
+}
+
+namespace {
+
+// `writers` copies of kalidora-cli adding one person each to `file` at the same time. A
+// command that finds the database in another program's hands ends with exit code 2 and says
+// so; it is run again, as a script would, until it has added its person. Returns the short
+// signs added.
+std::vector<std::string> AddAtOnce(const std::string& file, int first, int writers) {
+    std::vector<std::string> signs;
+    std::vector<std::thread> threads;
+    std::vector<std::string> faults(static_cast<std::size_t>(writers));
+    for (int w = 0; w < writers; ++w) {
+        const int n = first + w;
+        const std::string sign{char('A' + n / 26 % 26), char('A' + n % 26), 'Z'};
+        signs.push_back(sign);
+        threads.emplace_back([&file, &faults, w, sign] {
+            TempDir scratch;
+            for (int attempt = 0; attempt < 1000; ++attempt) {
+                const ProgramRun run = RunProgram(
+                    KD_CLI_PROGRAM,
+                    {"db", "add", file, "--vorname", "Person", "--nachname", "Nummer" + sign,
+                     "--geburt", "01.02.1970", "--kurzzeichen", sign, "--geschlecht", "w"},
+                    scratch);
+                if (run.exitCode == 0)
+                    return;
+                if (run.err.find("bereits in einem anderen Programm") == std::string::npos) {
+                    faults[static_cast<std::size_t>(w)] = run.err;
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            faults[static_cast<std::size_t>(w)] = "never got the database";
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    for (const std::string& fault : faults)
+        EXPECT_EQ(fault, "");
+    return signs;
+}
+
+// The short signs that `db list` shows for `file`, in file order.
+std::vector<std::string> ListedSigns(const std::string& file, const TempDir& scratch) {
+    const ProgramRun list = RunProgram(KD_CLI_PROGRAM, {"db", "list", file}, scratch);
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    std::vector<std::string> signs;
+    std::istringstream lines(list.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');)
+            fields.push_back(cell);
+        if (fields.size() == 5)
+            signs.push_back(fields[3]);
+    }
+    return signs;
+}
+
+} // namespace
+
+// Programs that add persons to one database at the same time, both to a database that
+// they create and to one that exists: each reads, changes and saves under the write lock,
+// so no person is lost to another program's save.
+TEST(WriteLock, ParallelAddsLoseNoPerson) {
+    constexpr int Writers = 4;
+    TempDir dir;
+    for (int round = 0; round < 15; ++round) {
+        const std::string file = dir.file("neu" + std::to_string(round) + ".kdf");
+        std::vector<std::string> added = AddAtOnce(file, 0, Writers);
+        std::vector<std::string> listed = ListedSigns(file, dir);
+        std::sort(added.begin(), added.end());
+        std::sort(listed.begin(), listed.end());
+        ASSERT_EQ(listed, added) << "new database, round " << round;
+    }
+    const std::string file = dir.file("da.kdf");
+    std::vector<std::string> added;
+    for (int round = 0; round < 10; ++round)
+        for (const std::string& sign : AddAtOnce(file, round * Writers, Writers))
+            added.push_back(sign);
+    std::vector<std::string> listed = ListedSigns(file, dir);
+    std::sort(added.begin(), added.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, added);
+}
+
+// A change that creates the database holds the write lock from before it looks for the
+// file: a second program that starts the same change meanwhile is refused, not left to save
+// its own new file over the first one's; after the first has saved and closed, the second
+// reads what it saved.
+TEST(WriteLock, ADatabaseBeingCreatedIsLockedBeforeItExists) {
+    TempDir dir;
+    const std::string file = dir.file("neu.kdf");
+    fakes::Services fake(dir.path().string());
+    auto first = std::make_unique<persons::TDatenbank>(fake);
+    first->SetFileName(file);
+    first->LoadOrStartNew();
+    EXPECT_EQ(first->Count(), 0);
+
+    persons::TDatenbank second(fake);
+    second.SetFileName(file);
+    EXPECT_THROW(second.LoadOrStartNew(), persons::EDatabaseInUse);
+
+    first->AddPerson(persons::TPerson("Anna", "Meier", 25600.5, "AME", 2));
+    first->Save();
+    first.reset();
+    second.LoadOrStartNew();
+    ASSERT_EQ(second.Count(), 1);
+    EXPECT_EQ(second.Person(0).ShortSign(), "AME");
 }

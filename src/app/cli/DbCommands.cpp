@@ -21,7 +21,9 @@ std::unique_ptr<persons::TDatenbank> openDatabase(Context& ctx, const std::strin
     auto db = std::make_unique<persons::TDatenbank>(ctx.services);
     db->SetFileName(path);
     try {
-        if (!createIfMissing || ctx.files.exists(path))
+        if (createIfMissing)
+            db->LoadOrStartNew();
+        else
             db->Load(access);
     } catch (const persons::EDatabaseInUse& e) {
         throw persons::EDatabaseInUse(std::string(e.what()) + "\nEs wurde nichts gespeichert.");

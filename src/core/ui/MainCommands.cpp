@@ -157,6 +157,13 @@ void TF_Main::newDatabase() {
     }
     auto database = std::make_unique<persons::TDatenbank>(state_.services);
     database->SetFileName(path.toStdString());
+    // Locked at once, so that no other program creates the file before this one saves it.
+    try {
+        database->LoadOrStartNew();
+    } catch (const platform::Error& e) {
+        state_.services.dialogs.show(platform::Box::Error, e.what());
+        return;
+    }
     replaceDatabase(std::move(database));
     editor()->PrimeEditor(state_.currentDatabase.get());
     editPersons();

@@ -5,6 +5,7 @@
 #include "WindowShots.h"
 #include "core/ui/TF_Main.h"
 #include "core/ui/TSuperForm.h"
+#include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/qt/QtProgress.h"
 
@@ -180,6 +181,8 @@ TEST_F(MainWindow, ANewDatabaseMustNotOverwriteAnExistingFile) {
     ASSERT_TRUE(state.currentDatabase);
     EXPECT_EQ(state.currentDatabase->FileName(), dir.file("neu.kdf"));
     EXPECT_FALSE(fake.files.exists(dir.file("neu.kdf"))); // not written before a person is added
+    // But already locked, so that no other program creates it meanwhile.
+    EXPECT_TRUE(fake.files.exists(platform::lockFileName(dir.file("neu.kdf"))));
 }
 
 TEST_F(MainWindow, ThePersonalitiesDatabaseIsLoadedOnce) {
