@@ -36,6 +36,7 @@ public:
     }
     // Writes in memory are never interrupted and no other program shares them: nothing to
     // clean up and no lock to take.
+    bool writeProtected(const std::string&) const override { return false; }
     void removeStaleTemporaries(const std::string&) override {}
     std::unique_ptr<platform::WriteLock> lockForWriting(const std::string&) override {
         return nullptr;

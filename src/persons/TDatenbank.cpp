@@ -207,6 +207,12 @@ void TDatenbank::Save() {
         throw EDatenbankError("Die Datenbank hat noch keinen Dateinamen.");
     if (!writeLock_)
         writeLock_ = takeWriteLock();
+    // A file made read-only keeps its contents, although its folder would let the save
+    // replace it.
+    if (services_.files.writeProtected(fileName_))
+        throw EDatenbankError("Die Datenbank " + fileName_ +
+                              " ist schreibgeschützt und wird nicht überschrieben.\r"
+                              "Es wurde nichts gespeichert.");
     platform::ProgressScope scope(services_.progress, "speichere Datenbank...", false);
 
     const std::string out = EncodeDatabaseFile(

@@ -74,7 +74,8 @@ public:
     void LoadOrStartNew();
     // Writes the file `FileName` without ever leaving it half-written; on failure the old
     // file stays and the database stays modified. A database opened only for reading is
-    // not saved (EDatabaseInUse); a new one takes its write lock here.
+    // not saved (EDatabaseInUse), nor is a file protected against writing
+    // (Files::writeProtected; EDatenbankError); a new one takes its write lock here.
     void Save();
     // Imports a tab-separated text file (Windows-1252 or UTF-8); returns the number of
     // persons imported and tells the user. Lines whose names cannot be stored (NameFault)

@@ -150,6 +150,17 @@ bool LocalFiles::exists(const std::string& path) const {
     return !path.empty() && fs::exists(path, ec);
 }
 
+bool LocalFiles::writeProtected(const std::string& path) const {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return false;
+    // The mode bits count for everybody (a superuser, whom access() lets write anything,
+    // too); access() adds what this user may not do.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return ::access(path.c_str(), W_OK) != 0 && errno == EACCES;
+}
+
 std::optional<std::string> LocalFiles::find(const std::string& path) const {
     if (exists(path))
         return path;

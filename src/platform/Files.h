@@ -54,6 +54,10 @@ public:
     // is replaced (a dangling link gets its target created). Stale temporary files of
     // earlier, interrupted writes of the same file are removed first.
     virtual void writeAtomically(const std::string& path, std::string_view bytes) = 0;
+    // Whether the existing file `path` (through a link, its target) is protected against
+    // writing: no write permission for anybody, or none for this user. A save then leaves
+    // it alone, although the folder would allow replacing it. A missing file is not.
+    virtual bool writeProtected(const std::string& path) const = 0;
     // Removes the temporary files that writes of `path` left behind when their program was
     // killed before the rename; a temporary file that a running program is still writing
     // stays. Failures are ignored: this is housekeeping.
@@ -82,6 +86,7 @@ public:
     std::optional<std::string> find(const std::string& path) const override;
     std::string readAll(const std::string& path) const override;
     void writeAtomically(const std::string& path, std::string_view bytes) override;
+    bool writeProtected(const std::string& path) const override;
     void removeStaleTemporaries(const std::string& path) override;
     std::unique_ptr<WriteLock> lockForWriting(const std::string& path) override;
     std::vector<std::string> list(const std::string& dir,

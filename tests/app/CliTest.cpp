@@ -128,6 +128,22 @@ TEST_F(Cli, ALockPathThatIsAFolderStopsAChangeBeforeAnythingIsWritten) {
     }
 }
 
+TEST_F(Cli, AWriteProtectedDatabaseIsNotReplaced) {
+    const std::string bytes = kdf::header() + kdf::count(0);
+    const std::string db = dir.write("geschuetzt.kdf", bytes);
+    std::filesystem::permissions(db, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+    EXPECT_EQ(run({"db", "add", db, "--vorname", "Anna", "--nachname", "Meier", "--geburt",
+                   "01.02.1970", "--geschlecht", "w"}),
+              2);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "Die Datenbank " + db +
+                       " ist schreibgeschützt und wird nicht überschrieben.\nEs wurde nichts "
+                       "gespeichert.\n");
+    EXPECT_EQ(TempDir::read(db), bytes);
+}
+
 TEST_F(Cli, ListsALockedDatabaseAndRoundsTimesToTheMinute) {
     const double birth = platform::datetime::encodeDate(1749, 8, 28);
     const std::string db = dir.write(

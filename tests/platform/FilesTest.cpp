@@ -232,3 +232,18 @@ TEST(Files, ALockPathThatIsNoPlainFileIsRefused) {
         EXPECT_EQ(TempDir::read(db), "persons") << kind;
     }
 }
+
+TEST(Files, AFileWithoutWritePermissionIsWriteProtected) {
+    TempDir dir;
+    platform::LocalFiles files(dir.path().string());
+    const std::string plain = dir.write("plain.kdf", "");
+    const std::string readOnly = dir.write("readonly.kdf", "");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    std::filesystem::create_symlink("readonly.kdf", dir.file("link.kdf"));
+    EXPECT_FALSE(files.writeProtected(plain));
+    EXPECT_TRUE(files.writeProtected(readOnly));
+    EXPECT_TRUE(files.writeProtected(dir.file("link.kdf")));
+    EXPECT_FALSE(files.writeProtected(dir.file("missing.kdf")));
+}
