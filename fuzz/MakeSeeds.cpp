@@ -96,6 +96,9 @@ void TextModuleSeeds() {
     }
     Write("textmodule", "escapes.txt",
           "\\t-2Titel mit \\v Nummer\r\nText \\x mit \\\\ Zeichen\r\n");
+    // The module's number comes from the file name that follows the NUL byte.
+    Write("textmodule", "bignumber.txt",
+          std::string("\\vText mit Nummer\r\n") + '\0' + "21474836470.txt");
 }
 
 void PsychoSeeds(kdfuzz::PsychoData& psycho) {

@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace texts {
 namespace {
@@ -120,15 +121,19 @@ int NumberFromFileName(std::string_view fileName) {
     std::string_view name = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
     name = name.substr(0, 12);
     const std::size_t examined = std::min<std::size_t>(name.size(), 11);
+    const auto aboveNine = [](char c) { return static_cast<unsigned char>(c) > '9'; };
     std::size_t i = 0;
-    while (i<examined&& static_cast<unsigned char>(name[i])> '9')
+    while (i < examined && aboveNine(name[i]))
         ++i;
-    int number = 0;
+    // Up to eleven digits: more than an int holds means no number.
+    long long number = 0;
     while (i < examined && name[i] >= '0' && name[i] <= '9') {
         number = number * 10 + (name[i] - '0');
         ++i;
     }
-    return number;
+    if (number > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(number);
 }
 
 void ReadTextModule(const std::string& fileName, TextModule& module, platform::Files& files,

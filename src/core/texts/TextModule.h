@@ -40,7 +40,8 @@ struct TextModule {
 // The number a module file carries in its name: the name without its folders, cut to 12
 // characters; the leading characters with codes above that of the digit 9 are skipped and
 // the decimal digits that follow are read, within the first 11 positions; 0 if no digit
-// follows ("zahl22.txt" and "a_22.txt" give 22, "a-22.txt" gives 0).
+// follows ("zahl22.txt" and "a_22.txt" give 22, "a-22.txt" gives 0), and 0 for digits that
+// make a number too big for an int.
 int NumberFromFileName(std::string_view fileName);
 
 // Reads the enciphered module file `fileName` (looked up through `files`, without regard

@@ -60,6 +60,8 @@ TEST_F(ReadingModules, TheNumberComesFromTheFileName) {
         {"laz7.txt", 7},
         {"zahlen123456789.txt", 12345}, // only the first 11 characters are examined
         {"ab123456789012.txt", 123456789},
+        {"21474836470.txt", 0}, // eleven digits beyond an int: no number
+        {"2147483647.txt", 2147483647},
     };
     for (const auto& c : cases) {
         const TextModule m = Read(WriteModule(std::string("sub/") + c.name, "\\vText mit Zahl"));
