@@ -44,4 +44,14 @@ inline int KeepSpacing(int percent) {
     return std::clamp(percent, 0, MaxSpacingPercent);
 }
 
+// The print font's size ([Drucker] fontsize) in points, kept to MinFontPoints …
+// MaxFontPoints: a smaller one cannot be read on paper, a larger one leaves only a few
+// words to a line, and an extreme one overflows the layout's arithmetic or prints
+// thousands of pages.
+inline constexpr int MinFontPoints = 6;
+inline constexpr int MaxFontPoints = 72;
+inline int KeepFontSize(int points) {
+    return std::clamp(points, MinFontPoints, MaxFontPoints);
+}
+
 } // namespace core

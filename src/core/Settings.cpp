@@ -143,6 +143,7 @@ Settings ReadSettings(const platform::IniFile& ini, const WindowDefaults& window
     d.bottom = kept.bottom;
     for (int* spacing : {&d.zeilenabstand, &d.absatzabstand, &d.titelabstand})
         *spacing = KeepSpacing(*spacing);
+    d.fontsize = KeepFontSize(d.fontsize);
     return s;
 }
 

@@ -73,3 +73,26 @@ TEST(PrintMargins, TheSettingsFileKeepsItsSpacingsBetweenNoneAndTenLines) {
     EXPECT_EQ(d.absatzabstand, 0);
     EXPECT_EQ(d.titelabstand, 250);
 }
+
+TEST(PrintMargins, TheSettingsFileKeepsThePrintFontToReadableSizes) {
+    TempDir dir;
+    platform::LocalFiles files{dir.path().string()};
+    const struct {
+        const char* written;
+        int kept;
+    } cases[] = {
+        {"2147483647", core::MaxFontPoints},
+        {"1000", core::MaxFontPoints},
+        {"73", core::MaxFontPoints},
+        {"72", 72},
+        {"10", 10},
+        {"6", 6},
+        {"1", core::MinFontPoints},
+        {"-2147483648", core::MinFontPoints},
+    };
+    for (const auto& c : cases) {
+        dir.write(core::SettingsFileName, std::string("[Drucker]\r\nfontsize=") + c.written);
+        platform::IniFile ini(files, dir.file(core::SettingsFileName));
+        EXPECT_EQ(core::ReadSettings(ini, {}).drucker.fontsize, c.kept) << c.written;
+    }
+}

@@ -1,6 +1,7 @@
 #include "TF_Einstellung.h"
 
 #include "core/BackgroundLayout.h"
+#include "core/PrintMargins.h"
 #include "core/Sound.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
@@ -207,7 +208,7 @@ void TF_Einstellung::FontAuswahlClick() {
     if (std::optional<QFont> font = chooseFont(initial)) {
         fontname_->setText(
             QString::fromStdString(platform::cp1252::truncate(font->family().toStdString(), 32)));
-        fontsize_->setText(QString::number(font->pointSize()));
+        fontsize_->setText(QString::number(core::KeepFontSize(font->pointSize())));
     }
 }
 
@@ -250,7 +251,7 @@ void TF_Einstellung::OKBtnClick() {
         *b.value = b.on->isChecked();
     s.general.gesundheitszahl = nurTag_->isChecked() ? 1 : 0;
     s.drucker.fontname = fontname_->text().toStdString();
-    s.drucker.fontsize = fontsize_->text().toInt();
+    s.drucker.fontsize = core::KeepFontSize(fontsize_->text().toInt());
     accept();
 }
 
