@@ -150,8 +150,13 @@ std::string formatDateTimeRounded(double value, const Format& format) {
     int day = dayOf(value);
     long long minutes = std::llround(timeOfDayOf(value) * 1440.0);
     if (minutes >= 1440) {
-        minutes -= 1440;
-        ++day;
+        // The last supported day has no next one: its last seconds stay at 23:59.
+        if (day == dayNumber(9999, 12, 31)) {
+            minutes = 1439;
+        } else {
+            minutes -= 1440;
+            ++day;
+        }
     }
     return dateText(dateFromDayNumber(day), format.dateSeparator) + " " +
            timeText(static_cast<int>(minutes / 60), static_cast<int>(minutes % 60),

@@ -47,6 +47,8 @@ TEST(DateTime, SupportsTheDaysOfTheYears1To9999Only) {
         EXPECT_FALSE(isSupportedValue(v)) << v;
     EXPECT_EQ(formatDateTimeRounded(first - late), "01.01.0001 23:59");
     EXPECT_EQ(formatDateTimeRounded(last + late), "31.12.9999 23:59");
+    // The last seconds of the last day do not round into a year 10000.
+    EXPECT_EQ(formatDateTimeRounded(last + encodeTime(23, 59, 59)), "31.12.9999 23:59");
 }
 
 TEST(DateTime, FormatsWithTheTimeRoundedToTheMinute) {
