@@ -136,6 +136,16 @@ void TQATest::ReadQuestionFile(const TestContext& context, const std::string& fo
     title_ = file.Title();
 }
 
+namespace {
+
+// A question file without a single question is no test.
+void RefuseWithoutQuestions(const std::vector<TFrage>& questions, const TFrageFile& file) {
+    if (questions.empty())
+        throw TestFileError(file.Path(), 0, "Die Datei enthält keine Fragen.");
+}
+
+} // namespace
+
 void TQATest::BuildPlainLayout(const TFrageFile& file,
                                const std::function<const TAntwortListe&(int)>& answersFor) {
     questions_.clear();
@@ -149,6 +159,7 @@ void TQATest::BuildPlainLayout(const TFrageFile& file,
         q.Answers = answersFor(i + 1);
         questions_.push_back(std::move(q));
     }
+    RefuseWithoutQuestions(questions_, file);
 }
 
 void TQATest::BuildInlineLayout(
@@ -179,6 +190,7 @@ void TQATest::BuildInlineLayout(
                                 "Auf die Frage folgt keine Antwortzeile.");
         questions_.push_back(std::move(q));
     }
+    RefuseWithoutQuestions(questions_, file);
 }
 
 void TQATest::LoadQuestions(const TestContext& context, const std::string& folder,
