@@ -197,27 +197,44 @@ std::optional<std::string> LocalFiles::find(const std::string& path) const {
 }
 
 std::string LocalFiles::readAll(const std::string& path) const {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that a named pipe in a file's place cannot hold the program (and a
+    // database lock it may hold) waiting for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw EFOpenError("Datei " + path +
                           " kann nicht geöffnet werden: " + systemErrorText(errno) + ".");
-    std::string data;
+    const auto refuse = [&](const std::string& reason) {
+        ::close(fd);
+        return EFOpenError("Datei " + path + " kann nicht gelesen werden: " + reason);
+    };
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0)
-        data.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd, &st) != 0)
+        throw refuse(systemErrorText(errno) + ".");
+    if (S_ISDIR(st.st_mode))
+        throw refuse(systemErrorText(EISDIR) + ".");
+    // A pipe or a device (/dev/zero) could deliver without end.
+    if (!S_ISREG(st.st_mode))
+        throw refuse("Sie ist keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät.");
+    const auto tooBig = [&] {
+        return refuse("Sie ist größer als " + std::to_string(MaxReadBytes / (1024 * 1024)) +
+                      " MB; so große Dateien legt das Programm nicht an.");
+    };
+    if (static_cast<unsigned long long>(st.st_size) > MaxReadBytes)
+        throw tooBig();
+    std::string data;
+    data.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            int e = errno;
-            ::close(fd);
-            throw EFOpenError("Datei " + path +
-                              " kann nicht gelesen werden: " + systemErrorText(e) + ".");
-        }
+        if (n < 0)
+            throw refuse(systemErrorText(errno) + ".");
         if (n == 0)
             break;
+        // A file that grows while it is read is held to the same limit.
+        if (data.size() + static_cast<std::size_t>(n) > MaxReadBytes)
+            throw tooBig();
         data.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);

@@ -46,8 +46,12 @@ public:
     // without regard to case (data files are named "INTRO.WAV" in one place and
     // "intro.wav" in another); empty if there is none.
     virtual std::optional<std::string> find(const std::string& path) const = 0;
-    // The whole file; throws EFOpenError if it cannot be read.
+    // The whole file; throws EFOpenError if it cannot be read, and also for anything but a
+    // regular file (a folder, a named pipe, a device) and for a file larger than
+    // MaxReadBytes: the program's own files (a database of 16 000 persons, a text module, a
+    // test) are far smaller, so a larger one is not one of them.
     virtual std::string readAll(const std::string& path) const = 0;
+    static constexpr std::size_t MaxReadBytes = 64 * 1024 * 1024;
     // Replaces the file's contents: writes a temporary file beside it, flushes it to the
     // disk and renames it over the old file. Throws EFWriteError and leaves the old file
     // as it was when anything fails. A symbolic link stays a link: the file it points to

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 
 using Cli = CliFixture;
 
@@ -142,6 +143,20 @@ TEST_F(Cli, AWriteProtectedDatabaseIsNotReplaced) {
                        " ist schreibgeschützt und wird nicht überschrieben.\nEs wurde nichts "
                        "gespeichert.\n");
     EXPECT_EQ(TempDir::read(db), bytes);
+}
+
+// A named pipe or a device in the place of a file is refused at once: no waiting for a
+// writer while the database is locked, no reading without end.
+TEST_F(Cli, APipeOrADeviceIsNoFileToRead) {
+    const std::string bytes = kdf::header() + kdf::count(0);
+    const std::string db = dir.write("ziel.kdf", bytes);
+    const std::string pipe = dir.file("liste.txt");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+    EXPECT_EQ(run({"db", "import", pipe, db}), 2);
+    EXPECT_NE(err.find("keine gewöhnliche Datei"), std::string::npos) << err;
+    EXPECT_EQ(TempDir::read(db), bytes);
+    EXPECT_EQ(run({"db", "list", "/dev/zero"}), 2);
+    EXPECT_NE(err.find("keine gewöhnliche Datei"), std::string::npos) << err;
 }
 
 TEST_F(Cli, ListsALockedDatabaseAndRoundsTimesToTheMinute) {

@@ -247,3 +247,37 @@ TEST(Files, AFileWithoutWritePermissionIsWriteProtected) {
     EXPECT_TRUE(files.writeProtected(dir.file("link.kdf")));
     EXPECT_FALSE(files.writeProtected(dir.file("missing.kdf")));
 }
+
+// Only regular files of a sensible size are read: a pipe would wait for a writer for ever
+// and a device or a huge file would fill the memory.
+TEST(Files, ReadsOnlyRegularFilesOfASensibleSize) {
+    TempDir dir;
+    platform::LocalFiles files(dir.path().string());
+    const std::string pipe = dir.file("pipe.kdf");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+    const std::string folder = dir.file("ordner.kdf");
+    std::filesystem::create_directory(folder);
+    const std::string huge = dir.write("riesig.kdf", "");
+    std::filesystem::resize_file(huge, platform::Files::MaxReadBytes + 1); // sparse, no disk
+    const struct {
+        std::string path, reason;
+    } cases[] = {
+        {pipe, "keine gewöhnliche Datei"},
+        {"/dev/zero", "keine gewöhnliche Datei"},
+        {folder, "Ordner"},
+        {huge, "größer als 64 MB"},
+    };
+    for (const auto& c : cases) {
+        try {
+            files.readAll(c.path);
+            ADD_FAILURE() << c.path << " was read";
+        } catch (const platform::EFOpenError& e) {
+            EXPECT_NE(std::string(e.what()).find("Datei " + c.path + " kann nicht gelesen"),
+                      std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::resize_file(huge, platform::Files::MaxReadBytes);
+    EXPECT_EQ(files.readAll(huge).size(), platform::Files::MaxReadBytes);
+}
