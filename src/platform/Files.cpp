@@ -365,6 +365,11 @@ void LocalFiles::writeAtomically(const std::string& path, std::string_view bytes
     std::error_code linkError;
     if (fs::is_symlink(fs::symlink_status(target, linkError)))
         fail(ELOOP);
+    // A pipe or a device in the file's place (/dev/full) is not replaced by a file.
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        throw EFWriteError("Datei " + path +
+                           " kann nicht gespeichert werden: Sie ist keine gewöhnliche Datei.");
     removeStaleTemporaries(target);
     std::string temp;
     int fd = createLockedTemporary(target, temp);

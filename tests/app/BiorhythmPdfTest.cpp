@@ -36,6 +36,18 @@ TEST_F(BiorhythmPdf, WritesOnePageMoreForEachFurtherMonth) {
     EXPECT_TRUE(err.empty()) << err;
 }
 
+// A document that cannot be saved (here: a full disk) is reported with exit code 2 and no
+// "Seiten:", and the PDF that was there before stays whole.
+TEST_F(BiorhythmPdf, AFailedSaveKeepsTheEarlierFile) {
+    ASSERT_EQ(print("06.2026", "06.2026", "one.pdf"), 0) << err;
+    const std::string before = TempDir::read(dir.file("one.pdf"));
+    files.failWrites = true;
+    EXPECT_EQ(print("06.2026", "07.2026", "one.pdf"), 2);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("Der Datenträger ist voll"), std::string::npos) << err;
+    EXPECT_EQ(TempDir::read(dir.file("one.pdf")), before);
+}
+
 TEST_F(BiorhythmPdf, RefusesBadInputWithExitCode2) {
     const std::string pdf = dir.file("x.pdf");
     ExpectRefused({"pdf", "biorhythmus", "--db", db(), "--ausgabe", pdf},

@@ -71,7 +71,7 @@ struct PartnerAnalysisPdf : CliFixture {
         numerology::ui::TF_Partner window(host);
         // The window's screen texts are not among the test's texts; the printout needs none.
         dialogs.shown.clear();
-        const int pages = cli::PrintToPdf(dir.file(file), [&](platform::Canvas& canvas) {
+        const int pages = cli::PrintToPdf(files, dir.file(file), [&](platform::Canvas& canvas) {
             printing::PrintJob job(canvas, state.settings, services);
             window.PrintReport(job, printing::ReportRanges{});
         });

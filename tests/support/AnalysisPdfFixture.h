@@ -38,7 +38,7 @@ struct AnalysisPdfFixture : PdfCommandFixture {
         W window(host);
         if (prepare)
             prepare(window);
-        const int pages = cli::PrintToPdf(dir.file(file), [&](platform::Canvas& canvas) {
+        const int pages = cli::PrintToPdf(files, dir.file(file), [&](platform::Canvas& canvas) {
             printing::PrintJob job(canvas, state.settings, services);
             window.PrintReport(job, ranges);
         });

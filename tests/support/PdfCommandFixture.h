@@ -87,7 +87,10 @@ struct PdfCommandFixture : CliFixture {
              "Datenbank hat falsches Format!\n"},
             {{"--db", db(), "--kurzzeichen", sign}, "Die Option --ausgabe fehlt.\n"},
             {{"--db", db(), "--kurzzeichen", sign, "--ausgabe", dir.file("fehlt/x.pdf")},
-             "Die Datei " + dir.file("fehlt/x.pdf") + " kann nicht geschrieben werden.\n"},
+             "Datei " + dir.file("fehlt/x.pdf") + " kann nicht gespeichert werden: "},
+            // A device is not replaced by the document, nor written into (/dev/full).
+            {{"--db", db(), "--kurzzeichen", sign, "--ausgabe", "/dev/full"},
+             "Datei /dev/full kann nicht gespeichert werden: Sie ist keine gewöhnliche Datei.\n"},
         };
     }
     // Runs `leading` followed by the arguments of each case: each must end with exit code 2,

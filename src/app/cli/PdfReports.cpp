@@ -30,7 +30,7 @@ printing::MonthPair MonthsForPerson(printing::MonthPair months, const persons::T
 
 void PrintReportToPdf(Context& ctx, const std::string& output, const core::Settings& settings,
                       const std::function<void(printing::PrintJob&)>& print) {
-    const int pages = PrintToPdf(output, [&](platform::Canvas& canvas) {
+    const int pages = PrintToPdf(ctx.files, output, [&](platform::Canvas& canvas) {
         printing::PrintJob job(canvas, settings, ctx.services);
         print(job);
     });

@@ -5,10 +5,12 @@
 #include "cli/PdfOutput.h"
 
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/RuntimeDir.h"
 #include "platform/qt/QtCanvas.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -33,22 +35,29 @@ void EnsureGuiApplication() {
 
 } // namespace
 
-int PrintToPdf(const std::string& path, const std::function<void(platform::Canvas&)>& draw) {
+int PrintToPdf(platform::Files& files, const std::string& path,
+               const std::function<void(platform::Canvas&)>& draw) {
     EnsureGuiApplication();
-    const QString file = QString::fromStdString(path);
+    // The document is made in memory and then saved as a database is (a temporary file
+    // beside the target, every write checked, then renamed): a full disk or an unwritable
+    // target fails with a message, and a file that was there stays as it was.
+    QByteArray document;
+    int pages = 0;
     {
-        QFile probe(file);
-        if (!probe.open(QIODevice::WriteOnly))
-            throw platform::Error("Die Datei " + path + " kann nicht geschrieben werden.");
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        writer.setCreator("KALIDORA 98");
+        platform::qt::QtCanvas canvas(writer);
+        draw(canvas);
+        pages = canvas.pageNumber();
     }
-    QPdfWriter writer(file);
-    writer.setResolution(300);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    writer.setCreator("KALIDORA 98");
-    platform::qt::QtCanvas canvas(writer);
-    draw(canvas);
-    return canvas.pageNumber();
+    files.writeAtomically(
+        path, std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
+    return pages;
 }
 
 } // namespace cli

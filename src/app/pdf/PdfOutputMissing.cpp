@@ -5,7 +5,8 @@
 
 namespace cli {
 
-int PrintToPdf(const std::string&, const std::function<void(platform::Canvas&)>&) {
+int PrintToPdf(platform::Files&, const std::string&,
+               const std::function<void(platform::Canvas&)>&) {
     throw platform::Error("PDF-Ausgabe ist in diesem Programm nicht verfügbar.");
 }
 
