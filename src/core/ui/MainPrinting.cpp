@@ -7,14 +7,17 @@
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/printing/ui/TF_Drucken.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Progress.h"
 #include "platform/qt/QtCanvas.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
+#include <QTemporaryFile>
 
 namespace core::ui {
 namespace {
@@ -25,6 +28,37 @@ void printOn(QPrinter& printer, TSuperForm& window, const printing::ReportRanges
     platform::qt::QtCanvas canvas(printer);
     printing::PrintJob job(canvas, state.settings, state.services);
     window.PrintReport(job, ranges);
+}
+
+// Prints `window` into the PDF file the printer names, saved as a database is saved: the
+// printer writes a temporary file beside the target, which must be a whole PDF document,
+// and the save helper puts it in the target's place. A full disk or an unwritable folder
+// ends with a message, and a file that was there stays as it was.
+void printIntoPdfFile(QPrinter& printer, TSuperForm& window, const printing::ReportRanges& ranges,
+                      AppState& state) {
+    const QString target = printer.outputFileName();
+    const QFileInfo info(target);
+    QTemporaryFile temporary(info.absolutePath() + "/." + info.fileName() + ".kdpdf-XXXXXX");
+    if (!temporary.open())
+        throw platform::EFWriteError(
+            "Datei " + target.toStdString() +
+            " kann nicht gespeichert werden: " + temporary.errorString().toStdString() + ".");
+    temporary.close();
+    printer.setOutputFileName(temporary.fileName());
+    try {
+        printOn(printer, window, ranges, state);
+    } catch (...) {
+        printer.setOutputFileName(target);
+        throw;
+    }
+    printer.setOutputFileName(target);
+    const std::string document = state.services.files.readAll(temporary.fileName().toStdString());
+    // A document cut short (the disk ran full) lacks the end mark of a PDF file.
+    if (document.rfind("%%EOF") == std::string::npos)
+        throw platform::EFWriteError("Datei " + target.toStdString() +
+                                     " kann nicht gespeichert werden: Das Dokument wurde nicht "
+                                     "vollständig geschrieben.");
+    state.services.files.writeAtomically(target.toStdString(), document);
 }
 
 // The print progress for the lifetime of the object, also when printing fails: the
@@ -109,7 +143,10 @@ void TF_Main::PrintWindow(TSuperForm& form) {
             preview.exec();
         } else {
             const PrintProgressScope progress(*this, state_.services.progress);
-            printOn(dialog.printer(), *window, dialog.ranges(), state_);
+            if (dialog.printsToPdf())
+                printIntoPdfFile(dialog.printer(), *window, dialog.ranges(), state_);
+            else
+                printOn(dialog.printer(), *window, dialog.ranges(), state_);
         }
     } catch (const platform::Error& e) {
         state_.services.dialogs.show(platform::Box::Error, e.what());

@@ -61,3 +61,31 @@ TEST(MainPrinting, PrintsTheActiveWindowIntoAPdfFile) {
         std::filesystem::copy_file(pdf, std::string(shots) + "/Probeausdruck.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
 }
+
+// A printout into a PDF file that cannot be saved (a full disk) is reported, and the file
+// that was there stays whole.
+TEST(MainPrinting, APdfFileThatCannotBeSavedKeepsTheEarlierOne) {
+    MainWindowHarness harness;
+    auto* report = new ReportWindow;
+    harness.main.AddChild(report);
+    const std::string pdf = harness.dir.write("bericht.pdf", "%PDF-1.4 das alte Dokument");
+    printing::ui::TF_DruckEinstellung& dialog = harness.main.printSettings();
+    dialog.chooseOutputFile = [&](const QString&) { return QString::fromStdString(pdf); };
+    whenModalShown([](QWidget* shown) {
+        auto* combo = shown->findChild<QComboBox*>("drucker_auswahl");
+        combo->setCurrentIndex(combo->findText("PDF-Datei"));
+        shown->findChild<QPushButton*>("OKBtn")->click();
+    });
+    harness.fake.files.failWrites = true;
+    harness.main.command("Drucken1")->trigger();
+    EXPECT_EQ(report->printed, 1);
+    EXPECT_EQ(TempDir::read(pdf), "%PDF-1.4 das alte Dokument");
+    ASSERT_EQ(harness.fake.dialogs.shown.size(), 1u);
+    EXPECT_NE(harness.fake.dialogs.shown[0].text.find("Der Datenträger ist voll"),
+              std::string::npos);
+    // No temporary file is left beside it.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(harness.dir.path()))
+        files += entry.path().filename().string().find("kdpdf") != std::string::npos;
+    EXPECT_EQ(files, 0);
+}
