@@ -47,6 +47,17 @@ struct DayAnalysisPdf : AnalysisPdfFixture {
     }
 };
 
+// A text module that is missing from the printout makes the command fail (exit code 2, the
+// message on standard error), as "modul" and "verfassen" do; the document is still saved
+// with everything that could be printed.
+TEST_F(DayAnalysisPdf, AMissingTextFailsTheCommandButTheRestIsPrinted) {
+    fs::remove(dir.file("dat/gutschl/sie/gse.txt"));
+    EXPECT_EQ(print("tagesanalyse", "tool.pdf", {}), 2);
+    EXPECT_NE(err.find("gse.txt"), std::string::npos) << err;
+    EXPECT_EQ(out, "Datei: " + dir.file("tool.pdf") + "\nSeiten: 1\n");
+    EXPECT_EQ(kdtest::PdfPages(dir.file("tool.pdf")), 1);
+}
+
 TEST_F(DayAnalysisPdf, PrintsThePagesOfTheWindow) {
     struct Case {
         std::vector<std::string> option;

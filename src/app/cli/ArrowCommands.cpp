@@ -63,7 +63,7 @@ int PdfPfeile(Context& ctx, const std::vector<std::string>& args) {
         else
             numerology::PrintArrows(job, person, all, ctx.progress);
     });
-    return 0;
+    return ctx.exitCode();
 }
 
 } // namespace cli

@@ -94,7 +94,7 @@ int PdfBiorhythmus(Context& ctx, const std::vector<std::string>& args) {
         biorhythm::PrintBioChartReport(job, ctx.services, person, range, biorhythm::AllCurves,
                                        folder);
     });
-    return 0;
+    return ctx.exitCode();
 }
 
 } // namespace cli

@@ -37,7 +37,7 @@ int PdfTagesanalyse(Context& ctx, const std::vector<std::string>& args) {
     PrintReportToPdf(ctx, output, settings, [&](printing::PrintJob& job) {
         numerology::PrintDayAnalysis(job, numerology, texts, months, ctx.services);
     });
-    return 0;
+    return ctx.exitCode();
 }
 
 } // namespace cli

@@ -66,7 +66,7 @@ int PdfGruppenanalyse(Context& ctx, const std::vector<std::string>& args) {
             job, static_cast<int>(group.members.size()), answers);
         numerology::PrintGroupAnalysis(job, group.members, kind, method, choices, ctx.services);
     });
-    return 0;
+    return ctx.exitCode();
 }
 
 } // namespace cli

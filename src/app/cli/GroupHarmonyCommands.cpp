@@ -52,7 +52,7 @@ int PdfGruppenharmonie(Context& ctx, const std::vector<std::string>& args) {
         biorhythm::PrintGroupHarmony(job, group.members, ctx.clock.today(), choices, ctx.services,
                                      folder);
     });
-    return 0;
+    return ctx.exitCode();
 }
 
 } // namespace cli

@@ -23,7 +23,7 @@ int PdfBuchstabenanalyse(Context& ctx, const std::vector<std::string>& args) {
     PrintReportToPdf(ctx, output, app.settings, [&](printing::PrintJob& job) {
         numerology::PrintLetterAnalysis(job, numerology, ctx.services);
     });
-    return 0;
+    return ctx.exitCode();
 }
 
 } // namespace cli

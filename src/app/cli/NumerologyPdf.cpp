@@ -73,7 +73,7 @@ int PdfHauptanalyse(Context& ctx, const std::vector<std::string>& args) {
     PrintReportToPdf(ctx, output, app.settings, [&](printing::PrintJob& job) {
         numerology::PrintMainAnalysis(job, numerology, vedic, ctx.services);
     });
-    return 0;
+    return ctx.exitCode();
 }
 
 } // namespace cli

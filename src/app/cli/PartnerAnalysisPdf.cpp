@@ -42,7 +42,7 @@ int PdfPartneranalyse(Context& ctx, const std::vector<std::string>& args) {
         numerology::PrintPartnerAnalysis(job, personNumbers, partnerNumbers, range.withMainTexts,
                                          ctx.services);
     });
-    return 0;
+    return ctx.exitCode();
 }
 
 } // namespace cli

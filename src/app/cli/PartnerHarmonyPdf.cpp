@@ -36,7 +36,7 @@ int PdfRhythmenharmonie(Context& ctx, const std::vector<std::string>& args) {
     PrintReportToPdf(ctx, output, settings, [&](printing::PrintJob& job) {
         biorhythm::PrintPartnerHarmonyReport(job, ctx.services, person, partner, range, folder);
     });
-    return 0;
+    return ctx.exitCode();
 }
 
 } // namespace cli

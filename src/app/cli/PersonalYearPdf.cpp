@@ -69,7 +69,7 @@ int PdfJahresanalyse(Context& ctx, const std::vector<std::string>& args) {
                       [&](printing::PrintJob& job, numerology::TNumerologie& numerology) {
                           numerology::PrintPersonalYears(job, numerology, range, ctx.services);
                       });
-    return 0;
+    return ctx.exitCode();
 }
 
 int PdfMonatsanalyse(Context& ctx, const std::vector<std::string>& args) {
@@ -86,7 +86,7 @@ int PdfMonatsanalyse(Context& ctx, const std::vector<std::string>& args) {
                       [&](printing::PrintJob& job, numerology::TNumerologie& numerology) {
                           numerology::PrintPersonalMonths(job, numerology, range, ctx.services);
                       });
-    return 0;
+    return ctx.exitCode();
 }
 
 } // namespace cli

@@ -154,7 +154,7 @@ int PdfAuswertung(Context& ctx, const std::vector<std::string>& args) {
     PrintReportToPdf(ctx, output, ctx.settings(), [&](printing::PrintJob& job) {
         biorhythm::PrintSearchReport(job, ctx.progress, person, result);
     });
-    return 0;
+    return ctx.exitCode();
 }
 
 } // namespace cli

@@ -85,7 +85,7 @@ int PdfDreieck(Context& ctx, const std::vector<std::string>& args) {
     PrintReportToPdf(ctx, output, app.settings, [&](printing::PrintJob& job) {
         numerology::PrintDivineTriangle(job, numerology, numbers, procedure, figure, ctx.services);
     });
-    return 0;
+    return ctx.exitCode();
 }
 
 } // namespace cli

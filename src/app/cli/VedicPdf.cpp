@@ -26,7 +26,7 @@ int PdfVedisch(Context& ctx, const std::vector<std::string>& args) {
     PrintReportToPdf(ctx, output, settings, [&](printing::PrintJob& job) {
         numerology::PrintVedicSquare(job, vedic, person.FullName(), true, ctx.services.progress);
     });
-    return 0;
+    return ctx.exitCode();
 }
 
 } // namespace cli
