@@ -1,6 +1,7 @@
 #include "DatabaseFile.h"
 
 #include "DatabaseErrors.h"
+#include "TPerson.h"
 #include "platform/Cp1252.h"
 #include "platform/DateTime.h"
 
@@ -116,8 +117,18 @@ DatabaseFileContents DecodeDatabaseFile(std::string_view data, const std::string
             throw damaged("Person " + std::to_string(i) + " hat kein gültiges Geburtsdatum");
         std::string sign = decodeField(in.bytes(TPerson::ShortSignLength));
         const std::uint8_t sex = in.byte();
-        contents.persons.emplace_back(decodeField(names[0]), decodeField(names[1]), birth,
-                                      std::move(sign), sex, TPerson::StoredValues);
+        std::string first = decodeField(names[0]);
+        std::string last = decodeField(names[1]);
+        // The names that the editor, db add and the import refuse (control characters) are
+        // refused here too, so that none reaches a list, a terminal or a printout.
+        for (const std::string& fault :
+             {NameFault(first, "der Vorname"), NameFault(last, "der Nachname"),
+              NameFault(sign, "das Kurzzeichen")})
+            if (!fault.empty())
+                throw damaged("Person " + std::to_string(i) + ": " +
+                              fault.substr(0, fault.find(';')));
+        contents.persons.emplace_back(std::move(first), std::move(last), birth, std::move(sign),
+                                      sex, TPerson::StoredValues);
         if (progress)
             progress(static_cast<double>(i) / count);
     }

@@ -130,6 +130,19 @@ TEST_F(DatabaseFile, ADamagedFileIsRefusedAndNothingChanges) {
          "die Datei ist um 23 Bytes länger, als die Personenzahl 0 erwarten lässt"},
         {"anhang.kdf", kdf::header() + kdf::count(1) + good + std::string(1, '\0'),
          "die Datei ist um 1 Byte länger, als die Personenzahl 1 erwarten lässt"},
+        // Names that the editor refuses, written by another program: none of their control
+        // characters may reach a list or a terminal.
+        {"tab.kdf",
+         kdf::header() + kdf::count(2) + good + kdf::person("An\tna", "X", 1.5, "ANX", 2),
+         "Person 2: der Vorname enthält einen Tabulator"},
+        {"zeile.kdf", kdf::header() + kdf::count(1) + kdf::person("Anna", "Mei\ner", 1.5, "AME", 2),
+         "Person 1: der Nachname enthält einen Zeilenumbruch"},
+        {"escape.kdf",
+         kdf::header() + kdf::count(1) + kdf::person("\x1b[31mRot", "Meier", 1.5, "RME", 2),
+         "Person 1: der Vorname enthält das Steuerzeichen U+001B"},
+        {"zeichen.kdf",
+         kdf::header() + kdf::count(1) + kdf::person("Anna", "Meier", 1.5, "A\aE", 2),
+         "Person 1: das Kurzzeichen enthält das Steuerzeichen U+0007"},
     };
     // A birth that is no date of the years 1 to 9999 (a day beyond the range of int
     // turned into dates like 20.06.-5877711).
