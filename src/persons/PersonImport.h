@@ -1,6 +1,8 @@
 #pragma once
-// Reading persons from a tab-separated text file: first name, last name, birth date and
-// sex ("m" male, any other character female), one record per line.
+// Reading persons from a tab-separated text file, one person per line: first name, last
+// name, birth date and sex ("m" male, any other character female). A line that breaks
+// these rules is given with the reason, so that it can be reported and left out; the lines
+// after it are read as usual.
 
 #include "TPerson.h"
 #include "platform/Clock.h"
@@ -10,32 +12,36 @@
 
 namespace persons {
 
+// One line of the file that is not blank.
+struct ImportRecord {
+    int line = 0;      // from 1
+    std::string name;  // first and last name as the line gives them, for reports
+    std::string fault; // why the line cannot be imported; empty when `person` holds it
+    TPerson person;    // born at 12:00, without a short sign
+};
+
 class ImportReader {
 public:
     // `text` is the file's contents as UTF-8.
     ImportReader(std::string text, const platform::datetime::Format& format,
                  const platform::Clock& clock);
 
-    // Reads the next record into `person`. Returns false when the file holds no further
-    // complete record (one that reaches its sex character).
-    bool next(TPerson& person);
-    // The line (from 1) on which the record last read by `next` begins.
-    int LineNumber() const { return recordLine_; }
+    // Reads the next line that is not blank into `record`. Returns false at the end.
+    bool next(ImportRecord& record);
 
 private:
-    bool atEnd() const { return pos_ >= text_.size(); }
-    char32_t read();
-    // Collects characters up to the next tab into `field` (at most `maxChars` kept);
-    // starts with `last_`. Returns false if the text ended first.
-    bool readField(std::string& field, std::size_t maxChars);
+    void read(std::string_view line, ImportRecord& record) const;
 
     std::string text_;
     std::size_t pos_ = 0;
-    char32_t last_ = '\t';
-    int lineBreaks_ = 0; // line feeds read so far
-    int recordLine_ = 0;
+    int line_ = 0;
     platform::datetime::Format format_;
     const platform::Clock& clock_;
 };
+
+// A birth date "d.m.yyyy". A year of one or two digits is the latest year with those last
+// digits that is not after `currentYear` (in 2026: "75" is 1975, "26" is 2026, "27" is
+// 1927): nobody is born in the future. Empty if it is no valid date.
+std::optional<double> ParseBirthDate(std::string_view text, char separator, int currentYear);
 
 } // namespace persons

@@ -16,8 +16,7 @@ int compareNumbers(double a, double b) {
 }
 
 // The names of an imported person for messages, control characters shown as blanks.
-std::string ImportedName(const TPerson& person) {
-    std::string name = person.FullName();
+std::string ShownName(std::string name) {
     for (char& c : name)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             c = ' ';
@@ -379,17 +378,20 @@ int TDatenbank::Import(const std::string& path, const platform::datetime::Format
         services_.progress.processEvents();
         ImportReader reader(platform::cp1252::decodeText(services_.files.readAll(path)), format,
                             services_.clock);
-        TPerson person;
-        while (reader.next(person)) {
-            const std::string line = "Zeile " + std::to_string(reader.LineNumber());
-            const std::string name = ImportedName(person);
-            std::string fault = NameFault(person.FirstName(), "Der Vorname");
+        ImportRecord record;
+        while (reader.next(record)) {
+            const std::string line = "Zeile " + std::to_string(record.line);
+            const std::string name = ShownName(record.name);
+            std::string fault = record.fault;
             if (fault.empty())
-                fault = NameFault(person.LastName(), "Der Nachname");
+                fault = NameFault(record.person.FirstName(), "Der Vorname");
+            if (fault.empty())
+                fault = NameFault(record.person.LastName(), "Der Nachname");
             if (!fault.empty()) {
-                skipped.push_back(line + " (" + name + "): " + fault);
+                skipped.push_back(line + (name.empty() ? "" : " (" + name + ")") + ": " + fault);
                 continue;
             }
+            TPerson& person = record.person;
             person.SetShortSign(MakeShortSign(person.FirstName(), person.LastName()));
             try {
                 AddPerson(person);
@@ -430,7 +432,7 @@ void TDatenbank::reportSkipped(const std::vector<std::string>& skipped) {
     constexpr std::size_t Listed = 20;
     std::string text = std::to_string(skipped.size()) +
                        (skipped.size() == 1 ? " Zeile wurde" : " Zeilen wurden") +
-                       " nicht importiert, weil ein Name nicht gespeichert werden kann:";
+                       " nicht importiert:";
     for (std::size_t i = 0; i < skipped.size() && i < Listed; ++i)
         text += "\r" + skipped[i];
     if (skipped.size() > Listed)

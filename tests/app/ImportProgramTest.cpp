@@ -19,8 +19,7 @@ TEST_F(DbProgram, ImportLeavesOutLinesWithNamesTheDatabaseCannotHold) {
     ProgramRun run = Run({"db", "import", text, db});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Es wurden 2 Daten erfolgreich importiert, 2 Zeilen übersprungen.\n");
-    EXPECT_EQ(run.err, "2 Zeilen wurden nicht importiert, weil ein Name nicht gespeichert werden "
-                       "kann:\n"
+    EXPECT_EQ(run.err, "2 Zeilen wurden nicht importiert:\n"
                        "Zeile 2 (Łukasz Nowak): Der Vorname enthält das Zeichen „Ł“, das in der "
                        "Datenbank nicht gespeichert werden kann.\n"
                        "Zeile 3 (Eva  Roth): Der Vorname enthält das Steuerzeichen U+0001" +

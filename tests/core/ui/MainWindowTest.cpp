@@ -244,9 +244,9 @@ TEST_F(MainWindow, AnImportReportsLeftOutLinesAndWhereItStoppedAndSavesWhatItKep
     ASSERT_EQ(fake.dialogs.shown.size(), before + 2);
     const auto& skipped = fake.dialogs.shown[before];
     EXPECT_EQ(skipped.kind, platform::Box::Warning);
-    EXPECT_EQ(skipped.text, "1 Zeile wurde nicht importiert, weil ein Name nicht gespeichert "
-                            "werden kann:\rZeile 2 (Łukasz Nowak): Der Vorname enthält das "
-                            "Zeichen „Ł“, das in der Datenbank nicht gespeichert werden kann.");
+    EXPECT_EQ(skipped.text, "1 Zeile wurde nicht importiert:\rZeile 2 (Łukasz Nowak): Der "
+                            "Vorname enthält das Zeichen „Ł“, das in der Datenbank nicht "
+                            "gespeichert werden kann.");
     const auto& stopped = fake.dialogs.shown[before + 1];
     EXPECT_EQ(stopped.kind, platform::Box::Error);
     EXPECT_EQ(stopped.text, "Zeile 4: Ö Ü, geboren am 03.04.1990, ist bereits in der Datenbank "
