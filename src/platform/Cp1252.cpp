@@ -223,6 +223,22 @@ char asciiUpper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+std::string upper(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        char32_t c = nextCodePoint(utf8, pos);
+        if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+            c -= 0x20;
+        else if (c == 0x0161 || c == 0x0153 || c == 0x017E)
+            c -= 1; // š, œ, ž
+        else if (c == 0xFF)
+            c = 0x0178; // ÿ
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;

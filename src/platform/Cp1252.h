@@ -49,6 +49,10 @@ int compare(std::string_view a, std::string_view b);
 char asciiLower(char c);
 char asciiUpper(char c);
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);
+// The UTF-8 text with every small letter that Windows-1252 has in both cases turned into
+// its capital ("ä" into "Ä", "œ" into "Œ"); "ß" and every other character stay, so that the
+// length in characters never changes.
+std::string upper(std::string_view utf8);
 bool startsWithIgnoreAsciiCase(std::string_view text, std::string_view prefix);
 
 } // namespace platform::cp1252

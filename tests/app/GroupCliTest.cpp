@@ -3,6 +3,7 @@
 
 #include "CliProgramFixture.h"
 #include "FixtureTexts.h"
+#include "KdfBytes.h"
 #include "PdfFiles.h"
 
 #include <filesystem>
@@ -126,4 +127,40 @@ TEST_F(GroupProgram, AnswersTheLowResolutionQuestionWithItsDefault) {
     EXPECT_NE(result.err.find("niedrige Druckerauflösung"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("-> Ja (Vorgabe)"), std::string::npos) << result.err;
     EXPECT_GE(kdtest::PdfPages(pdf), 1);
+}
+
+// One rule for short signs, the editor's: three characters in capitals. A short sign is
+// found without regard to case, one of more than three characters is refused instead of
+// standing for its first three, and one that several persons of a file carry (written by
+// another program) is refused as not unique.
+TEST_F(GroupProgram, ShortSignsFollowTheEditorsRule) {
+    ProgramRun result = Run({"gruppe", "--db", db, "--kurzzeichen", "eel,Ssi"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out.substr(0, 8), "EEL\tSSI\t");
+    result = Run({"gruppe", "--db", db, "--kurzzeichen", "EELX,SSI"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "Das Kurzzeichen EELX hat mehr als 3 Zeichen.\n");
+
+    const std::string foreign =
+        work.write("fremd.kdf", kdf::header() + kdf::count(3) +
+                                    kdf::person("Anna", "Berg", 25600.5, "ABE", 2) +
+                                    kdf::person("Albert", "Beck", 22281.5, "ABE", 1) +
+                                    kdf::person("Carl", "Dorn", 20000.5, "cdo", 1));
+    result = Run({"gruppe", "--db", foreign, "--kurzzeichen", "ABE,CDO"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "Das Kurzzeichen ABE tragen 2 Personen in " + foreign +
+                              "; es ist nicht eindeutig.\n");
+    result = Run({"gruppe", "--db", foreign, "--kurzzeichen", "CDO,cdo"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "Das Kurzzeichen cdo ist doppelt angegeben.\n");
+
+    // db add writes short signs as the editor does: in capitals, never blank.
+    result = Run({"db", "add", db, "--vorname", "Lia", "--nachname", "Klein", "--geburt",
+                  "01.01.1990", "--kurzzeichen", "lkä", "--geschlecht", "w"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "Kurzzeichen: LKÄ\n");
+    result = Run({"db", "add", db, "--vorname", "Leo", "--nachname", "Leer", "--geburt",
+                  "01.01.1990", "--kurzzeichen", "   ", "--geschlecht", "m"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "Das Kurzzeichen darf nicht leer sein.\n");
 }

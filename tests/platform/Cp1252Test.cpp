@@ -67,3 +67,15 @@ TEST(Cp1252, ComparesInTheByteOrderOfTheCodePage) {
         EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.b << " / " << c.a;
     }
 }
+
+TEST(Cp1252, UpperCaseKeepsTheLengthAndTheCharactersWithoutACapital) {
+    const struct {
+        const char* text;
+        const char* upper;
+    } cases[] = {
+        {"abe", "ABE"},   {"Ab1", "AB1"}, {"äöüé", "ÄÖÜÉ"}, {"ß", "ß"},
+        {"œšžÿ", "ŒŠŽŸ"}, {"÷ x", "÷ X"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::cp1252::upper(c.text), c.upper) << c.text;
+}

@@ -1,5 +1,6 @@
 #include "CommandGroup.h"
 
+#include "PdfReports.h"
 #include "persons/TGruppe.h"
 #include "platform/Errors.h"
 
@@ -31,9 +32,7 @@ CommandGroup LoadGroup(Context& ctx, const Arguments& a) {
     for (const std::string& sign : signs) {
         if (sign.empty())
             throw UsageError("Leeres Kurzzeichen in der Liste --kurzzeichen.");
-        const persons::TPerson* person = group.database->FindByShortSign(sign);
-        if (!person)
-            throw UsageError("Keine Person mit dem Kurzzeichen " + sign + " in " + dbPath);
+        const persons::TPerson* person = &PersonBySign(*group.database, sign);
         for (const persons::TPerson* member : group.members)
             if (member == person)
                 throw UsageError("Das Kurzzeichen " + sign + " ist doppelt angegeben.");

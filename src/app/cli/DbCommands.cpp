@@ -80,8 +80,12 @@ int DbAdd(Context& ctx, const std::vector<std::string>& args) {
         throw UsageError("Das Geschlecht muss m oder w sein, nicht " + sexText + ".");
     std::optional<std::string> sign = a.option("kurzzeichen");
     if (sign) {
+        // The editor's rule: three characters, in capitals, not all blank.
+        *sign = platform::cp1252::upper(*sign);
         if (platform::cp1252::length(*sign) != persons::TPerson::ShortSignLength)
             throw UsageError("Das Kurzzeichen muss genau 3 Zeichen haben.");
+        if (sign->find_first_not_of(' ') == std::string::npos)
+            throw UsageError("Das Kurzzeichen darf nicht leer sein.");
         const std::string fault = persons::NameFault(*sign, "Das Kurzzeichen");
         if (!fault.empty())
             throw UsageError(fault);

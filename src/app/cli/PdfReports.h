@@ -15,10 +15,19 @@ namespace printing {
 class PrintJob;
 }
 
+namespace persons {
+class TDatenbank;
+}
+
 namespace cli {
 
-// The person with the short sign `sign` in the database file `dbPath`. A database that
-// cannot be read throws its own error; a missing person throws UsageError.
+// The one person of `db` with the short sign `sign`, found as the editor writes short
+// signs: without regard to case, at most three characters. A sign too long or blank, one
+// that nobody has and one that several persons have throw UsageError.
+const persons::TPerson& PersonBySign(const persons::TDatenbank& db, const std::string& sign);
+
+// The person with the short sign `sign` in the database file `dbPath` (PersonBySign). A
+// database that cannot be read throws its own error.
 persons::TPerson PersonWithShortSign(Context& ctx, const std::string& dbPath,
                                      const std::string& sign);
 
