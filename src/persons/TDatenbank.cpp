@@ -289,6 +289,15 @@ TPerson* TDatenbank::FindByShortSign(std::string_view sign) {
     return nullptr;
 }
 
+std::vector<const TPerson*> TDatenbank::FindAllByShortSign(std::string_view sign) const {
+    const std::string wanted = NormalizedShortSign(platform::cp1252::upper(sign));
+    std::vector<const TPerson*> found;
+    for (const TPerson* p : order_)
+        if (platform::cp1252::upper(p->ShortSign()) == wanted)
+            found.push_back(p);
+    return found;
+}
+
 std::string TDatenbank::MakeShortSign(std::string_view firstName, std::string_view lastName) {
     const std::string first = lettersAndDigits(firstName);
     const std::string last = lettersAndDigits(lastName);

@@ -97,6 +97,9 @@ public:
 
     // The first person with this short sign (compared case-sensitively), or none.
     TPerson* FindByShortSign(std::string_view sign);
+    // Every person whose short sign is `sign` by the editor's rule (capitals): without
+    // regard to case, so that a file of another program with "abe" is found by "ABE".
+    std::vector<const TPerson*> FindAllByShortSign(std::string_view sign) const;
     // A short sign for the names that no stored person has yet, if one can be found.
     std::string MakeShortSign(std::string_view firstName, std::string_view lastName);
 

@@ -11,28 +11,21 @@
 namespace cli {
 
 const persons::TPerson& PersonBySign(const persons::TDatenbank& db, const std::string& sign) {
-    // The editor's rule: at most three characters, capitals; so "abe" finds ABE, and a
-    // file of another program with "abe" or a short sign twice is still answered rightly.
+    // The editor's rule: at most three characters, capitals (FindAllByShortSign); a short
+    // sign twice in a file of another program is answered as not unique.
     const std::string wanted = platform::cp1252::upper(sign);
     if (platform::cp1252::length(wanted) > persons::TPerson::ShortSignLength)
         throw UsageError("Das Kurzzeichen " + sign + " hat mehr als " +
                          std::to_string(persons::TPerson::ShortSignLength) + " Zeichen.");
     if (wanted.find_first_not_of(' ') == std::string::npos)
         throw UsageError("Leeres Kurzzeichen.");
-    const std::string key = persons::NormalizedShortSign(wanted);
-    const persons::TPerson* found = nullptr;
-    int count = 0;
-    for (int i = 0; i < db.Count(); ++i)
-        if (platform::cp1252::upper(db.Person(i).ShortSign()) == key) {
-            found = &db.Person(i);
-            ++count;
-        }
-    if (count == 0)
+    const std::vector<const persons::TPerson*> found = db.FindAllByShortSign(wanted);
+    if (found.empty())
         throw UsageError("Keine Person mit dem Kurzzeichen " + sign + " in " + db.FileName());
-    if (count > 1)
-        throw UsageError("Das Kurzzeichen " + sign + " tragen " + std::to_string(count) +
+    if (found.size() > 1)
+        throw UsageError("Das Kurzzeichen " + sign + " tragen " + std::to_string(found.size()) +
                          " Personen in " + db.FileName() + "; es ist nicht eindeutig.");
-    return *found;
+    return *found.front();
 }
 
 persons::TPerson PersonWithShortSign(Context& ctx, const std::string& dbPath,

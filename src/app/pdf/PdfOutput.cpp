@@ -4,7 +4,6 @@
 
 #include "cli/PdfOutput.h"
 
-#include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/RuntimeDir.h"
 #include "platform/qt/QtCanvas.h"
