@@ -232,7 +232,7 @@ TPerson& TDatenbank::AddPerson(const TPerson& person) {
         if (q->SameAs(person))
             throw EPersonExists(
                 "Person bereits in Datenbank vorhanden!\rWählen Sie ein anderes Kurzzeichen.");
-        if (q->ShortSign() == person.ShortSign())
+        if (SameShortSign(q->ShortSign(), person.ShortSign()))
             throw EShortSignTaken(kSignTaken);
     }
     TPerson& stored = store(person);
@@ -247,7 +247,8 @@ void TDatenbank::ReplacePerson(int index, const TPerson& person) {
     if (index < 0 || index >= Count())
         return;
     for (int i = 0; i < Count(); ++i)
-        if (i != index && order_[static_cast<std::size_t>(i)]->ShortSign() == person.ShortSign())
+        if (i != index &&
+            SameShortSign(order_[static_cast<std::size_t>(i)]->ShortSign(), person.ShortSign()))
             throw EShortSignTaken(kSignTaken);
     *order_[static_cast<std::size_t>(index)] = person;
     modified_ = true;
@@ -282,20 +283,23 @@ void TDatenbank::Sort(SortKey key) {
 }
 
 TPerson* TDatenbank::FindByShortSign(std::string_view sign) {
-    const std::string wanted = NormalizedShortSign(sign);
+    const std::vector<TPerson*> found = FindAllByShortSign(sign);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+std::vector<TPerson*> TDatenbank::FindAllByShortSign(std::string_view sign) {
+    std::vector<TPerson*> found;
+    if (platform::cp1252::length(sign) > TPerson::ShortSignLength)
+        return found;
     for (TPerson* p : order_)
-        if (p->ShortSign() == wanted)
-            return p;
-    return nullptr;
+        if (SameShortSign(p->ShortSign(), sign))
+            found.push_back(p);
+    return found;
 }
 
 std::vector<const TPerson*> TDatenbank::FindAllByShortSign(std::string_view sign) const {
-    const std::string wanted = NormalizedShortSign(platform::cp1252::upper(sign));
-    std::vector<const TPerson*> found;
-    for (const TPerson* p : order_)
-        if (platform::cp1252::upper(p->ShortSign()) == wanted)
-            found.push_back(p);
-    return found;
+    const std::vector<TPerson*> found = const_cast<TDatenbank*>(this)->FindAllByShortSign(sign);
+    return {found.begin(), found.end()};
 }
 
 std::string TDatenbank::MakeShortSign(std::string_view firstName, std::string_view lastName) {
@@ -309,7 +313,7 @@ std::string TDatenbank::MakeShortSign(std::string_view firstName, std::string_vi
     const auto randomChar = [&](const std::string& s) {
         return at(s, static_cast<std::size_t>(clock.random(static_cast<int>(s.size()) - 1)));
     };
-    const auto isFree = [&](const std::string& sign) { return FindByShortSign(sign) == nullptr; };
+    const auto isFree = [&](const std::string& sign) { return FindAllByShortSign(sign).empty(); };
 
     std::string candidate{at(first, 0), at(last, 0), at(last, 1)};
     if (isFree(candidate))

@@ -95,11 +95,14 @@ public:
 
     void Sort(SortKey key);
 
-    // The first person with this short sign (compared case-sensitively), or none.
-    TPerson* FindByShortSign(std::string_view sign);
-    // Every person whose short sign is `sign` by the editor's rule (capitals): without
-    // regard to case, so that a file of another program with "abe" is found by "ABE".
+    // Every person whose short sign is `sign` by the editor's rule (at most three
+    // characters, capitals): without regard to case, so that a file of another program
+    // with "abe" is found by "ABE"; a longer sign matches nobody. A file of another program
+    // may give one sign to several persons: callers refuse such a sign as not unique.
+    std::vector<TPerson*> FindAllByShortSign(std::string_view sign);
     std::vector<const TPerson*> FindAllByShortSign(std::string_view sign) const;
+    // The one person with this short sign; none when nobody or several carry it.
+    TPerson* FindByShortSign(std::string_view sign);
     // A short sign for the names that no stored person has yet, if one can be found.
     std::string MakeShortSign(std::string_view firstName, std::string_view lastName);
 

@@ -57,14 +57,19 @@ void TGruppe::Load(TDatenbank& database, platform::Files& files, platform::Dialo
         throw damaged();
     for (int i = 0; i < count; ++i, pos += 3) {
         const std::string sign = platform::cp1252::toUtf8(data.substr(pos, 3));
-        TPerson* person = database.FindByShortSign(sign);
-        if (!person) {
-            dialogs.show(platform::Box::Warning, "Gespeicherte Person mit Kurzzeichen " + sign +
-                                                     "\r\n" + "nicht mehr in der Datenbank!" +
-                                                     "\r\n" +
-                                                     "Person wird der Gruppe nicht hinzugefügt.");
+        const std::vector<TPerson*> found = database.FindAllByShortSign(sign);
+        if (found.size() != 1) {
+            // A sign that several persons carry (a database of another program) names none
+            // of them for sure: none is added rather than the first.
+            dialogs.show(platform::Box::Warning,
+                         "Gespeicherte Person mit Kurzzeichen " + sign + "\r\n" +
+                             (found.empty() ? std::string("nicht mehr in der Datenbank!")
+                                            : "in der Datenbank nicht eindeutig (" +
+                                                  std::to_string(found.size()) + " Personen)!") +
+                             "\r\n" + "Person wird der Gruppe nicht hinzugefügt.");
             continue;
         }
+        TPerson* person = found.front();
         // A member listed twice, or beyond the limit, would break what the group promises.
         if (!Contains(person) && Count() < MaxMembers)
             members_.push_back(person);

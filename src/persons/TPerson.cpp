@@ -39,6 +39,11 @@ std::string NormalizedShortSign(std::string_view sign) {
     return s;
 }
 
+bool SameShortSign(std::string_view a, std::string_view b) {
+    return platform::cp1252::upper(NormalizedShortSign(a)) ==
+           platform::cp1252::upper(NormalizedShortSign(b));
+}
+
 std::string TrimmedShortSign(const TPerson& person) {
     std::string sign = person.ShortSign();
     while (!sign.empty() && sign.back() == ' ')

@@ -70,6 +70,9 @@ std::string NameFault(std::string_view text, std::string_view what);
 
 // The short sign as it is stored: the first three characters, filled up with blanks.
 std::string NormalizedShortSign(std::string_view sign);
+// Whether two short signs are the same by the editor's rule: padded to three characters and
+// compared without regard to case.
+bool SameShortSign(std::string_view a, std::string_view b);
 // The short sign without the blanks that fill it up to three characters, as grids, lists
 // and the command-line tool show it.
 std::string TrimmedShortSign(const TPerson& person);

@@ -91,9 +91,18 @@ TEST_F(DatabaseEdit, DeleteRemovesTheFirstPersonWithTheseNamesAndBirth) {
     EXPECT_EQ(db.Count(), 3);
 }
 
-TEST_F(DatabaseEdit, FindsByShortSignCaseSensitively) {
+TEST_F(DatabaseEdit, ShortSignsAreOneWithoutRegardToCase) {
     db.AddPerson(anna);
     EXPECT_EQ(db.FindByShortSign("AME"), &db.Person(0));
-    EXPECT_EQ(db.FindByShortSign("ame"), nullptr);
-    EXPECT_EQ(db.FindByShortSign("AMEX"), &db.Person(0)); // only three characters count
+    EXPECT_EQ(db.FindByShortSign("ame"), &db.Person(0));
+    EXPECT_EQ(db.FindByShortSign("AMEX"), nullptr); // a longer sign is no short sign
+    TPerson lowerSign = hans;
+    lowerSign.SetShortSign("ame");
+    EXPECT_EQ(refusal([&] { db.AddPerson(lowerSign); }),
+              "Kurzzeichen bereits in Datenbank vorhanden!");
+    db.AddPerson(hans);
+    EXPECT_EQ(refusal([&] { db.ReplacePerson(1, lowerSign); }),
+              "Kurzzeichen bereits in Datenbank vorhanden!");
+    // The proposal for another Anna Meier passes over "ame" as taken.
+    EXPECT_NE(db.MakeShortSign("Anna", "Meier"), "AME");
 }

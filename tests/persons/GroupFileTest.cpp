@@ -1,5 +1,6 @@
 #include "Fakes.h"
 #include "TempDir.h"
+#include "persons/DatabaseFile.h"
 #include "persons/TGruppe.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,27 @@ TEST_F(GroupFile, SkipsMembersThatLeftTheDatabase) {
         fake.dialogs.texts(),
         std::vector<std::string>{"Gespeicherte Person mit Kurzzeichen CCC\r\nnicht mehr in der "
                                  "Datenbank!\r\nPerson wird der Gruppe nicht hinzugefügt."});
+}
+
+TEST_F(GroupFile, FindsMembersWithoutRegardToCaseButNoneBySignsSeveralCarry) {
+    // A database of another program: lower-case signs, and one sign for two persons.
+    TPerson a("Anna", "A", 1.5, "aaa", 1), c1("Carl", "C", 1.5, "ccc", 1),
+        c2("Cora", "C", 2.5, "CCC", 2);
+    dir.write("other.kdf", EncodeDatabaseFile({&a, &c1, &c2}, false));
+    TDatenbank other{fake};
+    other.SetFileName(dir.file("other.kdf"));
+    other.Load();
+    const std::string name = dir.file("other.kdf");
+    dir.write("g.grp", std::string(1, static_cast<char>(name.size())) + name +
+                           std::string("\x02\x00", 2) + "CCCAAA");
+    group.Load(other, fake.files, fake.dialogs);
+    ASSERT_EQ(group.Count(), 1);
+    EXPECT_EQ(group.Member(0)->FirstName(), "Anna");
+    EXPECT_EQ(
+        fake.dialogs.texts(),
+        std::vector<std::string>{"Gespeicherte Person mit Kurzzeichen CCC\r\nin der Datenbank "
+                                 "nicht eindeutig (2 Personen)!\r\nPerson wird der Gruppe "
+                                 "nicht hinzugefügt."});
 }
 
 TEST_F(GroupFile, ADamagedFileIsRefused) {

@@ -318,6 +318,7 @@ void TF_DatenNeu::AktualisierenClick() {
     const int row = SelectedRow();
     if (row < 0)
         return;
+    MaskEdit1Enter(); // an emptied short sign field gets a proposal, as when adding
     auto person = FieldPerson(true);
     if (!person)
         return;

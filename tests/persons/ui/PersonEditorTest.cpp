@@ -413,6 +413,13 @@ TEST_F(PersonEditor, UpdateOverwritesTheSelectedPersonButNotWithAnotherShortSign
     EXPECT_EQ(fake.dialogs.shown[0].kind, platform::Box::Error);
     EXPECT_EQ(db().Person(1).ShortSign(), "BHA");
     EXPECT_EQ(main.count("SaveDatabase"), 1);
+
+    // An emptied field is not stored as a blank short sign: it gets a proposal.
+    fake.dialogs.shown.clear();
+    edit("MaskEdit1")->clear();
+    button("Aktualisieren")->click();
+    EXPECT_TRUE(fake.dialogs.shown.empty());
+    EXPECT_EQ(db().Person(1).ShortSign(), "BAN");
 }
 
 TEST_F(PersonEditor, DeleteRefusesThePersonPartnerAndGroupMembers) {
