@@ -81,6 +81,11 @@ void SettingsSeeds() {
     settings.general.first = false;
     core::WriteSettings(ini, settings);
     Write("settings", "changed.ini", ini.text());
+    // Values far out of range, which the reading keeps to their limits.
+    ini.writeString("Drucker", "fontsize", "1000");
+    ini.writeString("Drucker", "left", "-2147483648");
+    ini.writeString("Drucker", "zeilenabstand", "99999");
+    Write("settings", "outofrange.ini", ini.text());
 }
 
 void TextModuleSeeds() {
