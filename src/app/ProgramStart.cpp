@@ -39,12 +39,16 @@ bool Program::Start(int startupWaitMs) {
     if (startupWaitMs >= 0)
         mainWindow_->setStartupWait(startupWaitMs);
     mainWindow_->setIntroWindow(intro_);
-    numerology::ui::RegisterNumerologyWindows(*mainWindow_, *mainWindow_);
-    biorhythm::ui::RegisterBiorhythmWindows(*mainWindow_, *mainWindow_);
-    psychology::ui::ConnectTestSession(*mainWindow_, *mainWindow_, testSession_);
-    psychology::ui::RegisterOverviewWindows(*mainWindow_, *mainWindow_, testSession_);
-    psychology::ui::RegisterSingleTestWindows(*mainWindow_, *mainWindow_, testSession_);
+    RegisterAnalysisWindows(*mainWindow_, testSession_);
     return true;
+}
+
+void RegisterAnalysisWindows(core::ui::TF_Main& main, psychology::TestSession& session) {
+    numerology::ui::RegisterNumerologyWindows(main, main);
+    biorhythm::ui::RegisterBiorhythmWindows(main, main);
+    psychology::ui::ConnectTestSession(main, main, session);
+    psychology::ui::RegisterOverviewWindows(main, main, session);
+    psychology::ui::RegisterSingleTestWindows(main, main, session);
 }
 
 } // namespace app

@@ -25,6 +25,10 @@ namespace app {
 // Chooses the media backend; must run before the application object exists.
 void PrepareApplication();
 
+// Registers every analysis and test window with the main window's commands; the test
+// windows use `session` for the program's tests.
+void RegisterAnalysisWindows(core::ui::TF_Main& main, psychology::TestSession& session);
+
 class Program {
 public:
     // The program folder is `programDir`, or the folder of the executable when empty.

@@ -33,6 +33,17 @@ std::string TextFormHint(bool formal) {
     return std::string("Textform|") + (formal ? "Sie Form" : "Du Form");
 }
 
+std::string MainWindowTitle(const AppState& state) {
+    const persons::TDatenbank* database = state.currentDatabase.get();
+    if (!database || database->FileName().empty())
+        return "KALIDORA 98";
+    const std::string& path = database->FileName();
+    std::string title = path.substr(path.find_last_of('/') + 1);
+    if (!database->IsChangeable())
+        title += " (schreibgeschützt)";
+    return title + " – KALIDORA 98";
+}
+
 std::string MethodHint(bool european) {
     return std::string("Numerologische Berechnungsmethode|") +
            (european ? "Europäisch" : "Amerikanisch");

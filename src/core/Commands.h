@@ -23,6 +23,11 @@ struct CommandEnabling {
 // `printableWindowOpen`: at least one analysis window that can print is open.
 CommandEnabling ComputeEnabling(const AppState& state, bool printableWindowOpen);
 
+// The main window's title: the open database's file name before the program's name, as
+// desktop programs name their document ("kunden.kdf – KALIDORA 98"), marked when it is
+// only read.
+std::string MainWindowTitle(const AppState& state);
+
 std::string AlignmentHint(bool justified);
 std::string TextFormHint(bool formal);
 std::string MethodHint(bool european);

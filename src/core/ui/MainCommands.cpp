@@ -97,7 +97,7 @@ void TF_Main::replaceDatabase(std::unique_ptr<persons::TDatenbank> database) {
     CurrentPersonChanged();
 }
 
-void TF_Main::OpenDatabaseFile(const std::string& path, bool showEditor) {
+void TF_Main::OpenDatabaseFile(const std::string& path) {
     replaceDatabase(nullptr);
     auto database = std::make_unique<persons::TDatenbank>(state_.services);
     database->SetFileName(path);
@@ -123,8 +123,6 @@ void TF_Main::OpenDatabaseFile(const std::string& path, bool showEditor) {
         return;
     }
     state_.currentDatabase = std::move(database);
-    if (!showEditor)
-        return;
     state_.history.Add(path);
     RefreshStatusPanels();
     RefreshCommands();
@@ -133,8 +131,7 @@ void TF_Main::OpenDatabaseFile(const std::string& path, bool showEditor) {
 }
 
 void TF_Main::OpenCommandLineDatabase(const std::string& path) {
-    commandLineDatabase_ = true;
-    OpenDatabaseFile(path, false);
+    commandLineDatabase_ = path;
 }
 
 void TF_Main::newDatabase() {

@@ -206,7 +206,7 @@ bool TF_Main::analysisAvailable(const QString& name) const {
 }
 
 void TF_Main::RefreshCommands() {
-    setWindowTitle("KALIDORA 98");
+    setWindowTitle(ToQString(MainWindowTitle(state_)));
     const CommandEnabling e = ComputeEnabling(state_, printableWindowOpen());
     const auto enable = [this](const char* name, bool on) {
         if (QAction* a = command(name))

@@ -29,18 +29,21 @@ void TF_Main::runFirstActivation() {
     // Gone at once: a deferred deletion would wait for the dialogs that follow.
     delete introWindow_.data();
 
-    if (!commandLineDatabase_ && state_.settings.general.first) {
-        TF_First first(state_,
-                       {[this] { command("Neu2")->trigger(); },
-                        [this](const std::string& path) { OpenDatabaseFile(path); },
-                        [this] { command("ffnen2")->trigger(); }},
-                       this);
-        first.exec();
-    } else if (state_.settings.general.immer && state_.history.Count() > 0) {
-        OpenDatabaseFile(state_.history.Entry(0));
-    } else if (commandLineDatabase_ && state_.currentDatabase) {
-        RefreshStatusPanels();
-        RefreshCommands();
+    if (!commandLineDatabase_.empty())
+        OpenDatabaseFile(commandLineDatabase_);
+    // Without a database from the command line (none named, or it could not be opened) the
+    // start goes on as usual.
+    if (!state_.currentDatabase) {
+        if (state_.settings.general.first) {
+            TF_First first(state_,
+                           {[this] { command("Neu2")->trigger(); },
+                            [this](const std::string& path) { OpenDatabaseFile(path); },
+                            [this] { command("ffnen2")->trigger(); }},
+                           this);
+            first.exec();
+        } else if (state_.settings.general.immer && state_.history.Count() > 0) {
+            OpenDatabaseFile(state_.history.Entry(0));
+        }
     }
 
     sound_.startBackground();

@@ -23,7 +23,8 @@ TF_First::TF_First(AppState& state, Actions actions, QWidget* parent)
     : QDialog(parent), state_(state), actions_(std::move(actions)) {
     setObjectName("TF_First");
     setWindowTitle("KALIDORA 98");
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Modal above the main window, but not above everything: the file dialog and the person
+    // editor that its commands open come to the front.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setProperty("helpContext", 223);
     picture_ = new QLabel(this);

@@ -1,5 +1,6 @@
 #include "TF_Main.h"
 
+#include "ChildFrame.h"
 #include "ContextHelp.h"
 #include "MdiBackground.h"
 #include "TSuperForm.h"
@@ -177,8 +178,7 @@ void TF_Main::CloseChildrenOfClass(const char* className) {
 }
 
 void TF_Main::AddChild(QWidget* window) {
-    QMdiSubWindow* sub = mdi_->addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
+    mdi_->addSubWindow(new ChildFrame(window));
     if (auto* form = qobject_cast<TSuperForm*>(window))
         connect(form, &TSuperForm::closing, this, &TF_Main::UpdatePrintCommand);
     window->show();

@@ -74,9 +74,10 @@ public:
     void CurrentPersonChanged() override;
     void CurrentPartnerChanged() override;
 
-    // Loads a database and makes it current; with `showEditor` the person editor follows.
-    void OpenDatabaseFile(const std::string& path, bool showEditor = true);
-    // The database named on the command line (loaded only, before the first activation).
+    // Loads a database, makes it current and shows the person editor on it.
+    void OpenDatabaseFile(const std::string& path);
+    // The database named on the command line: opened as "Datei → Öffnen" opens it, at the
+    // first activation, once the intro is gone (so that no question waits behind it).
     void OpenCommandLineDatabase(const std::string& path);
 
     // AnalysisHost
@@ -200,7 +201,7 @@ private:
     int startupWaitMs_ = -1;
     bool startupFailed_ = false;
     bool firstActivationPending_ = true;
-    bool commandLineDatabase_ = false;
+    std::string commandLineDatabase_;
 };
 
 } // namespace core::ui

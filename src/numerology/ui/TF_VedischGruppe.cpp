@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <algorithm>
 
 namespace numerology::ui {
@@ -75,8 +76,27 @@ TF_VedischGruppe::TF_VedischGruppe(core::ui::AnalysisHost& host, int kind, QWidg
         });
     connect(controls_->print, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
 
-    resize(FormWidth, FormHeight);
+    resize(openingSize());
     layoutControls();
+}
+
+// Wide and high enough for the squares of up to four columns and three rows at once;
+// larger groups scroll.
+QSize TF_VedischGruppe::openingSize() const {
+    constexpr int ShownColumns = 4;
+    constexpr int ShownRows = 3;
+    const int count = std::max(1, static_cast<int>(members_.size()));
+    const int columns = std::min(count, VedicGroupColumns(count));
+    const int rows = (count + columns - 1) / columns;
+    const int frame = 2 * scrollBox_->frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int gridWidth =
+        ColumnStep * std::min(columns, ShownColumns) + frame + (rows > ShownRows ? scrollBar : 0);
+    const int gridHeight =
+        RowStep * std::min(rows, ShownRows) + frame + (columns > ShownColumns ? scrollBar : 0);
+    return {std::max(FormWidth, gridWidth + RightOfGrid),
+            std::max(FormHeight,
+                     scrollBox_->y() + gridHeight + controls_->close->height() + BelowGrid)};
 }
 
 TF_VedischGruppe::~TF_VedischGruppe() = default;

@@ -48,6 +48,7 @@ protected:
 private:
     void buildGrid();
     void layoutControls();
+    QSize openingSize() const;
 
     core::ui::AnalysisHost& host_;
     std::vector<persons::TPerson> members_;

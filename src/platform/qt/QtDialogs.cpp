@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,6 +13,15 @@ namespace {
 
 QString boxText(const std::string& text) {
     return ToQString(plainLineBreaks(text));
+}
+
+// Shows the box and waits for the answer. A splash screen stays on top of every window, so
+// it is hidden first: a message or question behind it would leave the program looking hung.
+void runBox(QMessageBox& box) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowType() == Qt::SplashScreen && window->isVisible())
+            window->hide();
+    box.exec();
 }
 
 } // namespace
@@ -28,7 +38,7 @@ void QtDialogs::show(Box kind, const std::string& text, const std::string& title
     box.setObjectName(kind == Box::Error     ? "ErrorBox"
                       : kind == Box::Warning ? "WarningBox"
                                              : "InformationBox");
-    box.exec();
+    runBox(box);
 }
 
 int QtDialogs::confirm(const std::string& text, const std::vector<std::string>& buttons,
@@ -49,7 +59,7 @@ int QtDialogs::confirm(const std::string& text, const std::vector<std::string>& 
     }
     if (!added.empty())
         box.setEscapeButton(added.back());
-    box.exec();
+    runBox(box);
     for (std::size_t i = 0; i < added.size(); ++i)
         if (box.clickedButton() == added[i])
             return static_cast<int>(i);

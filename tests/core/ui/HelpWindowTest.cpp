@@ -5,6 +5,7 @@
 
 #include "MainWindowHarness.h"
 #include "ModalHelper.h"
+#include "ProgramStart.h"
 #include "PsychoFixture.h"
 #include "TempDir.h"
 #include "WindowShots.h"
@@ -66,12 +67,9 @@ struct HelpHarness : MainWindowHarness {
         const char* key = state.settings.general.textschluessel.c_str();
         kdtest::InstallTest1Copies(dir, key);
         kdtest::InstallTest2Copies(dir, key);
-        psychology::ui::RegisterOverviewWindows(main, main, psychoSession);
         std::filesystem::copy(BuiltHelp, dir.path() / "dat" / "help",
                               std::filesystem::copy_options::recursive);
-        numerology::ui::RegisterNumerologyWindows(main, main);
-        biorhythm::ui::RegisterBiorhythmWindows(main, main);
-        psychology::ui::RegisterSingleTestWindows(main, main, psychoSession);
+        app::RegisterAnalysisWindows(main, psychoSession);
         state.currentDatabase = std::make_unique<persons::TDatenbank>(state.services);
         state.currentDatabase->SetFileName(dir.file("familie.kdf"));
         state.currentPerson = state.currentDatabase->AddPerson(

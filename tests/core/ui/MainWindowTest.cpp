@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <deque>
@@ -290,6 +291,7 @@ TEST_F(MainWindow, ADatabaseThatAnotherProgramWritesOpensReadOnlyWhenAsked) {
     ASSERT_TRUE(state.currentDatabase);
     EXPECT_TRUE(state.currentDatabase->IsReadOnly());
     EXPECT_EQ(state.currentDatabase->Count(), 2);
+    EXPECT_EQ(window->windowTitle(), "geteilt.kdf (schreibgeschützt) – KALIDORA 98");
     window->command("Importieren1")->trigger();
     EXPECT_EQ(fake.dialogs.texts().back(), "Die Datenbank ist schreibgeschützt.\r"
                                            "Es können keine Daten importiert werden.");
@@ -361,6 +363,8 @@ TEST_F(MainWindow, TheFirstStartScreenStaysUntilADatabaseWithAPersonIsOpen) {
     bool shown = false;
     whenModalShown([&](QWidget* first) {
         shown = first->objectName() == "TF_First";
+        // Modal, but not above the file dialog and the editor that its commands open.
+        EXPECT_FALSE(first->windowFlags() & Qt::WindowStaysOnTopHint);
         saveWindowShot(*first, "TF_First");
         static_cast<QDialog*>(first)->reject();                        // refused: no database yet
         QMetaObject::invokeMethod(first, "chooseBand", Q_ARG(int, 1)); // no history yet
@@ -376,6 +380,38 @@ TEST_F(MainWindow, TheFirstStartScreenStaysUntilADatabaseWithAPersonIsOpen) {
                                         "Sie haben noch keine Datenbank erstellt.\r"
                                         "Erstellen Sie zuerst eine neue Datenbank."}));
     EXPECT_EQ(fake.dialogs.shown[0].title, "KALIDORA 98 (R) Auswahl");
+}
+
+TEST_F(MainWindow, ADatabaseNamedOnTheCommandLineOpensAsFileOpenDoes) {
+    const std::string path = database("eigene.kdf");
+    auto window = makeWindow();
+    window->OpenCommandLineDatabase(path);
+    EXPECT_FALSE(state.currentDatabase); // not before the intro is gone
+    int editorRows = -1;
+    whenModalShown([&](QWidget* editor) {
+        if (editor->objectName() == "TF_DatenNeu")
+            editorRows = editor->findChild<QTableView*>()->model()->rowCount();
+        static_cast<QDialog*>(editor)->reject();
+    });
+    window->show();
+    window->runFirstActivation();
+    EXPECT_EQ(editorRows, 2); // the editor lists the persons of the file
+    ASSERT_TRUE(state.currentDatabase);
+    EXPECT_EQ(state.currentDatabase->Count(), 2);
+    EXPECT_EQ(state.history.Entry(0), path);
+    EXPECT_TRUE(window->command("Datenndern1")->isEnabled());
+    EXPECT_EQ(window->windowTitle(), "eigene.kdf – KALIDORA 98");
+}
+
+TEST_F(MainWindow, ADatabaseFromTheCommandLineThatCannotBeOpenedLeavesTheUsualStart) {
+    auto window = makeWindow();
+    window->OpenCommandLineDatabase(dir.file("fehlt.kdf"));
+    window->show();
+    window->runFirstActivation();
+    EXPECT_EQ(fake.dialogs.texts(),
+              std::vector<std::string>{"Datenbank " + dir.file("fehlt.kdf") + " nicht vorhanden!"});
+    EXPECT_FALSE(state.currentDatabase);
+    EXPECT_EQ(window->windowTitle(), "KALIDORA 98");
 }
 
 TEST_F(MainWindow, AMissingIntroSoundIsReportedOnce) {

@@ -189,7 +189,14 @@ TEST_F(VedicWindows, OnALargeScreenTheSquareStopsAtAThousandPixels) {
 TEST_F(VedicWindows, TheGroupWindowLaysTheMembersInColumnsWithTheirNumbersAndNames) {
     auto window = openGroup();
     EXPECT_EQ(window->windowTitle(), "Vedisches Quadrat Gruppenanalyse");
-    EXPECT_EQ(window->size(), QSize(368, 450));
+    // It opens large enough to show the squares of all five members without scrolling.
+    auto* scrollBox = window->findChild<QScrollArea*>("ScrollBox1");
+    ASSERT_TRUE(scrollBox && scrollBox->widget());
+    EXPECT_EQ(scrollBox->widget()->size(), QSize(3 * 136, 2 * 144));
+    const int frame = 2 * scrollBox->frameWidth();
+    EXPECT_GE(scrollBox->width() - frame, 3 * 136);
+    EXPECT_GE(scrollBox->height() - frame, 2 * 144);
+    EXPECT_GE(window->width(), 368);
     EXPECT_EQ(window->minimumSize(), QSize(368, 368));
     EXPECT_EQ(window->property("helpContext").toInt(), 42);
     EXPECT_TRUE(radio(*window, "Flaeche")->isChecked());

@@ -42,6 +42,20 @@ TEST(QtDialogs, ConfirmationReturnsTheIndexOfTheChosenButton) {
     EXPECT_EQ(answer.text, "Zeile eins\nZeile zwei");
 }
 
+TEST(QtDialogs, NoQuestionWaitsBehindASplashScreen) {
+    QWidget splash(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+    splash.show();
+    platform::qt::QtDialogs dialogs;
+    bool splashShownWithTheQuestion = true;
+    QTimer::singleShot(0, [&] {
+        splashShownWithTheQuestion = splash.isVisible();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->buttons().front()->click();
+    });
+    dialogs.confirm("Schreibgeschützt öffnen?", {"Schreibgeschützt öffnen", "Abbrechen"});
+    EXPECT_FALSE(splashShownWithTheQuestion);
+}
+
 TEST(QtProgress, MovesTheGaugeOrThePercentageText) {
     QWidget line;
     QLabel status(&line), percent(&line);

@@ -1,0 +1,230 @@
+// Every analysis and test window as the user meets it: opened by its menu or toolbar
+// command in the program's main window, it opens large enough for all of its controls and
+// leaves no empty frame behind, however it is closed.
+
+#include "ProgramWindowsHarness.h"
+#include "WindowShots.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// Runs `open`; a modal dialog that appears meanwhile is noted and cancelled, so that a
+// command that asks first cannot block the test.
+std::string OpenNotingDialogs(const std::function<void()>& open) {
+    std::string dialogs;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogs += modal->objectName().toStdString() + " ";
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+    });
+    watch.start(20);
+    open();
+    watch.stop();
+    return dialogs;
+}
+
+// Whether `control` lies inside the scrolled contents of a scroll area below `window`,
+// where it may be anywhere.
+bool InsideScrolledContents(const QWidget* control, const QWidget* window) {
+    for (const QWidget* w = control->parentWidget(); w && w != window; w = w->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()))
+            if (area->viewport() == w)
+                return true;
+    return false;
+}
+
+// Every visible control of the window lies inside its frame, and the frame inside the main
+// window's area.
+void ExpectEveryControlVisible(QMdiSubWindow& frame, const QMdiArea& area,
+                               const std::string& what) {
+    QWidget* window = frame.widget();
+    ASSERT_NE(window, nullptr) << what;
+    EXPECT_TRUE(area.viewport()->rect().contains(frame.geometry()))
+        << what << ": frame " << frame.width() << "×" << frame.height() << " at " << frame.x()
+        << "," << frame.y();
+    const QRect inside = frame.contentsRect();
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->isWindow() || InsideScrolledContents(control, window))
+            continue;
+        const QRect at(control->mapTo(&frame, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(inside.contains(at))
+            << what << ": " << control->metaObject()->className() << " \""
+            << control->objectName().toStdString() << "\" at " << at.x() << "," << at.y() << " "
+            << at.width() << "×" << at.height() << " outside " << inside.width() << "×"
+            << inside.height();
+    }
+}
+
+QPushButton* CloseButton(QWidget& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isVisible() && button->text().remove('&') == "Schliessen")
+            return button;
+    return nullptr;
+}
+
+struct ChildCommand {
+    const char* command;
+    bool hasCloseButton;
+};
+
+const ChildCommand ChildCommands[] = {
+    {"Hauptanalyse1", true},
+    {"Speed_Numero", true},
+    {"persnlichesJahr1", true},
+    {"persnlicherMonat1", true},
+    {"GuteoderschlechteTageVar11", true},
+    {"Buchstaben1", true},
+    {"Partneranalyse1", true},
+    {"Gruppenanalyse1", true},
+    {"DiePfeile1", true},
+    {"DiePfeilefrPartner1", true},
+    {"KleinesVerfahren1", true},
+    {"GrossesVerfahren1", true},
+    {"Einzel2", true},
+    {"Speed_Vedisch", true},
+    {"Gruppe2", true},
+    {"Zyklen1", true},
+    {"Speed_Bio", true},
+    {"Einzel1", true},
+    {"Partner2", true},
+    {"Partner1", true},
+    {"Gruppen1", true},
+    {"Auswertungen1", true},
+    {"Testfragen11", true},
+    {"Speed_Psycho", true},
+    {"Testfragen21", true},
+    {"SpeedButton4", true},
+    {"Selbstbewusstsein1", true},
+    {"PartnerschaftundLiebe1", true},
+};
+
+} // namespace
+
+TEST(ChildWindows, OpenLargeEnoughAndCloseWithTheirFrameEveryWay) {
+    ProgramWindowsHarness h;
+    h.main.resize(1280, 960);
+    QMdiArea& area = *h.main.mdiArea();
+    for (const ChildCommand& row : ChildCommands) {
+        const std::string what = row.command;
+        QAction* command = h.main.command(row.command);
+        if (!command)
+            command = h.main.findChild<QAction*>(row.command);
+        ASSERT_NE(command, nullptr) << what;
+        ASSERT_TRUE(command->isEnabled()) << what;
+        const auto open = [&]() -> QMdiSubWindow* {
+            EXPECT_EQ(OpenNotingDialogs([&] { command->trigger(); }), "") << what;
+            QApplication::processEvents();
+            const auto frames = area.subWindowList();
+            EXPECT_EQ(frames.size(), 1) << what;
+            return frames.isEmpty() ? nullptr : frames.front();
+        };
+
+        QMdiSubWindow* frame = open();
+        ASSERT_NE(frame, nullptr) << what;
+        ExpectEveryControlVisible(*frame, area, what);
+        saveWindowShot(*frame, QString("Child-%1").arg(row.command));
+        QPushButton* close = CloseButton(*frame->widget());
+        EXPECT_EQ(close != nullptr, row.hasCloseButton) << what;
+        if (close) {
+            close->click();
+            EXPECT_EQ(h.openFrames(), 0) << what << ": closed by its button";
+            frame = open();
+            ASSERT_NE(frame, nullptr) << what;
+        }
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(frame->widget(), &escape);
+        EXPECT_EQ(h.openFrames(), 0) << what << ": closed by Esc";
+        frame = open();
+        ASSERT_NE(frame, nullptr) << what;
+        frame->close(); // the frame's close box
+        EXPECT_EQ(h.openFrames(), 0) << what << ": closed by its frame";
+    }
+}
+
+namespace {
+
+void Click(QWidget& window, const char* button) {
+    auto* b = window.findChild<QPushButton*>(button);
+    ASSERT_NE(b, nullptr) << button;
+    b->click();
+}
+
+// A double click on the pair of the first two members (below the row and beside the column
+// of short signs) in the window's visible grid.
+void DoubleClickFirstPair(QWidget& window) {
+    for (QTableWidget* grid : window.findChildren<QTableWidget*>())
+        if (grid->isVisible()) {
+            emit grid->cellDoubleClicked(2, 1);
+            return;
+        }
+    FAIL() << "no grid";
+}
+
+struct DetailCommand {
+    const char* command;
+    const char* what;
+    std::function<void(QWidget&)> open;
+};
+
+} // namespace
+
+// The windows that analysis windows open themselves (texts, details, charts) open large
+// enough too, and close with their frames; "Alle schliessen" leaves no frame at all.
+TEST(ChildWindows, DetailWindowsOpenLargeEnoughAndAllCloseAtOnce) {
+    ProgramWindowsHarness h;
+    h.main.resize(1280, 960);
+    QMdiArea& area = *h.main.mdiArea();
+    const DetailCommand rows[] = {
+        {"Hauptanalyse1", "Auswertung", [](QWidget& w) { Click(w, "Anzeigen"); }},
+        {"Partneranalyse1", "Partnertexte", [](QWidget& w) { Click(w, "Auswertung"); }},
+        {"KleinesVerfahren1", "Dreieckstexte", [](QWidget& w) { Click(w, "Button2"); }},
+        {"Gruppenanalyse1", "Paar", DoubleClickFirstPair},
+        {"Gruppenanalyse1", "Vedische Gruppe", [](QWidget& w) { Click(w, "Button3"); }},
+        {"Partner1", "Harmonietexte", [](QWidget& w) { Click(w, "Auswertung"); }},
+        {"Gruppen1", "Paar", DoubleClickFirstPair},
+        {"Gruppen1", "Kurven", [](QWidget& w) { Click(w, "Button3"); }},
+    };
+    for (const DetailCommand& row : rows) {
+        const std::string what = std::string(row.command) + " → " + row.what;
+        h.main.command(row.command)->trigger();
+        QMdiSubWindow* analysis = area.activeSubWindow();
+        ASSERT_NE(analysis, nullptr) << what;
+        EXPECT_EQ(OpenNotingDialogs([&] { row.open(*analysis->widget()); }), "") << what;
+        QApplication::processEvents();
+        ASSERT_EQ(h.openFrames(), 2) << what;
+        QMdiSubWindow* detail = area.subWindowList(QMdiArea::CreationOrder).back();
+        ExpectEveryControlVisible(*detail, area, what);
+        saveWindowShot(*detail, QString("Detail-%1-%2").arg(row.command, row.what));
+        if (QPushButton* close = CloseButton(*detail->widget())) {
+            close->click();
+            EXPECT_EQ(h.openFrames(), 1) << what << ": closed by its button";
+            row.open(*analysis->widget());
+            detail = area.subWindowList(QMdiArea::CreationOrder).back();
+        }
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(detail->widget(), &escape);
+        EXPECT_EQ(h.openFrames(), 1) << what << ": closed by Esc";
+        row.open(*analysis->widget());
+        h.main.command("Alleschliessen1")->trigger();
+        EXPECT_EQ(h.openFrames(), 0) << what << ": Alle schliessen";
+    }
+    // A second triangle of the same procedure replaces the first, frame and all.
+    h.main.command("KleinesVerfahren1")->trigger();
+    h.main.command("KleinesVerfahren1")->trigger();
+    EXPECT_EQ(h.openFrames(), 1);
+}
