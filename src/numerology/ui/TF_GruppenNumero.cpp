@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -161,6 +162,13 @@ QTableWidget* TF_GruppenNumero::makeGrid(const char* name, const char* hint, QLa
     auto* page = new QWidget(notebook_);
     QTableWidget* grid = widgets::NewCellGrid(page, name, hint, CellWidth, CellHeight);
     grid->setGeometry(4, 4, 354, 290);
+    // The widest value, "100/25%*", fits its cell in the font of this system, with the
+    // margins the cells keep on both sides.
+    const int textMargin =
+        grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int widest =
+        grid->fontMetrics().horizontalAdvance(QString::fromUtf8(OverflowText)) + 2 * textMargin + 4;
+    grid->horizontalHeader()->setDefaultSectionSize(std::max(CellWidth, widest));
     footnote = new QLabel(ToQString(GroupFootnote), page);
     footnote->setObjectName(QString(name) + "Fussnote");
     footnote->setWordWrap(true);

@@ -16,9 +16,11 @@
 #include "numerology/ui/TF_GruppenNumeroText.h"
 #include "platform/DateTime.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -120,8 +122,20 @@ TEST_F(GroupWindow, EightAndEightShowTheFootnote) {
     state.currentGroup.Delete(0);
     persons::TPerson otto{"Otto", "Acht", platform::datetime::encodeDate(2006, 1, 8), "OAC", 1};
     state.currentGroup.Add(&otto);
+    // Desktops often use a larger font than the default of these tests.
+    const QFont defaultFont = QApplication::font();
+    QFont desktopFont = defaultFont;
+    desktopFont.setPointSize(11);
+    QApplication::setFont(desktopFont);
     auto window = open();
+    QApplication::setFont(defaultFont);
     EXPECT_EQ(cell(*window, "PrivatGrid", 2, 1), "100/25%*");
+    // The cell is wide enough for the whole value.
+    auto* grid = window->findChild<QTableWidget*>("PrivatGrid");
+    const int textWidth = grid->fontMetrics().horizontalAdvance("100/25%*");
+    EXPECT_GE(grid->columnWidth(1),
+              textWidth +
+                  2 * grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 2);
     EXPECT_EQ(field(*window, "BeideEdit1"), "100,0%");
     EXPECT_EQ(field(*window, "BeideEdit2"), "hervorragend");
     EXPECT_FALSE(window->findChild<QLabel*>("BeideGridFussnote")->isHidden());
