@@ -4,6 +4,10 @@
 
 #include "ProgramWindowsHarness.h"
 #include "WindowShots.h"
+#include "psychology/Catalogue.h"
+#include "psychology/TQATest.h"
+#include "psychology/TestFiles.h"
+#include "psychology/ui/EvaluationWindows.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -227,4 +231,49 @@ TEST(ChildWindows, DetailWindowsOpenLargeEnoughAndAllCloseAtOnce) {
     h.main.command("KleinesVerfahren1")->trigger();
     h.main.command("KleinesVerfahren1")->trigger();
     EXPECT_EQ(h.openFrames(), 1);
+}
+
+// The evaluation windows of the tests, on the program's own tests, open in the main window
+// large enough for their grids and texts.
+TEST(ChildWindows, TestEvaluationsOpenLargeEnough) {
+    ProgramWindowsHarness h;
+    h.main.resize(1280, 960);
+    QMdiArea& area = *h.main.mdiArea();
+    const psychology::TestContext context{h.fake.files, h.fake.dialogs,
+                                          h.state.settings.general.textschluessel};
+    psychology::TestSet tests;
+    for (const psychology::CatalogueGroup& group : psychology::TestCatalogue())
+        if (group.kind == psychology::CatalogueKind::Persoenlichkeitstest2)
+            for (const psychology::CatalogueTest& test : group.tests)
+                tests.Load(context, *psychology::FindCatalogueTest(test.Path()));
+    for (int g = 0; g < psychology::GroupsOfTest2; ++g)
+        for (int i = 0; i < psychology::TestsPerGroupOfTest2; ++i) {
+            psychology::TQATest& test = tests.Test2(g, i);
+            for (int q = 0; q < test.Count(); ++q)
+                test.SetAnswer(test.Question(q), static_cast<std::size_t>((q + g + i) % 2));
+        }
+    psychology::TQATest& first = tests.Test2(0, 0);
+    const struct {
+        const char* what;
+        std::function<QWidget*()> open;
+    } rows[] = {
+        {"Testauswertung",
+         [&] { return psychology::ui::OpenPsychoauswertung(h.main, first, "Auswertung"); }},
+        {"Gesamtauswertung",
+         [&] {
+             return psychology::ui::OpenGesamtauswertung(
+                 h.main, {&first, &tests.Test2(1, 0), &tests.Test2(2, 0), &tests.Test2(3, 0)});
+         }},
+        {"Charakter-Index", [&] { return psychology::ui::OpenPersQuot(h.main, tests, [] {}); }},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.open(), nullptr) << row.what;
+        QApplication::processEvents();
+        ASSERT_EQ(h.openFrames(), 1) << row.what;
+        QMdiSubWindow* frame = area.subWindowList().front();
+        ExpectEveryControlVisible(*frame, area, row.what);
+        saveWindowShot(*frame, QString("Evaluation-%1").arg(row.what));
+        frame->close();
+        EXPECT_EQ(h.openFrames(), 0) << row.what;
+    }
 }
