@@ -4,6 +4,7 @@
 
 #include "ProgramWindowsHarness.h"
 #include "WindowShots.h"
+#include "core/CommandTable.h"
 #include "psychology/Catalogue.h"
 #include "psychology/TQATest.h"
 #include "psychology/TestFiles.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace {
@@ -86,6 +88,51 @@ struct ChildCommand {
     bool hasCloseButton;
 };
 
+// The commands that open no analysis or test window: dialogs, toggles, the window menu,
+// the program's end, and the menus themselves.
+const std::set<std::string> OtherCommands = {"Datei1",
+                                             "Neu2",
+                                             "ffnen2",
+                                             "Datenndern1",
+                                             "Partner",
+                                             "Gruppe1",
+                                             "DruckerSetup1",
+                                             "Drucken1",
+                                             "Importieren1",
+                                             "Beenden2",
+                                             "Numerologie1",
+                                             "Pythagoras1",
+                                             "VedischesQuadrat1",
+                                             "Biorhythmus1",
+                                             "Biojahr1",
+                                             "Rhythmenharmonie1",
+                                             "Psychologie1",
+                                             "Einzeltests1",
+                                             "Fenster1",
+                                             "Nebeneinander1",
+                                             "berlappend1",
+                                             "Symboleanordnen1",
+                                             "Alleschliessen1",
+                                             "Optionen1",
+                                             "Toolbar1",
+                                             "Statusbar1",
+                                             "Darstellung1",
+                                             "Hilfe1",
+                                             "Inhalt1",
+                                             "ber1",
+                                             "Speed_Oeffnen",
+                                             "SpeedButton1",
+                                             "SpeedButton2",
+                                             "SpeedButton3",
+                                             "Speed_Aendern",
+                                             "Speed_Drucken",
+                                             "Speed_Text",
+                                             "Speed_Ausrichtung",
+                                             "Speed_Form",
+                                             "Speed_NumMethode",
+                                             "Speed_Sound",
+                                             "Speed_Beenden"};
+
 const ChildCommand ChildCommands[] = {
     {"Hauptanalyse1", true},
     {"Speed_Numero", true},
@@ -113,11 +160,34 @@ const ChildCommand ChildCommands[] = {
     {"Speed_Psycho", true},
     {"Testfragen21", true},
     {"SpeedButton4", true},
+    {"SpeedButton6", true},
     {"Selbstbewusstsein1", true},
+    {"Selbstmanagement1", true},
+    {"Slebstmotivation1", true},
+    {"Empathie1", true},
+    {"EngagementmitandereMenschen1", true},
+    {"KennenSiesichinIhremLebenaus1", true},
+    {"KennenSiesichimLebenaus21", true},
+    {"SindSiebereitfrdenErfolg1", true},
     {"PartnerschaftundLiebe1", true},
 };
 
 } // namespace
+
+// No command of the menus and the toolbar escapes the table below.
+TEST(ChildWindows, EveryCommandIsInTheTable) {
+    std::set<std::string, std::less<>> listed(OtherCommands.begin(), OtherCommands.end());
+    for (const ChildCommand& row : ChildCommands)
+        listed.insert(row.command);
+    for (const core::MenuEntry& e : core::MainMenu())
+        if (!e.name.empty()) {
+            EXPECT_TRUE(listed.count(std::string(e.name))) << e.name;
+        }
+    for (const core::ToolbarEntry& e : core::MainToolbar())
+        EXPECT_TRUE(listed.count(std::string(e.name))) << e.name;
+    for (const core::SingleTest& t : core::SingleTests())
+        EXPECT_TRUE(listed.count(std::string(t.name))) << t.name;
+}
 
 TEST(ChildWindows, OpenLargeEnoughAndCloseWithTheirFrameEveryWay) {
     ProgramWindowsHarness h;
