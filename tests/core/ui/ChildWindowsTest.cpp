@@ -284,6 +284,7 @@ TEST(ChildWindows, DetailWindowsOpenLargeEnoughAndAllCloseAtOnce) {
         QMdiSubWindow* detail = area.subWindowList(QMdiArea::CreationOrder).back();
         ExpectEveryControlVisible(*detail, area, what);
         saveWindowShot(*detail, QString("Detail-%1-%2").arg(row.command, row.what));
+        saveWindowShot(h.main, QString("Main-%1-%2").arg(row.command, row.what));
         if (QPushButton* close = CloseButton(*detail->widget())) {
             close->click();
             EXPECT_EQ(h.openFrames(), 1) << what << ": closed by its button";
