@@ -170,11 +170,11 @@ void PrintMatricesPage(printing::PrintJob& job, const std::vector<const persons:
         PrintMatrix(job, members, rating, Matrix::Both, "Geschäftlich und Privat (Durchschnitt)",
                     rating.both, layout, 2 * third + job.Dots(150));
     if (rating.footnote) {
-        // Half a line below the last matrix, but above the bottom margin and the footer
-        // line.
+        // Half a line below the last matrix (which may reach into the bottom margin), but
+        // above the footer line at the page's foot.
         canvas.setFont(job.PrintFont());
         const int th = job.TextHeight();
-        const int lowest = std::min(job.BottomEdge(), canvas.pageHeight() - th) - th;
+        const int lowest = canvas.pageHeight() - 2 * th;
         canvas.text(job.LeftMargin(), std::min(matricesEnd + th / 2, lowest), GroupFootnote);
     }
     progress.setProgress(1.0);

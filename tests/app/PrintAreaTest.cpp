@@ -272,7 +272,10 @@ TEST_F(PrintArea, NothingPrintedReachesIntoThePrintersBorderOfAPdfPage) {
         EXPECT_GT(paper.Count(fakes::RecordingCanvas::Op::Text), 0);
         EXPECT_THAT(paper.OutsideArea(PrinterBorderDots), ::testing::IsEmpty());
     }
-    // The group analysis' footnote on "100/25%*" is on its page.
+    // The group analysis' footnote on "100/25%*" is on its page, below the matrices.
     ASSERT_EQ(printGroup("gruppenanalyse"), 0) << err;
-    EXPECT_TRUE(RecordedPaper().FindText(numerology::GroupFootnote));
+    const auto* footnote = RecordedPaper().FindText(numerology::GroupFootnote);
+    ASSERT_NE(footnote, nullptr);
+    for (const auto& cell : RecordedPaper().Calls(fakes::RecordingCanvas::Op::Rectangle))
+        EXPECT_GE(footnote->y, cell.rect.bottom);
 }
