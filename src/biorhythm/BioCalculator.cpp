@@ -1,6 +1,7 @@
 #include "BioCalculator.h"
 
 #include "platform/DateTime.h"
+#include "platform/NumberText.h"
 
 #include <array>
 #include <cmath>
@@ -53,13 +54,6 @@ std::string withUnit(int count, const char* unit) {
 
 } // namespace
 
-double RoundHalfToEven(double value) {
-    // The processor rounds halves to even in its default rounding mode, which the program
-    // never changes; this is cheaper than comparing the fraction with a half, whose
-    // branches guess wrong for half of all curve values.
-    return std::nearbyint(value);
-}
-
 int DayCount(double date, double birth) {
     return platform::datetime::dayOf(date) - platform::datetime::dayOf(birth);
 }
@@ -80,7 +74,7 @@ std::int16_t ValueOfCycle(std::size_t index, int dayCount) {
     // The remainder of truncating division keeps the sign of the day count, so the cycle
     // runs backwards before the birth date.
     const int r = dayCount % CurveTable[index].period;
-    return static_cast<std::int16_t>(RoundHalfToEven(std::sin(r * DayAngles[index]) * 100.0));
+    return static_cast<std::int16_t>(platform::RoundWhole(std::sin(r * DayAngles[index]) * 100.0));
 }
 
 } // namespace

@@ -24,9 +24,6 @@ extern const char* const NegativeDayCountWarning;
 // same phase again.
 inline constexpr int BioDaysPerPeriod = 644;
 
-// Rounds to the nearest integer; halves go to the even neighbour (2.5 → 2, 3.5 → 4).
-double RoundHalfToEven(double value);
-
 // dayOf(date) - dayOf(birth): 0 on the birth date, negative before it.
 int DayCount(double date, double birth);
 

@@ -2,6 +2,7 @@
 
 #include "BioCalculator.h"
 #include "PairHarmony.h"
+#include "platform/NumberText.h"
 
 namespace biorhythm {
 
@@ -40,14 +41,15 @@ GroupHarmony ComputeGroupHarmony(const std::vector<const persons::TPerson*>& mem
     return result;
 }
 
-std::string GroupCellText(double harmony) {
-    return FormatPercent(harmony, 6, 1);
+std::string GroupCellText(double harmony, char separator) {
+    return platform::DecimalText(harmony, 1, separator, 6);
 }
 
-std::string GroupAverageText(const std::optional<GroupAverages>& averages, int curve) {
+std::string GroupAverageText(const std::optional<GroupAverages>& averages, int curve,
+                             char separator) {
     if (!averages)
         return "–";
-    return FormatPercent((*averages)[static_cast<std::size_t>(curve - 1)], 6, 1) + "%";
+    return GroupCellText((*averages)[static_cast<std::size_t>(curve - 1)], separator) + "%";
 }
 
 } // namespace biorhythm

@@ -3,6 +3,7 @@
 // averages over all pairs, and how the group window and the command-line tool show them.
 
 #include "Curves.h"
+#include "platform/NumberText.h"
 
 #include <array>
 #include <optional>
@@ -40,9 +41,11 @@ int PairCount(int members);
 // call, so computing again (after a date change) gives the same averages.
 GroupHarmony ComputeGroupHarmony(const std::vector<const persons::TPerson*>& members);
 
-// A harmony in a grid cell: "%6.1f", "  85.3".
-std::string GroupCellText(double harmony);
-// An average field: "  85.3%"; "–" without an average.
-std::string GroupAverageText(const std::optional<GroupAverages>& averages, int curve);
+// A harmony in a grid cell: one decimal in six characters, "  85,3" (the decimal separator
+// `separator`).
+std::string GroupCellText(double harmony, char separator = platform::DecimalComma);
+// An average field: "  85,3%"; "–" without an average.
+std::string GroupAverageText(const std::optional<GroupAverages>& averages, int curve,
+                             char separator = platform::DecimalComma);
 
 } // namespace biorhythm

@@ -9,6 +9,7 @@
 #include "persons/TPerson.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
+#include "platform/NumberText.h"
 #include "platform/OrientationKept.h"
 #include "platform/Services.h"
 
@@ -92,10 +93,10 @@ void PrintAverageTable(printing::PrintJob& job, const GroupHarmony& harmony, int
         const std::string label = labels[curve - 1];
         printing::TextCentredIn(canvas, left, left + column, middle(y, label), label);
         const std::string value =
-            harmony.averages
-                ? FormatPercent((*harmony.averages)[static_cast<std::size_t>(curve - 1)], 8, 2) +
-                      "%"
-                : std::string("–");
+            harmony.averages ? platform::DecimalText(
+                                   (*harmony.averages)[static_cast<std::size_t>(curve - 1)], 2) +
+                                   "%"
+                             : std::string("–");
         canvas.text(right - job.Dots(10) - canvas.textWidth(value), middle(y, value), value);
     }
 }
@@ -170,7 +171,7 @@ void PrintPairBlock(printing::PrintJob& job, const PairBlockLayout& layout,
         };
         for (const Cell& cell : {Cell{2, before[c], values[c], after[c]},
                                  Cell{3, beforeB[c], valuesB[c], afterB[c]}}) {
-            rightAligned(cell.column, curve, Trimmed(FormatPercent(cell.value, 4, 0)), arrow + pad);
+            rightAligned(cell.column, curve, platform::DecimalText(cell.value, 0), arrow + pad);
             const int arrowRight = columnLeft(cell.column + 1) - pad;
             DrawTrendArrow(canvas,
                            {arrowRight - arrow, rowTop(curve), arrowRight, rowTop(curve + 1)},

@@ -1,6 +1,7 @@
 #include "HarmonyBars.h"
 
 #include "BioCalculator.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ DayValues MeanValues(const DayValues& a, const DayValues& b) {
 
 int BarEndY(int height, int value) {
     const int mid = height / 2;
-    return mid - static_cast<int>(RoundHalfToEven((height / 2 - 15) / 100.0 * value));
+    return mid - static_cast<int>(platform::RoundWhole((height / 2 - 15) / 100.0 * value));
 }
 
 void DrawPercentAxis(platform::Canvas& canvas, int height, int points, const char* top,

@@ -2,6 +2,7 @@
 
 #include "BioCalculator.h"
 #include "platform/DateTime.h"
+#include "platform/NumberText.h"
 
 #include <stdexcept>
 #include <vector>
@@ -232,7 +233,11 @@ void CurveLegend(platform::Canvas& canvas, int left, int right, int& y, CurveSet
 
 int DayAtX(int x, int width, int days) {
     const double dayWidth = static_cast<double>(width - 30) / days;
-    return static_cast<int>(RoundHalfToEven((x - 19) / dayWidth - 0.5)) + 1;
+    // A hit test, not a shown number: the pixel halfway between two days belongs to the even
+    // one, so that the last pixel of the plot still picks the last day.
+    return static_cast<int>(
+               platform::RoundWhole((x - 19) / dayWidth - 0.5, platform::Halves::ToEven)) +
+           1;
 }
 
 } // namespace biorhythm

@@ -2,55 +2,15 @@
 
 #include "BioCalculator.h"
 #include "core/printing/PrintJob.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include "platform/NumberText.h"
+#include "platform/ScopedValue.h"
 
 namespace biorhythm {
 namespace {
 
 const char* const LeadIns[CycleCount] = {"lko.txt", "lse.txt", "lge.txt", "lfe.txt"};
 
-// Values whose nine-decimal count still fits a 64-bit integer.
-constexpr double ExactLimit = 9.0e9;
-
-long long PowerOfTen(int exponent) {
-    long long p = 1;
-    while (exponent-- > 0)
-        p *= 10;
-    return p;
-}
-
 } // namespace
-
-std::string FormatPercent(double value, int width, int decimals) {
-    decimals = std::clamp(decimals, 0, 9);
-    width = std::clamp(width, 0, 64);
-    char buffer[96];
-    if (!std::isfinite(value) || std::fabs(value) >= ExactLimit) {
-        std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, value);
-        return buffer;
-    }
-    // Whole billionths, then the digits below the shown ones decide, half away from zero.
-    const long long billionths = std::llround(value * 1e9);
-    const long long divisor = PowerOfTen(9 - decimals);
-    long long shown = billionths / divisor;
-    const long long rest = std::llabs(billionths % divisor);
-    if (rest * 2 >= divisor && divisor > 1)
-        shown += billionths < 0 ? -1 : 1;
-    const long long unit = PowerOfTen(decimals);
-    const long long magnitude = std::llabs(shown);
-    std::string text = (shown < 0 ? "-" : "") + std::to_string(magnitude / unit);
-    if (decimals > 0) {
-        std::string fraction = std::to_string(magnitude % unit);
-        text += '.' + std::string(decimals - fraction.size(), '0') + fraction;
-    }
-    if (static_cast<int>(text.size()) < width)
-        text.insert(0, width - text.size(), ' ');
-    return text;
-}
 
 PairTextSource::PairTextSource(platform::Files& files, platform::Dialogs& dialogs,
                                std::string cipherKey, BioTextFolder folder)
@@ -86,10 +46,24 @@ std::string ComposePairHarmonyTexts(PairTextSource& source, const persons::TPers
     return buffer;
 }
 
+std::string HarmonyValueText(double harmony) {
+    return platform::DecimalText(harmony, 1) + " %";
+}
+
+std::string HarmonyFieldText(double harmony) {
+    return platform::DecimalText(harmony, 1, platform::DecimalComma, 8) + "%";
+}
+
 void PrintPairHarmonyTexts(printing::PrintJob& job, int& y, const persons::TPerson& a,
                            const persons::TPerson& b, bool withLeadIns, PairTextSource& source) {
-    for (const std::string& module : PairHarmonyModules(a, b, withLeadIns))
-        job.PrintTextModule(0, y, source.KeyOf(module), source.Texts());
+    for (int curve = 1; curve <= CycleCount; ++curve) {
+        if (withLeadIns)
+            job.PrintTextModule(0, y, source.KeyOf(LeadIns[curve - 1]), source.Texts());
+        // The range the module's title names, and beside it the harmony of this pair.
+        const double harmony = CycleHarmony(curve, a, b);
+        const platform::ScopedValue<std::string> value(job.TitleValue, HarmonyValueText(harmony));
+        job.PrintTextModule(0, y, source.KeyOf(HarmonyTextFileFor(curve, harmony)), source.Texts());
+    }
 }
 
 } // namespace biorhythm

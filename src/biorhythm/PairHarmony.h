@@ -1,7 +1,7 @@
 #pragma once
 // The rhythm harmony of a pair as text: the interpretation modules of the four cycle
-// harmonies (with their lead-ins) composed for the screen or printed, and the one rule by
-// which harmonies and their means are shown as percentages.
+// harmonies (with their lead-ins) composed for the screen or printed, each printed with the
+// harmony it stands for.
 
 #include "BioReport.h"
 #include "core/texts/Compose.h"
@@ -20,12 +20,6 @@ class PrintJob;
 }
 
 namespace biorhythm {
-
-// `value` with `decimals` decimals (0 … 9) and a point, right-aligned in at least `width`
-// characters as printf's "%*.*f" would. The value is first rounded to 9 decimals, so that
-// the binary noise of a mean such as 12.345 cannot decide its rounding; a half of the last
-// shown digit then goes away from zero (12.345 → "12.35", -0.25 → "-0.3").
-std::string FormatPercent(double value, int width, int decimals);
 
 // The text modules of pairs, each file read once however many pairs ask for it: every file
 // name of the biorhythm text folder gets its own key in one collection.
@@ -55,8 +49,14 @@ std::vector<std::string> PairHarmonyModules(const persons::TPerson& a, const per
 std::string ComposePairHarmonyTexts(PairTextSource& source, const persons::TPerson& a,
                                     const persons::TPerson& b, texts::HeadingStyle style);
 
+// A harmony as the printouts show it beside its module's title: "47,9 %".
+std::string HarmonyValueText(double harmony);
+// A harmony or their mean in a field of the partner harmony window: "    47,9%".
+std::string HarmonyFieldText(double harmony);
+
 // Prints the modules of the pair at the left margin from y on (with or without the
-// lead-ins); y ends below them.
+// lead-ins), each harmony module with the pair's harmony at the right of its title; y ends
+// below them.
 void PrintPairHarmonyTexts(printing::PrintJob& job, int& y, const persons::TPerson& a,
                            const persons::TPerson& b, bool withLeadIns, PairTextSource& source);
 

@@ -1,6 +1,7 @@
 #include "ValuePanel.h"
 
 #include "BioCalculator.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,7 @@ void ValuePanel(platform::Canvas& canvas, int width, int height,
                          platform::Brush{face, platform::BrushStyle::Solid});
         if (Contains(curves, curve.number)) {
             const int value = values[curve.number - 1];
-            const int end = static_cast<int>(RoundHalfToEven(width / 200.0 * (value + 100)));
+            const int end = static_cast<int>(platform::RoundWhole(width / 200.0 * (value + 100)));
             const int barLeft = std::min(middle, end);
             const int barRight = std::max(middle, end);
             if (barRight > barLeft)

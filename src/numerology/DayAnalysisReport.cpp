@@ -30,8 +30,9 @@ constexpr int RightColumnInset = 50;
 constexpr int CalendarsPerPage = 4;
 
 // The reference block's type: 7 point, line spacing 120 %, paragraph and title spacing
-// 170 %.
+// 170 %; 6 point (the smallest print font) when only that keeps the block on its page.
 constexpr int ReferenceFontSize = 7;
+constexpr int SmallestReferenceFontSize = core::MinFontPoints;
 constexpr int ReferenceLineSpacing = 120;
 constexpr int ReferenceParagraphSpacing = 170;
 
@@ -70,6 +71,15 @@ struct Column {
 };
 
 constexpr int MoreThanAPage = 1 << 24;
+
+// The line above the day texts that run on to another page, in the bold type of their
+// titles; y moves below it with the titles' spacing.
+void PrintContinuationLine(printing::PrintJob& job, int& y) {
+    platform::Canvas& canvas = job.Canvas();
+    canvas.setFont(job.PrintFont(true, 1));
+    canvas.text(job.LeftMargin(), y, DayTextsContinued);
+    y += job.Settings().drucker.titelabstand * job.TextHeight() / 100;
+}
 
 // How far down the text `key` reaches in `column` when it is printed from the top margin
 // of an empty page; MoreThanAPage when it does not fit on one. Measured on a canvas that
@@ -131,25 +141,17 @@ void PrintDayCalendar(printing::PrintJob& job, int& y, TNumerologie& numerology,
         });
 }
 
-void PrintDayReference(printing::PrintJob& job, int& y, texts::TNumTexts& texts,
-                       const TextPlace& place, platform::Services& services) {
-    core::DruckerSettings& drucker = job.Settings().drucker;
-    const platform::ScopedValue<int> font(drucker.fontsize, ReferenceFontSize);
-    const platform::ScopedValue<int> lines(drucker.zeilenabstand, ReferenceLineSpacing);
-    const platform::ScopedValue<int> paragraphs(drucker.absatzabstand, ReferenceParagraphSpacing);
-    const platform::ScopedValue<int> titles(drucker.titelabstand, ReferenceParagraphSpacing);
+namespace {
+
+// The reference block in the type of the job's settings of the moment: `leftKeys` (the
+// introduction, if any, and 1 … 5) down the left column and 6 … 9 down the right one when
+// they fit below y, else flowing as whole texts (see PrintDayReference).
+void PrintReferenceBlock(printing::PrintJob& job, int& y, texts::TNumTexts& texts,
+                         const std::vector<int>& leftKeys, platform::Services& services) {
     platform::Canvas& canvas = job.Canvas();
     const int halfPage = canvas.pageWidth() / 2;
     const Column left{0, halfPage - job.Dots(LeftColumnOverhang)};
     const Column right{halfPage - job.Dots(RightColumnInset), 0};
-
-    std::vector<int> leftKeys;
-    if (job.Settings().einstellungen.einleitung) {
-        RegisterDayIntroduction(texts, place);
-        leftKeys.push_back(DayIntroductionKey);
-    }
-    for (int k = FirstDayKey; k <= 5; ++k)
-        leftKeys.push_back(k);
     const std::vector<int> rightKeys{6, 7, 8, 9};
     const auto print = [&](int key, const Column& column) {
         job.PrintTextModuleIndented(column.x, y, column.rightIndent, key, texts);
@@ -178,22 +180,22 @@ void PrintDayReference(printing::PrintJob& job, int& y, texts::TNumTexts& texts,
 
     // Texts too long to stand beside each other there: whole texts in the same order flow
     // down the left column, then down the right one, then onto the next page, so that no
-    // column is left empty while the other runs on. On a page of their own the remaining
-    // texts share the two columns evenly when they fit: the left column ends once it holds
-    // half of their height.
+    // column is left empty while the other runs on. Texts that fit into the two columns
+    // from y on share them evenly: the left column ends once it holds half of their height.
+    // A page they run on to starts with a line that says what continues there.
     std::vector<int> keys = leftKeys;
     keys.insert(keys.end(), rightKeys.begin(), rightKeys.end());
-    const auto balancedHeight = [&](std::size_t from) {
+    const auto balancedHeight = [&](std::size_t from, int columnRoom) {
         int total = 0;
         for (std::size_t i = from; i < keys.size(); ++i)
             total = std::min(total + MeasuredHeight(job, services, texts, keys[i], left),
                              MoreThanAPage);
-        return total <= 2 * (job.BottomEdge() - job.TopMargin()) ? total / 2 : MoreThanAPage;
+        return total <= 2 * columnRoom ? total / 2 : MoreThanAPage;
     };
     int top = y;
     int leftEnd = y;
     bool inRight = false;
-    int switchAt = MoreThanAPage;
+    int switchAt = balancedHeight(0, room);
     const auto toRightColumn = [&] {
         leftEnd = y;
         y = top;
@@ -214,9 +216,11 @@ void PrintDayReference(printing::PrintJob& job, int& y, texts::TNumTexts& texts,
                 toRightColumn();
             } else {
                 job.NewPage(y);
-                top = y = leftEnd = job.TopMargin();
+                y = job.TopMargin();
+                PrintContinuationLine(job, y);
+                top = leftEnd = y;
                 inRight = false;
-                switchAt = balancedHeight(i);
+                switchAt = balancedHeight(i, job.BottomEdge() - y);
             }
         }
         const int page = canvas.pageNumber();
@@ -225,6 +229,43 @@ void PrintDayReference(printing::PrintJob& job, int& y, texts::TNumTexts& texts,
             top = leftEnd = job.TopMargin();
     }
     y = std::max(y, leftEnd);
+}
+
+// Whether the reference block in `points` type stays on the page on which it starts at y:
+// printed first on a canvas that draws nothing.
+bool BlockStaysOnItsPage(printing::PrintJob& job, int y, texts::TNumTexts& texts,
+                         const std::vector<int>& leftKeys, platform::Services& services,
+                         int points) {
+    const platform::ScopedValue<int> font(job.Settings().drucker.fontsize, points);
+    printing::MeasuringCanvas measuring(job.Canvas());
+    printing::PrintJob trial(measuring, job.Settings(), services);
+    PrintReferenceBlock(trial, y, texts, leftKeys, services);
+    return measuring.pageNumber() == 1;
+}
+
+} // namespace
+
+void PrintDayReference(printing::PrintJob& job, int& y, texts::TNumTexts& texts,
+                       const TextPlace& place, platform::Services& services) {
+    core::DruckerSettings& drucker = job.Settings().drucker;
+    const platform::ScopedValue<int> lines(drucker.zeilenabstand, ReferenceLineSpacing);
+    const platform::ScopedValue<int> paragraphs(drucker.absatzabstand, ReferenceParagraphSpacing);
+    const platform::ScopedValue<int> titles(drucker.titelabstand, ReferenceParagraphSpacing);
+    std::vector<int> leftKeys;
+    if (job.Settings().einstellungen.einleitung) {
+        RegisterDayIntroduction(texts, place);
+        leftKeys.push_back(DayIntroductionKey);
+    }
+    for (int k = FirstDayKey; k <= 5; ++k)
+        leftKeys.push_back(k);
+    // The smallest type only when it keeps on the calendar's page a block that would run
+    // on to another page in the usual one.
+    const bool smaller =
+        !BlockStaysOnItsPage(job, y, texts, leftKeys, services, ReferenceFontSize) &&
+        BlockStaysOnItsPage(job, y, texts, leftKeys, services, SmallestReferenceFontSize);
+    const platform::ScopedValue<int> font(drucker.fontsize,
+                                          smaller ? SmallestReferenceFontSize : ReferenceFontSize);
+    PrintReferenceBlock(job, y, texts, leftKeys, services);
 }
 
 void PrintDayAnalysis(printing::PrintJob& job, TNumerologie& numerology, texts::TNumTexts& texts,

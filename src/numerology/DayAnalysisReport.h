@@ -33,6 +33,8 @@ inline constexpr int DayIntroductionKey = 10;
 
 // The heading of the window and of the printout's first report page.
 inline constexpr const char* DayAnalysisTitle = "Gute oder schlechte Tage";
+// The line at the top of a page that the texts of the day numbers run on to.
+inline constexpr const char* DayTextsContinued = "Die Tageszahlen (Fortsetzung)";
 // The picture of the title page, below the program folder.
 inline constexpr const char* DayAnalysisPicture = "\\dat\\gutschl\\tag.bmp";
 
@@ -56,8 +58,10 @@ void PrintDayCalendar(printing::PrintJob& job, int& y, TNumerologie& numerology,
 // The texts of all nine day numbers in 7-point type: with [Einstellungen] einleitung the
 // introduction first, then 1 … 5 in a left column and 6 … 9 in a right column beside it.
 // When the texts are too long to stand so below y, they flow as whole texts down the left
-// column, then down the right one, page after page. The smaller font and spacings hold for
-// the block only. y ends below the longer column of the last page.
+// column, then down the right one, page after page; a page they run on to begins with the
+// line DayTextsContinued. When 6-point type keeps on this page what would run on in 7-point
+// type, the block is printed in 6 points. The smaller font and spacings hold for the block
+// only. y ends below the longer column of the last page.
 void PrintDayReference(printing::PrintJob& job, int& y, texts::TNumTexts& texts,
                        const TextPlace& place, platform::Services& services);
 

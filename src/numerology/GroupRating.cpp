@@ -3,8 +3,6 @@
 #include "persons/TPerson.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 namespace numerology {
 namespace {
@@ -63,19 +61,10 @@ unsigned PersonDigit(int kind, const persons::TPerson& person, Method method) {
     return CrossSum(CrossSum(number.compound));
 }
 
-long RoundHalfToEven(double value) {
-    const double lower = std::floor(value);
-    const double rest = value - lower;
-    long result = static_cast<long>(lower);
-    if (rest > 0.5 || (rest == 0.5 && result % 2 != 0))
-        ++result;
-    return result;
-}
-
-std::string PairValueText(double value) {
+std::string PairValueText(double value, platform::Halves halves) {
     if (value > FullValue)
         return OverflowText;
-    return std::to_string(RoundHalfToEven(value)) + "%";
+    return platform::DecimalText(value, 0, platform::DecimalComma, 0, halves) + "%";
 }
 
 std::string RatingOf(double average) {
@@ -88,20 +77,21 @@ std::string RatingOf(double average) {
     return "schlecht";
 }
 
-std::string DecimalText(double value, int width) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%*.1f", width, value);
-    std::string text(buffer);
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
+namespace {
+
+// An average with one decimal; `width` pads on the left.
+std::string AverageText(double average, int width = 0) {
+    return platform::DecimalText(average, 1, platform::DecimalComma, width);
 }
 
+} // namespace
+
 std::string AverageFieldText(const std::optional<double>& average) {
-    return average ? DecimalText(*average, 8) + "%" : NoValueText;
+    return average ? AverageText(*average, 8) + "%" : NoValueText;
 }
 
 std::string AveragePrintText(const std::optional<double>& average) {
-    return average ? DecimalText(*average) + " % = " + RatingOf(*average) : NoValueText;
+    return average ? AverageText(*average) + " % = " + RatingOf(*average) : NoValueText;
 }
 
 GroupRating RateGroup(const std::vector<const persons::TPerson*>& members, int kind,

@@ -5,6 +5,7 @@
 // window, its printout and the command-line tool all rate through it.
 
 #include "Numbers.h"
+#include "platform/NumberText.h"
 
 #include <array>
 #include <optional>
@@ -42,14 +43,12 @@ int PrivateValue(unsigned first, unsigned second);
 // the kind counts) or the kind is unknown.
 unsigned PersonDigit(int kind, const persons::TPerson& person, Method method);
 
-// The nearest integer, an exact half going to the even neighbour (62.5 gives 62).
-long RoundHalfToEven(double value);
-// A pair value as the grids show it: OverflowText above 100, else the rounded value and "%".
-std::string PairValueText(double value);
+// A pair value as the grids show it: OverflowText above 100, else the value rounded to a
+// whole number (an exact half as `halves` says: 62.5 gives "63%" in windows and printouts)
+// and "%".
+std::string PairValueText(double value, platform::Halves halves = platform::Halves::AwayFromZero);
 // "hervorragend" from 76 on, "gut" from 51, "durchschnittlich" from 26, else "schlecht".
 std::string RatingOf(double average);
-// One decimal with the German decimal comma ("75,0"); `width` pads on the left.
-std::string DecimalText(double value, int width = 0);
 // An average as its window field shows it ("    75,0%"), NoValueText without a value.
 std::string AverageFieldText(const std::optional<double>& average);
 // An average as the printout shows it ("75,0 % = gut"), NoValueText without a value.

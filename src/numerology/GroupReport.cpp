@@ -90,9 +90,11 @@ struct MatrixLayout {
     int textPoints = 10;
 };
 
-void PrintMatrix(printing::PrintJob& job, const std::vector<const persons::TPerson*>& members,
-                 const GroupRating& rating, Matrix matrix, const std::string& title,
-                 const std::optional<double>& average, const MatrixLayout& layout, int y) {
+// Prints one matrix with its title at y and its average beside it; returns the y below its
+// last row.
+int PrintMatrix(printing::PrintJob& job, const std::vector<const persons::TPerson*>& members,
+                const GroupRating& rating, Matrix matrix, const std::string& title,
+                const std::optional<double>& average, const MatrixLayout& layout, int y) {
     platform::Canvas& canvas = job.Canvas();
     canvas.setFont(job.PrintFont(true));
     canvas.text(layout.left, y, title);
@@ -128,6 +130,7 @@ void PrintMatrix(printing::PrintJob& job, const std::vector<const persons::TPers
     font.bold = false;
     canvas.setFont(font);
     canvas.text(x, y + averageRow * h, AveragePrintText(average));
+    return std::max(y + count * h, y + (averageRow + 1) * h);
 }
 
 void PrintMatricesPage(printing::PrintJob& job, const std::vector<const persons::TPerson*>& members,
@@ -163,11 +166,16 @@ void PrintMatricesPage(printing::PrintJob& job, const std::vector<const persons:
     PrintMatrix(job, members, rating, Matrix::Private, "Privat", rating.privat, layout,
                 third + job.Dots(150));
     progress.setProgress(0.7);
-    PrintMatrix(job, members, rating, Matrix::Both, "Geschäftlich und Privat (Durchschnitt)",
-                rating.both, layout, 2 * third + job.Dots(150));
+    const int matricesEnd =
+        PrintMatrix(job, members, rating, Matrix::Both, "Geschäftlich und Privat (Durchschnitt)",
+                    rating.both, layout, 2 * third + job.Dots(150));
     if (rating.footnote) {
+        // Half a line below the last matrix (which may reach into the bottom margin), but
+        // above the footer line at the page's foot.
         canvas.setFont(job.PrintFont());
-        canvas.text(job.LeftMargin(), 3 * third + job.Dots(300), GroupFootnote);
+        const int th = job.TextHeight();
+        const int lowest = canvas.pageHeight() - 2 * th;
+        canvas.text(job.LeftMargin(), std::min(matricesEnd + th / 2, lowest), GroupFootnote);
     }
     progress.setProgress(1.0);
 }

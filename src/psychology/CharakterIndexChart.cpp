@@ -21,7 +21,7 @@ struct TextLine {
 };
 constexpr TextLine ColumnTexts[] = {
     {"Passivität, Abhängigkeit, erhöhte", "Reife, entfaltete Persönlichkeit,"},
-    {"Selbstbezogenheit, Bedürfniss nach", "Liebesfähigkeit, Fairness und Humor,"},
+    {"Selbstbezogenheit, Bedürfnis nach", "Liebesfähigkeit, Fairness und Humor,"},
     {"Fürsorge, Sicherheit und Versorgung,", "ausgeprägtes Selbstbewusstsein,"},
     {"Frustrations- und Spannungstoleranz,", "Authentizität, geringe Ängstlichkeit,"},
     {"Unfähigkeit zu warten", "Fähigkeit zur realistischen Selbst-"},

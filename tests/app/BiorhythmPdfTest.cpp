@@ -3,6 +3,8 @@
 
 #include "PdfCommandFixture.h"
 #include "PdfFiles.h"
+#include "cli/PdfOutput.h"
+#include "platform/Canvas.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -46,6 +48,22 @@ TEST_F(BiorhythmPdf, AFailedSaveKeepsTheEarlierFile) {
     EXPECT_EQ(out, "");
     EXPECT_NE(err.find("Der Datenträger ist voll"), std::string::npos) << err;
     EXPECT_EQ(TempDir::read(dir.file("one.pdf")), before);
+}
+
+// A PDF page has no unprintable border of its own: the tool's pages keep a printer's 5 mm
+// free along every edge of the A4 sheet (2479 × 3508 whole dots at 300 dpi), in portrait and
+// in landscape.
+TEST_F(BiorhythmPdf, PagesKeepAPrintersBorderFree) {
+    const int border = 5 * 300 * 10 / 254;
+    std::vector<std::pair<int, int>> pages;
+    cli::PrintToPdf(files, dir.file("leer.pdf"), [&](platform::Canvas& canvas) {
+        pages.emplace_back(canvas.pageWidth(), canvas.pageHeight());
+        canvas.setLandscape(true);
+        canvas.newPage();
+        pages.emplace_back(canvas.pageWidth(), canvas.pageHeight());
+    });
+    EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{2479 - 2 * border, 3508 - 2 * border},
+                                                       {3508 - 2 * border, 2479 - 2 * border}}));
 }
 
 TEST_F(BiorhythmPdf, RefusesBadInputWithExitCode2) {

@@ -39,39 +39,6 @@ const char* const warningText =
 
 } // namespace
 
-TEST(BioCalculator, RoundsHalvesToTheEvenNeighbour) {
-    const struct {
-        double value;
-        double rounded;
-    } cases[] = {
-        {0.5, 0},
-        {1.5, 2},
-        {2.5, 2},
-        {3.5, 4},
-        {-0.5, 0},
-        {-1.5, -2},
-        {-2.5, -2},
-        {99.5, 100},
-        {98.5, 98},
-        {0.4999, 0},
-        {0.5001, 1},
-        {-0.5001, -1},
-        {97.4928, 97},
-        {94.50008, 95},
-        {-9.5056, -10},
-        {100, 100},
-        {-100, -100},
-        {0, 0},
-        // Whole numbers beyond the reach of a 64-bit integer, and the infinities.
-        {4503599627370497.0, 4503599627370497.0},
-        {-1e300, -1e300},
-        {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(RoundHalfToEven(c.value), c.rounded) << c.value;
-    EXPECT_TRUE(std::isnan(RoundHalfToEven(std::numeric_limits<double>::quiet_NaN())));
-}
-
 TEST(BioCalculator, CurveValuesAndAverageByDayCount) {
     // Day count, then Körper, Seele, Geist, Intuitiv and Durchschnitt.
     const struct {

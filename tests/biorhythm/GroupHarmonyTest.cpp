@@ -85,9 +85,13 @@ TEST(GroupHarmony, ASingleMemberHasNoPairAndDashesForTheAverages) {
     EXPECT_TRUE(harmony.pairs.empty());
     EXPECT_FALSE(harmony.averages);
     EXPECT_EQ(biorhythm::GroupAverageText(harmony.averages, 5), "–");
-    EXPECT_EQ(biorhythm::GroupCellText(85.25), "  85.3");
+    // The window's decimal comma; the tool asks for its point.
+    EXPECT_EQ(biorhythm::GroupCellText(85.25), "  85,3");
+    EXPECT_EQ(biorhythm::GroupCellText(85.25, '.'), "  85.3");
     EXPECT_EQ(biorhythm::GroupAverageText(biorhythm::GroupAverages{12.345, 0, 0, 0, 100}, 5),
-              " 100.0%");
+              " 100,0%");
+    EXPECT_EQ(biorhythm::GroupAverageText(biorhythm::GroupAverages{12.345, 0, 0, 0, 100}, 1),
+              "  12,3%");
 }
 
 TEST(GroupBars, TheMemberUnderTheMouseExistsOnlyOverTheBars) {
@@ -244,6 +248,11 @@ TEST_F(GroupPrint, PairTextsFollowInPortraitNumberedFromTwoWithTheWomanFirst) {
     EXPECT_TRUE(Printed("Rhythmenharmonie für Vorname Nummer1 und Vorname Nummer0"));
     EXPECT_TRUE(Printed("Rhythmenharmonie für Vorname Nummer2 und Vorname Nummer0"));
     EXPECT_TRUE(Printed("Rhythmenharmonie für Vorname Nummer1 und Vorname Nummer2"));
+    // Each harmony text carries the pair's value beside its title.
+    int values = 0;
+    for (const auto& c : canvas.Texts())
+        values += c.text.ends_with(" %") && c.text.find(',') != std::string::npos;
+    EXPECT_EQ(values, 3 * 4) << "four cycles for each of the three pairs";
     EXPECT_FALSE(canvas.landscape());
     for (double fraction : services.progress.fractions)
         EXPECT_LE(fraction, 1.0);

@@ -1,5 +1,5 @@
-// The texts of a pair on screen and on paper, read through one source, and the rounding
-// rule of displayed harmonies.
+// The texts of a pair on screen and on paper, read through one source, and how harmonies
+// are shown.
 
 #include "biorhythm/PairHarmony.h"
 
@@ -32,29 +32,11 @@ public:
     }
 };
 
-TEST(FormatPercent, RoundsHalvesAwayFromZeroOnTheValueCutToNineDecimals) {
-    struct Case {
-        double value;
-        int width;
-        int decimals;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {100.0, 8, 1, "   100.0"},
-        {12.345, 0, 2, "12.35"}, // stored as 12.3449999…; printf would give 12.34
-        {0.125, 0, 2, "0.13"},   // an exact half; printf would round to the even 0.12
-        {(12.34 + 12.35) / 2, 0, 2, "12.35"},
-        {99.95, 8, 1, "   100.0"},
-        {-0.25, 0, 1, "-0.3"},
-        {-0.04, 6, 1, "   0.0"}, // no negative zero
-        {2.5, 3, 0, "  3"},
-        {1234.5, 3, 1, "1234.5"}, // a narrow width never cuts
-        {37.5 - 1e-12, 0, 0, "38"},
-        {37.49, 0, 0, "37"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(biorhythm::FormatPercent(c.value, c.width, c.decimals), c.expected)
-            << c.value << " width " << c.width << " decimals " << c.decimals;
+TEST(HarmonyTexts, OneDecimalWithTheCommaAndHalvesAwayFromZero) {
+    EXPECT_EQ(biorhythm::HarmonyValueText(47.85), "47,9 %");
+    EXPECT_EQ(biorhythm::HarmonyValueText(100), "100,0 %");
+    EXPECT_EQ(biorhythm::HarmonyFieldText(91.25), "    91,3%");
+    EXPECT_EQ(biorhythm::HarmonyFieldText(0.04), "     0,0%");
 }
 
 TEST(PairHarmonyModules, SameBirthDayGivesTheTopModulesAfterTheirLeadIns) {

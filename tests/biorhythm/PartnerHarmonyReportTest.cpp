@@ -9,6 +9,7 @@
 #include "biorhythm/HarmonyBars.h"
 #include "core/printing/PrintJob.h"
 #include "platform/DateTime.h"
+#include "platform/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,34 @@ TEST_F(PartnerReport, TheWomanComesFirstWhereverSheStands) {
     EXPECT_NE(canvas.FindText("Biorhythmen für Juni 2026"), nullptr);
 }
 
+TEST_F(PartnerReport, EachHarmonyTextShowsItsValueBesideItsTitle) {
+    settings.einstellungen.titelblatt = false;
+    range.printCycles = false;
+    Print(Anna(), Bernd());
+    // The title of each cycle's module names its range; the pair's harmony stands at the
+    // right margin of the same line, with the decimal comma.
+    const struct {
+        const char* titleStart;
+        const char* value;
+    } cycles[] = {{"Körperrhythmus: Harmonie von", "65,2 %"},
+                  {"Seelenrhythmus: Harmonie von", "71,6 %"},
+                  {"Geistesrhythmus: Harmonie von", "32,0 %"},
+                  {"Intuitivrhythmus: Harmonie von", "90,8 %"}};
+    const printing::PrintJob job(canvas, settings, services);
+    const int right = canvas.pageWidth() - job.RightMargin();
+    for (const auto& cycle : cycles) {
+        const auto titles = TextsStartingWith(cycle.titleStart);
+        ASSERT_EQ(titles.size(), 1u) << cycle.titleStart;
+        const auto* value = canvas.FindText(cycle.value);
+        ASSERT_NE(value, nullptr) << cycle.value;
+        EXPECT_EQ(value->page, titles[0].page);
+        EXPECT_EQ(value->y, titles[0].y);
+        EXPECT_EQ(value->x + canvas.WidthOf(static_cast<int>(std::string(cycle.value).size()),
+                                            value->font.points),
+                  right);
+    }
+}
+
 TEST_F(PartnerReport, TitlePageCarriesNoFooter) {
     Print(Anna(), Bernd());
     // The footer starts with the program name at the left margin near the page bottom; the
@@ -147,7 +176,7 @@ TEST(HarmonyBars, BarsFollowTheValuesAndZeroStaysVisible) {
     EXPECT_EQ(rects[1].rect.bottom, mid);
     EXPECT_EQ(rects[2].rect.bottom, mid + 57);
     EXPECT_EQ(rects[3].rect.bottom - rects[3].rect.top, 1) << "0 is one pixel high";
-    EXPECT_EQ(rects[4].rect.top, mid - biorhythm::RoundHalfToEven(0.57 * 50));
+    EXPECT_EQ(rects[4].rect.top, mid - platform::RoundWhole(0.57 * 50));
     const auto* hundred = canvas.FindText("100");
     ASSERT_NE(hundred, nullptr);
     EXPECT_EQ(hundred->y, 15 - 16) << "above a positive bar";

@@ -292,6 +292,58 @@ TEST_F(DayAnalysis, TheTextsThatRunOnShareTheTwoColumnsOfTheirPage) {
     EXPECT_EQ(columns.size(), 2u);
 }
 
+TEST_F(DayAnalysis, TextsThatRunOnStartTheirPageWithAContinuationLine) {
+    // Texts of some 130 words, as the program's own: with the introduction they cannot all
+    // stand below the calendar.
+    std::string paragraph;
+    for (int i = 0; i < 6; ++i)
+        paragraph += "Ein langer Satz mit zehn Woertern fuer die Probe hier. ";
+    for (int k = 1; k <= 9; ++k)
+        kdtest::WriteFixtureText(dir, "gutschl/sie/gs" + std::to_string(k) + ".txt",
+                                 "\\t1Tageszahl " + std::to_string(k) + "\r\n" + paragraph +
+                                     "\r\n" + paragraph + "\r\n");
+    RecordingCanvas canvas;
+    print(canvas, {12, 1999}, {12, 1999});
+    const printing::PrintJob measure(canvas, settings, services.services);
+    ASSERT_EQ(canvas.pageNumber(), 2);
+    // The second page begins with the line that says what continues, at the top margin,
+    // and the texts below it stand in both columns.
+    const RecordingCanvas::Call& continued = textCall(canvas, numerology::DayTextsContinued);
+    EXPECT_EQ(continued.page, 2);
+    EXPECT_EQ(continued.y, measure.TopMargin());
+    std::set<int> columns;
+    for (const RecordingCanvas::Call& c : canvas.Texts()) {
+        if (c.page != 2 || !c.text.starts_with("Tageszahl "))
+            continue;
+        EXPECT_GT(c.y, continued.y) << c.text;
+        columns.insert(c.x);
+    }
+    EXPECT_EQ(columns.size(), 2u);
+    // The first page shows no such line.
+    int lines = 0;
+    for (const RecordingCanvas::Call& c : canvas.Texts())
+        lines += c.text == numerology::DayTextsContinued;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(DayAnalysis, TheSmallestTypeKeepsTheBlockOnItsPageWhenThatSuffices) {
+    // Texts that run on to another page in 7-point type but stand below the calendar in
+    // 6-point type, in the columns as designed.
+    std::string paragraph;
+    for (int i = 0; i < 4; ++i)
+        paragraph += "Ein langer Satz mit zehn Woertern fuer die Probe hier. ";
+    for (int k = 1; k <= 9; ++k)
+        kdtest::WriteFixtureText(dir, "gutschl/sie/gs" + std::to_string(k) + ".txt",
+                                 "\\t1Tageszahl " + std::to_string(k) + "\r\n" + paragraph +
+                                     "\r\n" + paragraph + "\r\n");
+    RecordingCanvas canvas;
+    print(canvas, {12, 1999}, {12, 1999});
+    EXPECT_EQ(canvas.pageNumber(), 1);
+    // The titles stand one point above the 6-point text (8 points above 7-point text).
+    EXPECT_EQ(textCall(canvas, "Tageszahl 1").font.points, 7);
+    EXPECT_EQ(textCall(canvas, "Tageszahl 6").y, textCall(canvas, "Einleitung").y);
+}
+
 TEST_F(DayAnalysis, ATitlePageWhenTheSettingsAskForIt) {
     settings.einstellungen.titelblatt = true;
     RecordingCanvas canvas;

@@ -43,12 +43,33 @@ TEST(GroupRating, TablesAreSymmetricAndGiveTheKnownValues) {
     EXPECT_EQ(PrivateValue(4, 10), 0);
 }
 
-TEST(GroupRating, RoundsHalvesToTheEvenNeighbour) {
-    const std::pair<double, const char*> cases[] = {
-        {62.5, "62%"}, {37.5, "38%"},     {87.5, "88%"},      {50, "50%"},
-        {100, "100%"}, {125, "100/25%*"}, {112.5, "100/25%*"}};
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(PairValueText(value), text) << value;
+TEST(GroupRating, ShowsValuesWithHalvesAwayFromZeroAndTheDecimalComma) {
+    // A pair in the grids (the tool's table keeps halves to the even neighbour).
+    const struct {
+        double value;
+        const char* shown;
+        const char* tool;
+    } pairs[] = {{62.5, "63%", "62%"},           {37.5, "38%", "38%"},
+                 {87.5, "88%", "88%"},           {50, "50%", "50%"},
+                 {100, "100%", "100%"},          {125, "100/25%*", "100/25%*"},
+                 {112.5, "100/25%*", "100/25%*"}};
+    for (const auto& p : pairs) {
+        EXPECT_EQ(PairValueText(p.value), p.shown) << p.value;
+        EXPECT_EQ(PairValueText(p.value, platform::Halves::ToEven), p.tool) << p.value;
+    }
+    // An average in its field and on paper.
+    const struct {
+        double value;
+        const char* field;
+        const char* printed;
+    } averages[] = {{56.25, "    56,3%", "56,3 % = gut"},
+                    {200.0 / 3, "    66,7%", "66,7 % = gut"},
+                    {25.95, "    26,0%", "26,0 % = schlecht"},
+                    {100, "   100,0%", "100,0 % = hervorragend"}};
+    for (const auto& a : averages) {
+        EXPECT_EQ(AverageFieldText(a.value), a.field) << a.value;
+        EXPECT_EQ(AveragePrintText(a.value), a.printed) << a.value;
+    }
 }
 
 TEST(GroupRating, RatesAveragesByTheirBands) {
@@ -91,7 +112,7 @@ TEST(GroupRating, AverageUsesTheGermanDecimalComma) {
     ASSERT_EQ(r.pairs.size(), 3u);
     EXPECT_EQ(r.pairs[1].first, 0);
     EXPECT_EQ(r.pairs[1].second, 2);
-    EXPECT_EQ(DecimalText(*r.business), "83,3");
+    EXPECT_EQ(AverageFieldText(r.business), "    83,3%");
     EXPECT_EQ(RatingOf(*r.business), "hervorragend");
 }
 

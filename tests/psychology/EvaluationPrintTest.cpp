@@ -112,6 +112,10 @@ TEST(CharakterIndexChart, RingsTheIndexTicksAndTheDominantCounters) {
     EXPECT_EQ(RingedTexts(canvas), (Strings{"K1", "K2", "-5"})); // index 1 − 22/3 = −6
     EXPECT_GT(y, 300);
     EXPECT_TRUE(canvas.FindText("Entfaltete Persönlichkeit"));
+    // The lines under the counters, spelt as written German spells them.
+    for (const char* line : {"Selbstbezogenheit, Bedürfnis nach", "Unfähigkeit zu warten",
+                             "Fähigkeit zur realistischen Selbst-"})
+        EXPECT_TRUE(canvas.FindText(line)) << line;
 }
 
 TEST(CounterRow, RingsTheDominantCounterAndPrintsTheLabelTwice) {

@@ -1,5 +1,6 @@
 #include "RecordingCanvas.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace fakes {
@@ -108,11 +109,61 @@ const RecordingCanvas::Call* RecordingCanvas::FindText(const std::string& text) 
     return nullptr;
 }
 
+std::vector<std::string> RecordingCanvas::OutsideArea(int border) const {
+    std::vector<std::string> outside;
+    for (const Call& c : calls) {
+        platform::Rect extent;
+        std::string what;
+        switch (c.op) {
+        case Op::Text:
+            extent = {
+                c.x, c.y,
+                c.x + WidthOf(static_cast<int>(platform::cp1252::length(c.text)), c.font.points),
+                c.y + HeightOf(c.font.points)};
+            what = "text \"" + c.text + "\"";
+            break;
+        case Op::Line:
+        case Op::Polyline:
+        case Op::Polygon: {
+            if (c.points.empty())
+                continue;
+            extent = {c.points[0].x, c.points[0].y, c.points[0].x, c.points[0].y};
+            for (const platform::Point& p : c.points)
+                extent = {std::min(extent.left, p.x), std::min(extent.top, p.y),
+                          std::max(extent.right, p.x), std::max(extent.bottom, p.y)};
+            what = c.op == Op::Line ? "line" : c.op == Op::Polyline ? "polyline" : "polygon";
+            break;
+        }
+        case Op::Rectangle:
+        case Op::Ellipse:
+        case Op::Image:
+            extent = {std::min(c.rect.left, c.rect.right), std::min(c.rect.top, c.rect.bottom),
+                      std::max(c.rect.left, c.rect.right), std::max(c.rect.top, c.rect.bottom)};
+            what = c.op == Op::Rectangle ? "rectangle"
+                   : c.op == Op::Ellipse ? "ellipse"
+                                         : "image " + c.text;
+            break;
+        default:
+            continue;
+        }
+        if (extent.left >= border && extent.top >= border && extent.right <= c.pageWidth - border &&
+            extent.bottom <= c.pageHeight - border)
+            continue;
+        outside.push_back("page " + std::to_string(c.page) + ": " + what + " at (" +
+                          std::to_string(extent.left) + ", " + std::to_string(extent.top) + ")–(" +
+                          std::to_string(extent.right) + ", " + std::to_string(extent.bottom) +
+                          ")");
+    }
+    return outside;
+}
+
 RecordingCanvas::Call& RecordingCanvas::Record(Op op) {
     Call c;
     c.op = op;
     c.page = page_;
     c.font = font_;
+    c.pageWidth = width_;
+    c.pageHeight = height_;
     calls.push_back(std::move(c));
     return calls.back();
 }

@@ -41,6 +41,7 @@ public:
         platform::Pen pen;
         platform::Brush brush;
         platform::Color color;
+        int pageWidth = 0, pageHeight = 0; // the size of the page the call was made on
     };
 
     explicit RecordingCanvas(int dpi = 300, int width = 2400, int height = 3400)
@@ -94,6 +95,10 @@ public:
     // The first text call whose text equals `text`; nullptr if there is none.
     const Call* FindText(const std::string& text) const;
     int Count(Op op) const { return static_cast<int>(Calls(op).size()); }
+    // The texts, lines, polylines, polygons, rectangles, ellipses and pictures that reach
+    // into the strip of `border` dots along the edges of their page or beyond it (a text by
+    // its measured extent), each described as "page 2: text \"…\" at (x, y)–(x, y)".
+    std::vector<std::string> OutsideArea(int border) const;
 
 private:
     Call& Record(Op op);

@@ -9,6 +9,7 @@
 #include "biorhythm/PairHarmony.h"
 #include "core/printing/PrintJob.h"
 #include "platform/DateTime.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 
@@ -27,9 +28,9 @@ persons::TPerson personBornOn(double date, double timeOfDay = 0.5) {
                             "", persons::SexUnknown);
 }
 
-// One decimal with a point, rounded as the windows show harmonies.
+// One decimal with a point (the tool's form), rounded as the windows round harmonies.
 std::string oneDecimal(double value) {
-    return biorhythm::FormatPercent(value, 0, 1);
+    return platform::DecimalText(value, 1, '.');
 }
 
 const char* const cycleKeys[biorhythm::CycleCount] = {"Koerper", "Seele", "Geist", "Intuitiv"};

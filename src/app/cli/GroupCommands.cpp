@@ -30,6 +30,13 @@ std::string AverageLine(const char* name, const std::optional<double>& average) 
            (average ? " " + numerology::RatingOf(*average) : std::string());
 }
 
+// A pair value as the tool has always written it: like the window's grids, but an exact
+// half goes to the even neighbour (62.5 gives "62%").
+std::string PairValue(const numerology::GroupPair& pair, double value) {
+    return pair.rated ? numerology::PairValueText(value, platform::Halves::ToEven)
+                      : std::string(numerology::NoValueText);
+}
+
 } // namespace
 
 int Gruppe(Context& ctx, const std::vector<std::string>& args) {
@@ -42,8 +49,8 @@ int Gruppe(Context& ctx, const std::vector<std::string>& args) {
         ctx.out << persons::TrimmedShortSign(*group.members[static_cast<std::size_t>(pair.first)])
                 << '\t'
                 << persons::TrimmedShortSign(*group.members[static_cast<std::size_t>(pair.second)])
-                << '\t' << pair.businessText << '\t' << pair.privatText << '\t' << pair.bothText
-                << '\n';
+                << '\t' << PairValue(pair, pair.business) << '\t' << PairValue(pair, pair.privat)
+                << '\t' << PairValue(pair, pair.both) << '\n';
     ctx.out << AverageLine("Geschaeftlich", rating.business) << '\n'
             << AverageLine("Privat", rating.privat) << '\n'
             << AverageLine("Beide", rating.both) << '\n';

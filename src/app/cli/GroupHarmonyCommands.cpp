@@ -11,6 +11,9 @@
 namespace cli {
 namespace {
 
+// The tool writes harmonies with a decimal point, as scripts have always read them.
+constexpr char ToolDecimalPoint = '.';
+
 std::string Trimmed(std::string text) {
     text.erase(0, text.find_first_not_of(' '));
     return text;
@@ -27,12 +30,13 @@ int HarmonieGruppe(Context& ctx, const std::vector<std::string>& args) {
                 << '\t'
                 << persons::TrimmedShortSign(*group.members[static_cast<std::size_t>(pair.second)]);
         for (double cycle : pair.cycles)
-            ctx.out << '\t' << Trimmed(biorhythm::GroupCellText(cycle));
-        ctx.out << '\t' << Trimmed(biorhythm::GroupCellText(pair.mean)) << '\n';
+            ctx.out << '\t' << Trimmed(biorhythm::GroupCellText(cycle, ToolDecimalPoint));
+        ctx.out << '\t' << Trimmed(biorhythm::GroupCellText(pair.mean, ToolDecimalPoint)) << '\n';
     }
     ctx.out << "Durchschnitt";
     for (int curve = 1; curve <= biorhythm::CurveCount; ++curve)
-        ctx.out << '\t' << Trimmed(biorhythm::GroupAverageText(harmony.averages, curve));
+        ctx.out << '\t'
+                << Trimmed(biorhythm::GroupAverageText(harmony.averages, curve, ToolDecimalPoint));
     ctx.out << '\n';
     return 0;
 }

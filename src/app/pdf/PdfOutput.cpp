@@ -4,6 +4,7 @@
 
 #include "cli/PdfOutput.h"
 
+#include "platform/BorderedCanvas.h"
 #include "platform/Files.h"
 #include "platform/RuntimeDir.h"
 #include "platform/qt/QtCanvas.h"
@@ -51,7 +52,9 @@ int PrintToPdf(platform::Files& files, const std::string& path,
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         writer.setCreator("KALIDORA 98");
         platform::qt::QtCanvas canvas(writer);
-        draw(canvas);
+        // A PDF page has no unprintable border: the printout keeps a printer's.
+        platform::BorderedCanvas page(canvas);
+        draw(page);
         pages = canvas.pageNumber();
     }
     files.writeAtomically(

@@ -254,7 +254,7 @@ void TF_HarmonieGruppen::Compute() {
         for (int k = 0; k < count; ++k) {
             const auto values = CurveValues(date(), *members_[static_cast<std::size_t>(k)]);
             for (int curve = 1; curve <= CurveCount; ++curve)
-                SetCell(einzel_, k + 1, curve, FormatPercent(values[curve - 1], 6, 1));
+                SetCell(einzel_, k + 1, curve, GroupCellText(values[curve - 1]));
         }
     }
 

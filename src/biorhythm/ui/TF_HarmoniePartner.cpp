@@ -174,9 +174,9 @@ void TF_HarmoniePartner::fillHarmonies() {
     for (int curve = 1; curve <= CycleCount; ++curve) {
         const double harmony = CycleHarmony(curve, a_, b_);
         sum += harmony;
-        fields_[curve - 1]->setText(ToQString(FormatPercent(harmony, 8, 1) + "%"));
+        fields_[curve - 1]->setText(ToQString(HarmonyFieldText(harmony)));
     }
-    fields_[Durchschnitt - 1]->setText(ToQString(FormatPercent(sum / 4, 8, 1) + "%"));
+    fields_[Durchschnitt - 1]->setText(ToQString(HarmonyFieldText(sum / 4)));
 }
 
 double TF_HarmoniePartner::date() const {

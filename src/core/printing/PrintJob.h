@@ -66,6 +66,10 @@ public:
     int PrintPartnerNumber1 = 0;
     int PrintPartnerNumber2 = 0;
     PartnerNames Partners;
+    // Set while a module is printed whose title stands for a computed value (a harmony
+    // range and the harmony found): this text is printed at the right margin on the
+    // title's line. Empty for none.
+    std::string TitleValue;
 
     // Takes the resolution of the canvas and starts the print job.
     void BeginDocument();

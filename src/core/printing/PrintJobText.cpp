@@ -125,6 +125,9 @@ void PrintJob::PrintTextModuleIndented(int x, int& y, int rightIndent, int key,
         canvas_.setFont(HeadingFont(module->TitleLevel));
         th = TextHeight();
         canvas_.text(left + shift, y, module->Title);
+        if (!TitleValue.empty())
+            canvas_.text(canvas_.pageWidth() - RightMargin() - canvas_.textWidth(TitleValue), y,
+                         TitleValue);
         if (numbered)
             y += th;
         y += print.titelabstand * th / 100;

@@ -6,6 +6,7 @@
 #include "core/printing/PrintJob.h"
 #include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/printing/ui/TF_Drucken.h"
+#include "platform/BorderedCanvas.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Progress.h"
@@ -22,11 +23,17 @@
 namespace core::ui {
 namespace {
 
-// Lets `window` draw its report on `printer`.
+// Lets `window` draw its report on `printer`. A PDF file (and the preview of one) has no
+// unprintable border of its own, so the report keeps a printer's; on a printer it uses the
+// printable area the printer has.
 void printOn(QPrinter& printer, TSuperForm& window, const printing::ReportRanges& ranges,
              AppState& state) {
     platform::qt::QtCanvas canvas(printer);
-    printing::PrintJob job(canvas, state.settings, state.services);
+    platform::BorderedCanvas bordered(canvas);
+    platform::Canvas& page = printer.outputFormat() == QPrinter::PdfFormat
+                                 ? static_cast<platform::Canvas&>(bordered)
+                                 : canvas;
+    printing::PrintJob job(page, state.settings, state.services);
     window.PrintReport(job, ranges);
 }
 

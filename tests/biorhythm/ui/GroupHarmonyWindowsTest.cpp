@@ -106,7 +106,7 @@ TEST_F(GroupWindows, GridsAndAveragesStayTheSameAcrossDateChanges) {
     ASSERT_EQ(einzel->columnCount(), 6);
     EXPECT_EQ(einzel->item(0, 1)->text(), "Körperzyklus");
     const auto values = biorhythm::CurveValues(window.date(), *group.Member(1));
-    EXPECT_EQ(einzel->item(2, 5)->text().trimmed(), QString::number(values[4]) + ".0");
+    EXPECT_EQ(einzel->item(2, 5)->text().trimmed(), QString::number(values[4]) + ",0");
 
     const QString before[5] = {Average(window, 1), Average(window, 2), Average(window, 3),
                                Average(window, 4), Average(window, 5)};
@@ -116,7 +116,7 @@ TEST_F(GroupWindows, GridsAndAveragesStayTheSameAcrossDateChanges) {
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(Average(window, k), before[k - 1]) << "Edit" << k;
     const auto later = biorhythm::CurveValues(window.date(), *group.Member(1));
-    EXPECT_EQ(einzel->item(2, 1)->text().trimmed(), QString::number(later[0]) + ".0");
+    EXPECT_EQ(einzel->item(2, 1)->text().trimmed(), QString::number(later[0]) + ",0");
     saveWindowShot(window, "TF_HarmonieGruppen");
     notebook->setCurrentIndex(5);
     saveWindowShot(window, "TF_HarmonieGruppen_Einzel");

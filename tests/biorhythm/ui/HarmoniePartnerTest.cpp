@@ -75,7 +75,7 @@ TEST_F(HarmoniePartner, PartnersBornOnTheSameDayAgreeFully) {
     EXPECT_EQ(window.minimumSize(), QSize(600, 402));
     EXPECT_EQ(window.maximumSize(), QSize(600, 402));
     for (const char* field : Fields)
-        EXPECT_EQ(Field(window, field), "   100.0%") << field;
+        EXPECT_EQ(Field(window, field), "   100,0%") << field;
     EXPECT_EQ(window.findChild<QLabel*>("person")->text(), "Bernd Muster");
     EXPECT_EQ(window.findChild<QLabel*>("person_datum")->text(), "05.05.1980");
     EXPECT_EQ(window.findChild<QLabel*>("partner")->text(), "Anna Beispiel");
@@ -92,9 +92,9 @@ TEST_F(HarmoniePartner, ShowsHarmoniesRoundedAndBarsForTheDate) {
     for (int curve = 1; curve <= 4; ++curve) {
         const double h = biorhythm::CycleHarmony(curve, Anna(), Bernd());
         sum += h;
-        EXPECT_EQ(Field(window, Fields[curve - 1]), biorhythm::FormatPercent(h, 8, 1) + "%");
+        EXPECT_EQ(Field(window, Fields[curve - 1]), biorhythm::HarmonyFieldText(h));
     }
-    EXPECT_EQ(Field(window, "DWert"), biorhythm::FormatPercent(sum / 4, 8, 1) + "%");
+    EXPECT_EQ(Field(window, "DWert"), biorhythm::HarmonyFieldText(sum / 4));
     EXPECT_EQ(window.findChild<QWidget*>("PaintBox1")->size(), QSize(170, 145));
     EXPECT_EQ(window.findChild<QWidget*>("PaintBox1")->toolTip(), "Doppelklicken für Biorhythmus");
     saveWindowShot(window, "TF_HarmoniePartner");

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -21,8 +22,12 @@ namespace {
 class ReportWindow : public core::ui::TSuperForm {
 public:
     int printed = 0;
+    int pageWidth = 0, pageHeight = 0, dpi = 0; // the page the report was given
     void Print(printing::PrintJob& job, const printing::ReportRanges&) override {
         ++printed;
+        pageWidth = job.Canvas().pageWidth();
+        pageHeight = job.Canvas().pageHeight();
+        dpi = job.Canvas().dpiX();
         job.BeginDocument();
         int y = job.TopMargin();
         job.PrintHeading(y, "Probeausdruck");
@@ -57,6 +62,11 @@ TEST(MainPrinting, PrintsTheActiveWindowIntoAPdfFile) {
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
     EXPECT_GT(bytes.size(), 1000u);
     EXPECT_TRUE(fake.dialogs.shown.empty());
+    // A PDF page has no unprintable border of its own: the report's page is the printer's
+    // less a printer's 5 mm on every side.
+    const int border = static_cast<int>(std::lround(5 / 25.4 * report->dpi));
+    EXPECT_EQ(report->pageWidth, dialog.printer().width() - 2 * border);
+    EXPECT_EQ(report->pageHeight, dialog.printer().height() - 2 * border);
     if (const char* shots = std::getenv("KD_SCREENSHOT_DIR"))
         std::filesystem::copy_file(pdf, std::string(shots) + "/Probeausdruck.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
