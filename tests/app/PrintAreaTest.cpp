@@ -15,6 +15,7 @@
 #include "core/printing/PrintJob.h"
 #include "core/printing/PrintRanges.h"
 #include "numerology/GroupRating.h"
+#include "numerology/ui/TF_VedischGruppe.h"
 #include "persons/TDatenbank.h"
 #include "platform/BorderedCanvas.h"
 #include "platform/DateTime.h"
@@ -102,7 +103,10 @@ struct PrintArea : PdfCommandFixture {
         database.Load();
         state.currentPerson = *database.FindByShortSign("AMU");
         state.currentDatabase = std::make_unique<persons::TDatenbank>(services);
-        state.currentPartner = &state.currentDatabase->AddPerson(*database.FindByShortSign("BMU"));
+        // All four are the group, Bernd the partner.
+        for (int i = 0; i < database.Count(); ++i)
+            state.currentGroup.Add(&state.currentDatabase->AddPerson(database.Person(i)));
+        state.currentPartner = state.currentDatabase->FindByShortSign("BMU");
         FakeAnalysisHost host(state);
         const std::unique_ptr<Window> window = open(host);
         cli::PrintToPdf(files, "", [&](platform::Canvas& canvas) {
@@ -229,6 +233,14 @@ TEST_F(PrintArea, NothingPrintedReachesIntoThePrintersBorderOfAPdfPage) {
                      return std::make_unique<biorhythm::ui::TF_BiotagPartner>(host);
                  },
                  ranges);
+         }},
+        {"Vedische Quadrate der Gruppe",
+         [&] {
+             printWindow<numerology::ui::TF_VedischGruppe>(
+                 [](FakeAnalysisHost& host) {
+                     return std::make_unique<numerology::ui::TF_VedischGruppe>(host);
+                 },
+                 {});
          }},
         {"Charakter-Index",
          [&] {
