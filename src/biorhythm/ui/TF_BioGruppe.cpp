@@ -53,7 +53,7 @@ void TF_BioGruppe::buildControls() {
     forDay->setObjectName("Label2");
     forDay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     forDay->setGeometry(296, 8, 140, 24);
-    date_ = new widgets::DateEdit(this);
+    date_ = new widgets::DateEdit(host_.Services().dialogs, this);
     date_->setObjectName("DateEdit1");
     date_->setDateSeparator(host_.CurrentSettings().dateSeparator);
     date_->setGeometry(444, 8, 121, 24);

@@ -103,7 +103,7 @@ void TF_HarmonieGruppen::buildControls() {
     auto* forDay = new QLabel("Biorhythmus für Tag", this);
     forDay->setObjectName("Label3");
     forDay->setGeometry(Margin, 70, 130, 24);
-    date_ = new widgets::DateEdit(this);
+    date_ = new widgets::DateEdit(host_.Services().dialogs, this);
     date_->setObjectName("DateEdit1");
     date_->setDateSeparator(host_.CurrentSettings().dateSeparator);
     date_->setGeometry(Margin + 132, 70, 120, 24);

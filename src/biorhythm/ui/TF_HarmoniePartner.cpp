@@ -92,7 +92,7 @@ void TF_HarmoniePartner::buildControls() {
     Heading(this, "Label2", "für Partner", 40);
     auto* forDay = new QLabel("Biorhythmus für Tag:", this);
     forDay->setGeometry(8, 92, 130, 24);
-    date_ = new widgets::DateEdit(this);
+    date_ = new widgets::DateEdit(host_.Services().dialogs, this);
     date_->setObjectName("DateEdit1");
     date_->setDateSeparator(settings.dateSeparator);
     date_->setGeometry(140, 92, 120, 24);
