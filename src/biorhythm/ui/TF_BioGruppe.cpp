@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
 #include "platform/DateTime.h"
+#include "platform/Services.h"
 #include "platform/qt/QtText.h"
 #include "widgets/DateEdit.h"
 
