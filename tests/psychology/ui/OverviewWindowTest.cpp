@@ -21,8 +21,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <filesystem>
 
@@ -58,7 +61,8 @@ struct OverviewFixture : RunWindowFixture {
         Flush();
         return OpenRuns(host);
     }
-    // Answers the open run completely and closes it with "Schliessen".
+    // Answers the open run completely through the quick answers (which leave the window
+    // open) and closes it with "Schliessen".
     void FinishRun(TF_Psychotest& run) {
         run.QuickAnswer();
         run.NextClicked();
@@ -145,6 +149,34 @@ TEST_F(Test1Window, StartChecksForAnOpenRunBeforeItAsksAndRefreshesAfterAReset) 
     ExpectStatus(Label(w, "Status1"), OverviewStatus::Done);
     ExpectStatus(Label(w, "Status5"), OverviewStatus::Done);
     EXPECT_TRUE(w->close());
+}
+
+TEST_F(Test1Window, TheClickOnTheLastQuestionFinishesTheTest) {
+    auto* w = Open<TF_TestFragen1>("Testfragen11");
+    Button(w, "Start3")->click();
+    ASSERT_EQ(Runs().size(), 1u);
+    QPointer<TF_Psychotest> run = Runs()[0];
+    const TQATest& test = *run->Tests().at(0);
+    int clicks = 0;
+    // Each question answered once, with one click each, as on screen.
+    while (run && clicks < test.Count()) {
+        const bool last = run->findChild<QLineEdit*>("verbleibend")->text() == "1";
+        EXPECT_EQ(Button(run, "NaechsteFrage")->text(),
+                  last ? QString("Schliessen") : QString::fromUtf8("nächste Frage"));
+        if (last)
+            saveWindowShot(*run, "TF_Psychotest_letzte_Frage");
+        run->findChild<QRadioButton*>("antwort_0")->click();
+        Button(run, "NaechsteFrage")->click();
+        ++clicks;
+        Flush();
+    }
+    EXPECT_EQ(clicks, test.Count());
+    EXPECT_FALSE(run) << "the run ends with the last answer";
+    EXPECT_EQ(test.State(), TestState::Complete);
+    ExpectStatus(Label(w, "Status3"), OverviewStatus::Done);
+    EXPECT_TRUE(Button(w, "Auswertung3")->isEnabled());
+    EXPECT_TRUE(Texts().empty());
+    saveWindowShot(*w, "TF_TestFragen1_nach_dem_Test");
 }
 
 TEST_F(Test1Window, StartGesamttestAsksAboutDoneTestsAndResetsAllFour) {
