@@ -19,9 +19,12 @@
 #include "psychology/ui/TF_PersQuot.h"
 #include "psychology/ui/TF_Psychoauswertung.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -114,6 +117,22 @@ TEST_F(EvaluationWindows, TestEvaluationListsResultsAndPrints) {
     saveWindowShot(*window, "TF_Psychoauswertung");
     EXPECT_EQ(
         PrintToPdf(*static_cast<ui::TF_Psychoauswertung*>(window.data()), "Testauswertung-pdf"), 1);
+    window->close();
+}
+
+TEST_F(EvaluationWindows, TheEvaluationTextOpensAtItsStart) {
+    auto test = Answered("dat/psycho/rational/rationa1", {0, 1, 2});
+    // As a sub-window of the main window: shown at first small, then given its size.
+    QPointer<QWidget> window = ui::OpenPsychoauswertung(host, *test, "Belastbarkeit Auswertung");
+    ASSERT_TRUE(window);
+    auto* memo = window->findChild<QTextEdit*>("Memo1");
+    memo->setGeometry(memo->x(), memo->y(), memo->width(), 4);
+    QApplication::processEvents();
+    window->resize(450, 450);
+    QApplication::processEvents();
+    EXPECT_EQ(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->minimum());
+    EXPECT_EQ(memo->cursorForPosition(QPoint(4, 4)).block().blockNumber(), 0)
+        << "the first line stands at the top";
     window->close();
 }
 
