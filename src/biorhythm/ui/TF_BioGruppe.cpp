@@ -8,6 +8,7 @@
 #include "core/ui/AnalysisHost.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
+#include "platform/qt/QtColors.h"
 #include "platform/qt/QtText.h"
 #include "widgets/DateEdit.h"
 
@@ -131,10 +132,7 @@ void TF_BioGruppe::PaintBoxMouseMove(int x) {
     if (member < 0)
         return;
     const persons::TPerson& person = members_[static_cast<std::size_t>(member)];
-    const platform::Color c = GroupMemberColors[static_cast<std::size_t>(member)];
-    QPalette palette = memo_->palette();
-    palette.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
-    memo_->setPalette(palette);
+    platform::qt::SetReadableInk(*memo_, GroupMemberColors[static_cast<std::size_t>(member)]);
     memo_->setText(ToQString(person.FullName() + ", " + persons::TrimmedShortSign(person) + ", " +
                              platform::datetime::formatDate(
                                  person.BirthDateTime(), host_.CurrentSettings().dateSeparator)));

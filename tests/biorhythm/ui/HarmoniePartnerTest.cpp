@@ -5,6 +5,7 @@
 #include "FakeAnalysisHost.h"
 #include "Fakes.h"
 #include "PdfPictures.h"
+#include "ReadableTexts.h"
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "biorhythm/BioCalculator.h"
@@ -98,6 +99,7 @@ TEST_F(HarmoniePartner, ShowsHarmoniesRoundedAndBarsForTheDate) {
     EXPECT_EQ(window.findChild<QWidget*>("PaintBox1")->size(), QSize(170, 145));
     EXPECT_EQ(window.findChild<QWidget*>("PaintBox1")->toolTip(), "Doppelklicken für Biorhythmus");
     saveWindowShot(window, "TF_HarmoniePartner");
+    ExpectReadableTexts(window); // the curves' labels and values, Geist's yellow too
 
     // A date before Bernd's birth: his curves run backwards and still have bars.
     const double before = platform::datetime::encodeDate(1988, 2, 1);
