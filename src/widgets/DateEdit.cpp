@@ -237,9 +237,12 @@ void DateEdit::keyPressEvent(QKeyEvent* event) {
 
 void DateEdit::focusOutEvent(QFocusEvent* event) {
     const QString text = lineEdit()->text();
+    // Switching to another window or opening the calendar leaves the entry unfinished.
+    const bool leftByUser =
+        event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
     if (isBlank() || fault().isEmpty()) {
         faultShownFor_.clear();
-    } else if (faultShownFor_ != text) {
+    } else if (leftByUser && faultShownFor_ != text) {
         // Once for the same text: the message box itself takes the focus from the field.
         faultShownFor_ = text;
         showFault(fault());

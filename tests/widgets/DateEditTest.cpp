@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -122,6 +123,13 @@ TEST_F(DateEntry, EveryExistingDateIsTakenAndEveryOtherRefusedWithAMessage) {
 TEST_F(DateEntry, LeavingTheFieldWithADateThatDoesNotExistSaysWhyOnceAndKeepsTheText) {
     enter({2026, 12, 12}, "31.04.1988", Entry::Typed);
     saveWindowShot(window, "DateEdit_refused");
+    // Switching to another window or opening the calendar is no leaving.
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent away(QEvent::FocusOut, reason);
+        QApplication::sendEvent(field, &away);
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(text->text(), "31.04.1988");
     other->setFocus();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, platform::Box::Warning);

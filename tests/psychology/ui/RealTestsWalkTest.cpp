@@ -140,8 +140,9 @@ struct RealTestsWalk : ::testing::Test {
             }
             shown[static_cast<std::size_t>(chosen)]->click();
             const bool last = run.findChild<QLineEdit*>("verbleibend")->text() == "1";
-            if (last)
+            if (last) {
                 EXPECT_EQ(next->text(), "Schliessen");
+            }
             next->click();
             ++asked;
             if (last)
