@@ -5,6 +5,7 @@
 #include "psychology/ui/EvaluationWindows.h"
 
 #include "AnalysisWindowFixture.h"
+#include "MainWindowHarness.h"
 #include "PdfFiles.h"
 #include "PdfPictures.h"
 #include "PrinterPdf.h"
@@ -120,20 +121,30 @@ TEST_F(EvaluationWindows, TestEvaluationListsResultsAndPrints) {
     window->close();
 }
 
-TEST_F(EvaluationWindows, TheEvaluationTextOpensAtItsStart) {
-    auto test = Answered("dat/psycho/rational/rationa1", {0, 1, 2});
-    // As a sub-window of the main window: shown at first small, then given its size.
-    QPointer<QWidget> window = ui::OpenPsychoauswertung(host, *test, "Belastbarkeit Auswertung");
+TEST(EvaluationWindowInTheMainWindow, OpensWithTheStartOfItsTextInView) {
+    // As the user meets it: a sub-window of the main window.
+    MainWindowHarness harness;
+    kdtest::InstallPsychoFixtures(harness.dir);
+    harness.state.settings.general.textschluessel = kdtest::FixtureKey;
+    harness.state.currentPerson = persons::TPerson(
+        "Anna", "Berg", platform::datetime::encodeDate(1970, 4, 12), "ABE", persons::SexFemale);
+    TestContext context{harness.fake.services.files, harness.fake.services.dialogs,
+                        kdtest::FixtureKey};
+    const auto place = FindCatalogueTest("dat/psycho/rational/rationa1");
+    auto test = CreateTest(place->test->testClass);
+    test->Load(context, place->test->folder, place->test->base);
+    for (int i = 0; i < test->Count(); ++i)
+        test->SetAnswer(test->Question(i), static_cast<std::size_t>(i % 3));
+    QPointer<QWidget> window =
+        ui::OpenPsychoauswertung(harness.main, *test, "Belastbarkeit Auswertung");
     ASSERT_TRUE(window);
+    QApplication::processEvents();
     auto* memo = window->findChild<QTextEdit*>("Memo1");
-    memo->setGeometry(memo->x(), memo->y(), memo->width(), 4);
-    QApplication::processEvents();
-    window->resize(450, 450);
-    QApplication::processEvents();
     EXPECT_EQ(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->minimum());
     EXPECT_EQ(memo->cursorForPosition(QPoint(4, 4)).block().blockNumber(), 0)
         << "the first line stands at the top";
-    window->close();
+    saveWindowShot(harness.main, "TF_Psychoauswertung_im_Hauptfenster");
+    harness.main.CloseAllChildren();
 }
 
 TEST_F(EvaluationWindows, OverallEvaluationAveragesTheResultsInTheTotal) {
