@@ -11,24 +11,16 @@ namespace biorhythm {
 const char* const SearchLimitMessage =
     "Es können max. 10000 Einträge gemacht werden.\r\nDie Berechnung wird abgebrochen.";
 
-namespace {
-
-std::int16_t Bounded(int value) {
-    return static_cast<std::int16_t>(std::clamp(value, MinRangeValue, MaxRangeValue));
-}
-
-} // namespace
-
-ValueRange WithLower(ValueRange range, int lower) {
-    range.lower = Bounded(lower);
-    range.upper = std::max(range.upper, range.lower);
-    return range;
-}
-
-ValueRange WithUpper(ValueRange range, int upper) {
-    range.upper = Bounded(upper);
-    range.lower = std::min(range.lower, range.upper);
-    return range;
+std::string ValueFilterFault(const ValueFilter& filter) {
+    for (int i = 0; i < CurveCount; ++i) {
+        const ValueRange& range = filter[static_cast<std::size_t>(i)];
+        if (range.lower > range.upper)
+            return std::string(RangeCurveNames[static_cast<std::size_t>(i)]) +
+                   ": Der erste Wert (" + std::to_string(range.lower) +
+                   ") liegt über dem zweiten (" + std::to_string(range.upper) +
+                   ").\r\nBitte einen ersten Wert eingeben, der nicht größer als der zweite ist.";
+    }
+    return {};
 }
 
 printing::MonthPair SearchPeriod(printing::MonthPair period, const printing::MonthYear& birth) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -44,10 +45,14 @@ inline constexpr int MaxRangeValue = 100;
 // The ranges of the five curves, index curve - 1 (the fifth is the average).
 using ValueFilter = std::array<ValueRange, CurveCount>;
 
-// A lower bound raised above the upper one raises the upper one with it; an upper bound
-// lowered below the lower one lowers the lower one with it. Values are kept to -100 … 100.
-ValueRange WithLower(ValueRange range, int lower);
-ValueRange WithUpper(ValueRange range, int upper);
+// The names of the curves in the ranges, index curve - 1: "Körperkurve", …, "Mittelkurve".
+inline constexpr std::array<const char*, CurveCount> RangeCurveNames{
+    "Körperkurve", "Seelenkurve", "Geisteskurve", "Intuitivkurve", "Mittelkurve"};
+
+// Why `filter` cannot be searched with, as a German message naming the first curve whose
+// lower bound lies above its upper one; empty when every range holds at least one value.
+// Bounds are never moved for the user: what was typed is what is searched.
+std::string ValueFilterFault(const ValueFilter& filter);
 
 // The period of a search for a person born in `birth`: a month before the birth month
 // becomes the birth month; an end before the start moves the start back to it, first its

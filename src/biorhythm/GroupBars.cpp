@@ -2,6 +2,7 @@
 
 #include "BioCalculator.h"
 #include "HarmonyBars.h"
+#include "platform/Contrast.h"
 
 #include <algorithm>
 
@@ -63,7 +64,7 @@ void GroupBarChart(platform::Canvas& canvas, int width, int height, const std::v
                          platform::Brush{color, platform::BrushStyle::Solid});
         const std::string text = std::to_string(value);
         const int x = left + (right - left - canvas.textWidth(text)) / 2;
-        canvas.text(x, value > 0 ? top - 13 : bottom + 2, text, color);
+        canvas.text(x, value > 0 ? top - 13 : bottom + 2, text, platform::ReadableInk(color, face));
     }
 }
 

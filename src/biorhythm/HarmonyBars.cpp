@@ -1,6 +1,7 @@
 #include "HarmonyBars.h"
 
 #include "BioCalculator.h"
+#include "platform/Contrast.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -62,7 +63,8 @@ void HarmonyBarChart(platform::Canvas& canvas, int width, int height, const DayV
                          platform::Brush{curve.color, platform::BrushStyle::Solid});
         const std::string text = std::to_string(value);
         const int x = left + (right - left - canvas.textWidth(text)) / 2;
-        canvas.text(x, value > 0 ? end - 16 : std::max(mid, end) + 2, text, curve.color);
+        canvas.text(x, value > 0 ? end - 16 : std::max(mid, end) + 2, text,
+                    platform::ReadableInk(curve.color, face));
     }
 }
 

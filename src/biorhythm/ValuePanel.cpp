@@ -1,6 +1,7 @@
 #include "ValuePanel.h"
 
 #include "BioCalculator.h"
+#include "platform/Contrast.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -35,16 +36,19 @@ void ValuePanel(platform::Canvas& canvas, int width, int height,
                                  platform::Pen{curve.color, 1, {}},
                                  platform::Brush{curve.color, platform::BrushStyle::Solid});
             const std::string text = PanelText(curve.number, value);
+            // Beside the bar in a shade of the curve's colour that reads on the face; on
+            // the bar in black or white.
+            const platform::Color ink = platform::ReadableInk(curve.color, face);
             const int textTop = top + (rowHeight - canvas.textHeight(text)) / 2;
             const int textWidth = canvas.textWidth(text);
             if (value == 0 && curve.number <= CycleCount)
-                canvas.text(middle + 3, textTop, text, curve.color);
+                canvas.text(middle + 3, textTop, text, ink);
             else if (textWidth + 3 < barRight - barLeft)
-                canvas.text(barLeft + 3, textTop, text, curve.color == black ? face : black);
+                canvas.text(barLeft + 3, textTop, text, platform::TextOnField(curve.color));
             else if (value > 0)
-                canvas.text(end + 3, textTop, text, curve.color);
+                canvas.text(end + 3, textTop, text, ink);
             else
-                canvas.text(end - 3 - textWidth, textTop, text, curve.color);
+                canvas.text(end - 3 - textWidth, textTop, text, ink);
         }
         canvas.line({middle, top}, {middle, top + rowHeight}, platform::Pen{black, 1, {}});
     }

@@ -185,6 +185,40 @@ std::optional<double> parseDate(std::string_view text, char separator, int curre
     return encodeDate(y, *month, *day);
 }
 
+std::string dateTextFault(std::string_view text, char separator, int firstYear) {
+    text = trim(text);
+    const std::string quoted = "„" + std::string(text) + "“";
+    const std::size_t a = text.find(separator);
+    const std::size_t b = a == std::string_view::npos ? a : text.find(separator, a + 1);
+    std::optional<int> dayPart, monthPart, yearPart;
+    if (b != std::string_view::npos && text.size() - b - 1 == 4) {
+        dayPart = parseNumber(text.substr(0, a), 2);
+        monthPart = parseNumber(text.substr(a + 1, b - a - 1), 2);
+        yearPart = parseNumber(text.substr(b + 1), 4);
+    }
+    if (!dayPart || !monthPart || !yearPart) {
+        const std::string sep(1, separator);
+        return quoted + " ist kein vollständiges Datum. Bitte Tag, Monat und Jahr als TT" + sep +
+               "MM" + sep + "JJJJ eingeben.";
+    }
+    const int day = *dayPart, month = *monthPart, year = *yearPart;
+    if (month < 1 || month > 12)
+        return quoted + " ist kein gültiges Datum: Es gibt keinen Monat " + std::to_string(month) +
+               ".";
+    if (day < 1)
+        return quoted + " ist kein gültiges Datum: Es gibt keinen Tag 0.";
+    if (year < firstYear)
+        return quoted + " liegt vor dem Jahr " + std::to_string(firstYear) + ".";
+    const int days = daysInMonth(year, month);
+    if (day > days) {
+        char monthText[16];
+        std::snprintf(monthText, sizeof monthText, "%02d%c%04d", month, separator, year);
+        return quoted + " ist kein gültiges Datum: Der Monat " + monthText + " hat nur " +
+               std::to_string(days) + " Tage.";
+    }
+    return {};
+}
+
 std::optional<double> parseTime(std::string_view text, char separator) {
     text = trim(text);
     std::size_t a = text.find(separator);

@@ -73,6 +73,11 @@ std::string formatDateTimeRounded(double value, const Format& format = {});
 // Parses a date "d.m.yyyy" (one or two digits for day and month; a year of one or two
 // digits lies in the current century `currentYear` gives). Empty if it is no valid date.
 std::optional<double> parseDate(std::string_view text, char separator, int currentYear);
+// Why `text` is no date "d.m.yyyy" (one or two digits for day and month, four for the
+// year, between the years `firstYear` and 9999), as a German message for the user; empty
+// when it is such a date. A date that does not exist (31.04., 29.02. of a common year,
+// 00.00.) is named as such, so that nobody takes it for a typing slip the program mended.
+std::string dateTextFault(std::string_view text, char separator, int firstYear = 1);
 // Parses a time "h:mm" or "h:mm:ss" into a fraction of a day.
 std::optional<double> parseTime(std::string_view text, char separator);
 

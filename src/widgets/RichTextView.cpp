@@ -1,5 +1,6 @@
 #include "RichTextView.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -13,6 +14,42 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QTextEdit::WidgetWidth);
     document()->setUndoRedoEnabled(false);
+    // The scroll bar's arrows, page steps and slider are the user's; setValue is not.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { keepStart_ = false; });
+}
+
+void RichTextView::showStartUnlessScrolled() {
+    // A view that was shown while still tiny (as a sub-window before it gets its size)
+    // scrolled its first line out of view to keep the cursor at the start visible; it
+    // stayed scrolled when the view grew.
+    if (keepStart_)
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+void RichTextView::showEvent(QShowEvent* event) {
+    QTextEdit::showEvent(event);
+    showStartUnlessScrolled();
+}
+
+void RichTextView::resizeEvent(QResizeEvent* event) {
+    QTextEdit::resizeEvent(event);
+    showStartUnlessScrolled();
+}
+
+void RichTextView::keyPressEvent(QKeyEvent* event) {
+    keepStart_ = false;
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichTextView::mousePressEvent(QMouseEvent* event) {
+    keepStart_ = false;
+    QTextEdit::mousePressEvent(event);
+}
+
+void RichTextView::wheelEvent(QWheelEvent* event) {
+    keepStart_ = false;
+    QTextEdit::wheelEvent(event);
 }
 
 void RichTextView::setComposedText(const std::string& text) {
@@ -49,7 +86,8 @@ void RichTextView::setComposedText(const std::string& text) {
     flush();
     applyAlignment();
     moveCursor(QTextCursor::Start);
-    ensureCursorVisible();
+    keepStart_ = true;
+    showStartUnlessScrolled();
 }
 
 void RichTextView::setJustified(bool justified) {

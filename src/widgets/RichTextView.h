@@ -18,14 +18,26 @@ public:
     explicit RichTextView(QWidget* parent = nullptr);
 
     // Replaces the shown text and scrolls to its start; bold and underline both start off.
+    // The start stays in view while the window is laid out, shown and sized, until the
+    // user scrolls.
     void setComposedText(const std::string& text);
     void setJustified(bool justified);
     bool isJustified() const { return justified_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void applyAlignment();
+    void showStartUnlessScrolled();
 
     bool justified_ = true;
+    // Until the user scrolls, the view shows the start of its text.
+    bool keepStart_ = true;
 };
 
 } // namespace widgets

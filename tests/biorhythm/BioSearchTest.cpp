@@ -92,14 +92,23 @@ TEST(SearchPeriod, KeepsTheStartInOrderAndNotBeforeTheBirthMonth) {
     }
 }
 
-TEST(ValueRanges, ABoundMovedPastTheOtherTakesItAlong) {
-    const ValueRange r{true, -10, 30};
-    EXPECT_EQ(biorhythm::WithLower(r, 20), (ValueRange{true, 20, 30}));
-    EXPECT_EQ(biorhythm::WithLower(r, 50), (ValueRange{true, 50, 50}));
-    EXPECT_EQ(biorhythm::WithUpper(r, 0), (ValueRange{true, -10, 0}));
-    EXPECT_EQ(biorhythm::WithUpper(r, -40), (ValueRange{true, -40, -40}));
-    EXPECT_EQ(biorhythm::WithLower(r, 140), (ValueRange{true, 100, 100}));
-    EXPECT_EQ(biorhythm::WithUpper(r, -140), (ValueRange{true, -100, -100}));
+TEST(ValueRanges, ALowerBoundAboveTheUpperOneIsNamedWithItsCurve) {
+    biorhythm::ValueFilter filter{};
+    EXPECT_EQ(biorhythm::ValueFilterFault(filter), "");
+    filter[0] = {true, -100, 100};
+    filter[1] = {true, 50, 50};
+    filter[2] = {true, 50, 100};
+    EXPECT_EQ(biorhythm::ValueFilterFault(filter), "");
+    // Also a curve left out: its bounds are kept for the next time it counts.
+    filter[3] = {false, 80, 50};
+    filter[4] = {true, 10, -10};
+    EXPECT_EQ(biorhythm::ValueFilterFault(filter),
+              "Intuitivkurve: Der erste Wert (80) liegt über dem zweiten (50).\r\nBitte einen "
+              "ersten Wert eingeben, der nicht größer als der zweite ist.");
+    filter[3] = {false, 50, 80};
+    EXPECT_EQ(biorhythm::ValueFilterFault(filter),
+              "Mittelkurve: Der erste Wert (10) liegt über dem zweiten (-10).\r\nBitte einen "
+              "ersten Wert eingeben, der nicht größer als der zweite ist.");
 }
 
 TEST_F(Search, AllFindsEveryFourteenthDayAndEachCountItsOwnDays) {

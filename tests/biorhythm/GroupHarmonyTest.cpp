@@ -10,6 +10,7 @@
 #include "biorhythm/GroupHarmonyReport.h"
 #include "core/printing/PrintJob.h"
 #include "persons/TPerson.h"
+#include "platform/Contrast.h"
 #include "platform/DateTime.h"
 
 #include <algorithm>
@@ -124,7 +125,10 @@ TEST(GroupBars, BarsStartAtTheMiddleInTheMemberColoursWithTheirValues) {
                               [](const auto& c) { return c.op == Op::Text && c.text == "100"; });
     ASSERT_NE(value, canvas.calls.end());
     EXPECT_EQ(value->y, 15 - 13);
-    EXPECT_EQ(value->color, biorhythm::GroupMemberColors[0]);
+    // The value in a shade of the member's colour that reads on the face.
+    EXPECT_EQ(value->color,
+              platform::ReadableInk(biorhythm::GroupMemberColors[0], {240, 240, 240}));
+    EXPECT_NE(value->color, biorhythm::GroupMemberColors[0]) << "cyan alone hardly shows";
     value = std::find_if(canvas.calls.begin(), canvas.calls.end(),
                          [](const auto& c) { return c.op == Op::Text && c.text == "-50"; });
     ASSERT_NE(value, canvas.calls.end());

@@ -73,6 +73,36 @@ TEST(DateTime, ParsesDatesAndRefusesImpossibleOnes) {
     EXPECT_EQ(parseDate("29.02.2000", '.', 2026), encodeDate(2000, 2, 29));
 }
 
+TEST(DateTime, SaysWhyATypedTextIsNoDate) {
+    struct Case {
+        const char* text;
+        char separator;
+        const char* fault;
+    };
+    for (const Case& c : {
+             Case{"29.02.1988", '.', ""},
+             Case{"1.2.1001", '.', ""},
+             Case{"31/12/9999", '/', ""},
+             Case{"31.04.1988", '.',
+                  "„31.04.1988“ ist kein gültiges Datum: Der Monat 04.1988 hat nur 30 Tage."},
+             Case{"29-02-1900", '-',
+                  "„29-02-1900“ ist kein gültiges Datum: Der Monat 02-1900 hat nur 28 Tage."},
+             Case{"00.00.1988", '.',
+                  "„00.00.1988“ ist kein gültiges Datum: Es gibt keinen Monat 0."},
+             Case{"12.13.1988", '.',
+                  "„12.13.1988“ ist kein gültiges Datum: Es gibt keinen Monat 13."},
+             Case{"00.05.1988", '.', "„00.05.1988“ ist kein gültiges Datum: Es gibt keinen Tag 0."},
+             Case{"01.01.0999", '.', "„01.01.0999“ liegt vor dem Jahr 1000."},
+             Case{"12.12.19", '.',
+                  "„12.12.19“ ist kein vollständiges Datum. Bitte Tag, Monat und Jahr als "
+                  "TT.MM.JJJJ eingeben."},
+             Case{"", '.',
+                  "„“ ist kein vollständiges Datum. Bitte Tag, Monat und Jahr als TT.MM.JJJJ "
+                  "eingeben."},
+         })
+        EXPECT_EQ(platform::datetime::dateTextFault(c.text, c.separator, 1000), c.fault) << c.text;
+}
+
 TEST(DateTime, ParsesTimes) {
     EXPECT_DOUBLE_EQ(*parseTime("12:00", ':'), 0.5);
     EXPECT_DOUBLE_EQ(*parseTime("6:00", ':'), 0.25);

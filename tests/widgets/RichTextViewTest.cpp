@@ -116,3 +116,36 @@ TEST(RichTextView, ReadOnlySelectableAndCopiedWithoutMarks) {
     view.copy();
     EXPECT_EQ(QApplication::clipboard()->text(), "Titel\n\nText mit Strich.\n");
 }
+
+TEST(RichTextView, OpensAtItsFirstHeadingAsWindowsLayItOut) {
+    // As the analysis windows do it: the text goes in while the view still has its
+    // first size; the window lays the view out and is shown, before or after a sub-window
+    // of the main window gives it its final size.
+    struct Case {
+        QSize first, shown;
+        bool resizedAfterShow;
+    };
+    for (const Case& c : {Case{{100, 30}, {420, 260}, false}, Case{{640, 480}, {420, 260}, false},
+                          Case{{100, 30}, {200, 120}, false}, Case{{100, 30}, {420, 260}, true},
+                          Case{{100, 30}, {200, 120}, true}, Case{{0, 0}, {420, 260}, true}}) {
+        QWidget window;
+        auto* view = new RichTextView(&window);
+        view->resize(c.first);
+        view->setComposedText(Report + Report + Report);
+        if (c.resizedAfterShow) {
+            window.show();
+            QApplication::processEvents();
+        }
+        window.resize(c.shown + QSize(20, 20));
+        view->setGeometry(QRect(QPoint(10, 10), c.shown));
+        window.show();
+        QApplication::processEvents();
+        SCOPED_TRACE(testing::Message()
+                     << c.first.width() << "x" << c.first.height() << " " << c.resizedAfterShow);
+        EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->minimum());
+        // The first heading stands in the top line of the view.
+        const QTextCursor top = view->cursorForPosition(QPoint(4, 4));
+        EXPECT_EQ(top.block().blockNumber(), 0) << top.block().text().toStdString();
+        saveWindowShot(window, "RichTextView_geoeffnet");
+    }
+}

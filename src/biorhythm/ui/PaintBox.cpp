@@ -1,6 +1,7 @@
 #include "PaintBox.h"
 
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtColors.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,9 +9,7 @@
 namespace biorhythm::ui {
 
 platform::Color FaceColorOf(const QWidget& widget) {
-    const QColor c = widget.palette().color(QPalette::Button);
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
+    return platform::qt::FromQColor(widget.palette().color(QPalette::Button));
 }
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {

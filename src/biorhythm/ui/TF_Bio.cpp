@@ -13,6 +13,7 @@
 #include "core/ui/AnalysisHost.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
+#include "platform/qt/QtColors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,15 +29,15 @@ namespace {
 struct BoxSpec {
     const char* name;
     const char* caption;
-    QColor color;
 };
 
+// In curve order; each caption is in its curve's colour.
 const BoxSpec Boxes[CurveCount] = {
-    {"Koerper", "Körperkurve", QColor(0, 0, 0)},
-    {"Seelen", "Seelenkurve", QColor(255, 0, 0)},
-    {"Geistes", "Geistes- oder Intellektkurve", QColor(255, 255, 0)},
-    {"Intuitiv", "Feinsinnigkeits- oder Intuitivkurve", QColor(0, 128, 0)},
-    {"Durchschnitt", "Durchschnitt", QColor(0, 0, 255)},
+    {"Koerper", "Körperkurve"},
+    {"Seelen", "Seelenkurve"},
+    {"Geistes", "Geistes- oder Intellektkurve"},
+    {"Intuitiv", "Feinsinnigkeits- oder Intuitivkurve"},
+    {"Durchschnitt", "Durchschnitt"},
 };
 
 } // namespace
@@ -80,9 +81,7 @@ void TF_Bio::buildControls() {
         box->setObjectName(Boxes[i].name);
         box->setGeometry(212, 16 + i * 17, 232, 17);
         box->setChecked(true);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::WindowText, Boxes[i].color);
-        box->setPalette(palette);
+        platform::qt::SetReadableInk(*box, CurveOf(i + 1).color);
         connect(box, &QCheckBox::toggled, this, [this] {
             chart_->update();
             values_->update();

@@ -1,9 +1,10 @@
 #include "TF_BioAuswertungOption.h"
 
+#include "platform/Dialogs.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSpinBox>
 
 namespace biorhythm::ui {
@@ -11,17 +12,14 @@ namespace {
 
 struct RowSpec {
     const char* box;
-    const char* caption;
     const char* lower;
     const char* upper;
 };
 
 const RowSpec Rows[CurveCount] = {
-    {"CheckBox1", "Körperkurve zwischen", "koerpervon", "koerperbis"},
-    {"CheckBox2", "Seelenkurve zwischen", "seelenvon", "seelenbis"},
-    {"CheckBox3", "Geisteskurve zwischen", "geistesvon", "geistesbis"},
-    {"CheckBox4", "Intuitivkurve zwischen", "intuitivvon", "intuitivbis"},
-    {"CheckBox5", "Mittelkurve zwischen", "mittelvon", "mittelbis"},
+    {"CheckBox1", "koerpervon", "koerperbis"}, {"CheckBox2", "seelenvon", "seelenbis"},
+    {"CheckBox3", "geistesvon", "geistesbis"}, {"CheckBox4", "intuitivvon", "intuitivbis"},
+    {"CheckBox5", "mittelvon", "mittelbis"},
 };
 
 QSpinBox* BoundField(QWidget* parent, const char* name, int x, int y) {
@@ -34,15 +32,17 @@ QSpinBox* BoundField(QWidget* parent, const char* name, int x, int y) {
 
 } // namespace
 
-TF_BioAuswertungOption::TF_BioAuswertungOption(const ValueFilter& filter, QWidget* parent)
-    : QDialog(parent) {
+TF_BioAuswertungOption::TF_BioAuswertungOption(const ValueFilter& filter,
+                                               platform::Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs) {
     setObjectName("TF_BioAuswertungOption");
     setProperty("helpContext", HelpContext);
     setWindowTitle("Bioauswertung: Spezifische Werte");
     setFixedSize(380, 226);
     for (int i = 0; i < CurveCount; ++i) {
         const int y = 14 + i * 32;
-        used_[i] = new QCheckBox(QString::fromUtf8(Rows[i].caption), this);
+        used_[i] = new QCheckBox(
+            QString::fromUtf8(RangeCurveNames[static_cast<std::size_t>(i)]) + " zwischen", this);
         used_[i]->setObjectName(Rows[i].box);
         used_[i]->setGeometry(14, y, 168, 24);
         lower_[i] = BoundField(this, Rows[i].lower, 186, y);
@@ -50,9 +50,9 @@ TF_BioAuswertungOption::TF_BioAuswertungOption(const ValueFilter& filter, QWidge
         und->setGeometry(258, y, 30, 24);
         und->setAlignment(Qt::AlignCenter);
         upper_[i] = BoundField(this, Rows[i].upper, 294, y);
-        showRange(i, filter[i]);
-        connect(lower_[i], &QSpinBox::valueChanged, this, [this, i] { lowerChanged(i); });
-        connect(upper_[i], &QSpinBox::valueChanged, this, [this, i] { upperChanged(i); });
+        used_[i]->setChecked(filter[i].used);
+        lower_[i]->setValue(filter[i].lower);
+        upper_[i]->setValue(filter[i].upper);
     }
     auto* ok = new QPushButton("Ok", this);
     ok->setObjectName("Ok");
@@ -73,20 +73,24 @@ ValueFilter TF_BioAuswertungOption::filter() const {
     return f;
 }
 
-void TF_BioAuswertungOption::showRange(int curve, const ValueRange& range) {
-    const QSignalBlocker lower(lower_[curve]);
-    const QSignalBlocker upper(upper_[curve]);
-    used_[curve]->setChecked(range.used);
-    lower_[curve]->setValue(range.lower);
-    upper_[curve]->setValue(range.upper);
-}
-
-void TF_BioAuswertungOption::lowerChanged(int curve) {
-    showRange(curve, WithLower(filter()[curve], lower_[curve]->value()));
-}
-
-void TF_BioAuswertungOption::upperChanged(int curve) {
-    showRange(curve, WithUpper(filter()[curve], upper_[curve]->value()));
+void TF_BioAuswertungOption::accept() {
+    // A field still being typed in holds its text until it is read.
+    for (int i = 0; i < CurveCount; ++i) {
+        lower_[i]->interpretText();
+        upper_[i]->interpretText();
+    }
+    const std::string fault = ValueFilterFault(filter());
+    if (fault.empty()) {
+        QDialog::accept();
+        return;
+    }
+    dialogs_.show(platform::Box::Warning, fault);
+    for (int i = 0; i < CurveCount; ++i)
+        if (lower_[i]->value() > upper_[i]->value()) {
+            lower_[i]->setFocus();
+            lower_[i]->selectAll();
+            break;
+        }
 }
 
 } // namespace biorhythm::ui

@@ -7,6 +7,8 @@
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
 #include "platform/DateTime.h"
+#include "platform/Services.h"
+#include "platform/qt/QtColors.h"
 #include "platform/qt/QtText.h"
 #include "widgets/DateEdit.h"
 
@@ -53,7 +55,7 @@ void TF_BioGruppe::buildControls() {
     forDay->setObjectName("Label2");
     forDay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     forDay->setGeometry(296, 8, 140, 24);
-    date_ = new widgets::DateEdit(this);
+    date_ = new widgets::DateEdit(host_.Services().dialogs, this);
     date_->setObjectName("DateEdit1");
     date_->setDateSeparator(host_.CurrentSettings().dateSeparator);
     date_->setGeometry(444, 8, 121, 24);
@@ -130,10 +132,7 @@ void TF_BioGruppe::PaintBoxMouseMove(int x) {
     if (member < 0)
         return;
     const persons::TPerson& person = members_[static_cast<std::size_t>(member)];
-    const platform::Color c = GroupMemberColors[static_cast<std::size_t>(member)];
-    QPalette palette = memo_->palette();
-    palette.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
-    memo_->setPalette(palette);
+    platform::qt::SetReadableInk(*memo_, GroupMemberColors[static_cast<std::size_t>(member)]);
     memo_->setText(ToQString(person.FullName() + ", " + persons::TrimmedShortSign(person) + ", " +
                              platform::datetime::formatDate(
                                  person.BirthDateTime(), host_.CurrentSettings().dateSeparator)));

@@ -255,7 +255,7 @@ void TF_Bioauswertungen::BerechneClick() {
 }
 
 void TF_Bioauswertungen::AuswahlClick() {
-    TF_BioAuswertungOption dialog(filter_, this);
+    TF_BioAuswertungOption dialog(filter_, host_.Services().dialogs, this);
     if (dialog.exec() == QDialog::Accepted)
         filter_ = dialog.filter();
 }

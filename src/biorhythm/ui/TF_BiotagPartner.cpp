@@ -60,7 +60,7 @@ void TF_BiotagPartner::buildControls() {
 
     auto* forLabel = new QLabel("Berechnung für:", this);
     forLabel->setGeometry(12, 42, 100, 24);
-    date_ = new widgets::DateEdit(this);
+    date_ = new widgets::DateEdit(host_.Services().dialogs, this);
     date_->setObjectName("DateEdit1");
     date_->setDateSeparator(settings.dateSeparator);
     date_->setGeometry(112, 42, 120, 24);

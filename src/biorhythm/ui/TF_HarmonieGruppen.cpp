@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Progress.h"
 #include "platform/Services.h"
+#include "platform/qt/QtColors.h"
 #include "platform/qt/QtText.h"
 #include "widgets/CellGrid.h"
 #include "widgets/DateEdit.h"
@@ -54,10 +55,6 @@ const char* const AverageCaptions[CurveCount] = {
     "Feinsinnigkeits- oder Intuitivkurve", "Durchschnitt"};
 const char* const EinzelHeadings[6] = {
     "", "Körperzyklus", "Seelenzyklus", "Geisteszyklus", "Intuitivzyklus", "Durchschnitt"};
-
-QColor ColorOf(const platform::Color& c) {
-    return QColor(c.r, c.g, c.b);
-}
 
 QTableWidgetItem* SetCell(QTableWidget* grid, int row, int column, const std::string& text,
                           Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter) {
@@ -103,7 +100,7 @@ void TF_HarmonieGruppen::buildControls() {
     auto* forDay = new QLabel("Biorhythmus für Tag", this);
     forDay->setObjectName("Label3");
     forDay->setGeometry(Margin, 70, 130, 24);
-    date_ = new widgets::DateEdit(this);
+    date_ = new widgets::DateEdit(host_.Services().dialogs, this);
     date_->setObjectName("DateEdit1");
     date_->setDateSeparator(host_.CurrentSettings().dateSeparator);
     date_->setGeometry(Margin + 132, 70, 120, 24);
@@ -156,9 +153,7 @@ void TF_HarmonieGruppen::buildAverages() {
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, ColorOf(CurveOf(curve).color));
-        label->setPalette(palette);
+        platform::qt::SetReadableInk(*label, CurveOf(curve).color);
         label->setGeometry(5, y, box->width() - 7, 18);
         auto* edit = new QLineEdit(box);
         edit->setObjectName(QString("Edit%1").arg(curve));

@@ -13,6 +13,7 @@
 #include "core/ui/AnalysisHost.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
+#include "platform/qt/QtColors.h"
 #include "platform/qt/QtText.h"
 #include "widgets/DateEdit.h"
 
@@ -31,15 +32,15 @@ using platform::qt::ToQString;
 struct FieldSpec {
     const char* label;
     const char* field;
-    QColor color;
 };
 
+// In curve order; each row's text is in its curve's colour.
 const FieldSpec Fields[CurveCount] = {
-    {"Körperkurve", "KWert", QColor(0, 0, 0)},
-    {"Seelenkurve", "SWert", QColor(255, 0, 0)},
-    {"Geistes- oder Intellektkurve", "GWert", QColor(255, 255, 0)},
-    {"Feinsinnigkeits- oder Intuitivkurve", "IWert", QColor(0, 128, 0)},
-    {"Durchschnitt", "DWert", QColor(0, 0, 255)},
+    {"Körperkurve", "KWert"},
+    {"Seelenkurve", "SWert"},
+    {"Geistes- oder Intellektkurve", "GWert"},
+    {"Feinsinnigkeits- oder Intuitivkurve", "IWert"},
+    {"Durchschnitt", "DWert"},
 };
 
 constexpr int ChartWidth = 170;
@@ -92,7 +93,7 @@ void TF_HarmoniePartner::buildControls() {
     Heading(this, "Label2", "für Partner", 40);
     auto* forDay = new QLabel("Biorhythmus für Tag:", this);
     forDay->setGeometry(8, 92, 130, 24);
-    date_ = new widgets::DateEdit(this);
+    date_ = new widgets::DateEdit(host_.Services().dialogs, this);
     date_->setObjectName("DateEdit1");
     date_->setDateSeparator(settings.dateSeparator);
     date_->setGeometry(140, 92, 120, 24);
@@ -105,9 +106,8 @@ void TF_HarmoniePartner::buildControls() {
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Fields[i].color);
-        label->setPalette(palette);
+        const platform::Color ink = CurveOf(i + 1).color;
+        platform::qt::SetReadableInk(*label, ink);
         label->setGeometry(8, 20 + i * 21, 244, 20);
         auto* field = new QLineEdit(group);
         field->setObjectName(Fields[i].field);
@@ -115,9 +115,9 @@ void TF_HarmoniePartner::buildControls() {
         field->setFocusPolicy(Qt::NoFocus);
         field->setAlignment(Qt::AlignRight);
         QPalette fieldPalette = field->palette();
-        fieldPalette.setColor(QPalette::Text, Fields[i].color);
         fieldPalette.setColor(QPalette::Base, fieldPalette.color(QPalette::Button));
         field->setPalette(fieldPalette);
+        platform::qt::SetReadableInk(*field, ink, QPalette::Text, QPalette::Base);
         field->setFont(bold);
         field->setGeometry(252, 20 + i * 21, 64, 20);
         fields_[i] = field;

@@ -78,7 +78,7 @@ void TF_TageVar::buildControls() {
     auto* dayCaption = new QLabel("Tag:", this);
     dayCaption->setObjectName("Label2");
     dayCaption->setGeometry(8, ControlsTop, 34, 24);
-    date_ = new widgets::DateEdit(this);
+    date_ = new widgets::DateEdit(host_.Services().dialogs, this);
     date_->setObjectName("DateEdit1");
     date_->setDateSeparator(host_.CurrentSettings().dateSeparator);
     date_->setGeometry(44, ControlsTop, 124, 24);

@@ -98,7 +98,7 @@ void TF_DatenNeu::buildControls() {
     nachname_->setObjectName("Edit2");
     for (QLineEdit* name : {vorname_, nachname_})
         name->setMaxLength(static_cast<int>(TPerson::MaxNameLength));
-    geburtsdatum_ = new widgets::DateEdit(this);
+    geburtsdatum_ = new widgets::DateEdit(dialogs_, this);
     geburtsdatum_->setObjectName("DateEdit1");
     zeit_ = new QLineEdit(this);
     zeit_->setObjectName("MaskEdit2");
@@ -382,7 +382,8 @@ void TF_DatenNeu::SortClick() {
 void TF_DatenNeu::SuchenClick() {
     if (!database_)
         return;
-    TF_Suchen criteria(state_.services.clock.today(), state_.settings.dateSeparator, this);
+    TF_Suchen criteria(state_.services.clock.today(), state_.settings.dateSeparator, dialogs_,
+                       this);
     if (criteria.exec() != QDialog::Accepted)
         return;
     searchHit_ = true;
@@ -475,6 +476,10 @@ bool TF_DatenNeu::NamesGiven() {
 }
 
 std::optional<TPerson> TF_DatenNeu::FieldPerson(bool forStoring) {
+    if (!geburtsdatum_->confirmEntry()) {
+        geburtsdatum_->setFocus();
+        return std::nullopt;
+    }
     std::optional<TPerson> person;
     try {
         person = PersonFromFields(ReadFields(), state_.settings.timeSeparator);

@@ -29,7 +29,8 @@ void addRow(QFormLayout* form, const char* caption, QWidget* field) {
 
 } // namespace
 
-TF_Suchen::TF_Suchen(double today, char dateSeparator, QWidget* parent) : QDialog(parent) {
+TF_Suchen::TF_Suchen(double today, char dateSeparator, platform::Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent) {
     setObjectName("TF_Suchen");
     setWindowTitle("Suchen nach");
     setModal(true);
@@ -39,7 +40,7 @@ TF_Suchen::TF_Suchen(double today, char dateSeparator, QWidget* parent) : QDialo
     kurzzeichen_ = lineEdit("MaskEdit1", static_cast<int>(TPerson::ShortSignLength), this);
     MakeShortSignField(*kurzzeichen_);
     kurzzeichen_->setFixedWidth(kurzzeichen_->fontMetrics().horizontalAdvance("WWWW") + 12);
-    geburtsdatum_ = new widgets::DateEdit(this);
+    geburtsdatum_ = new widgets::DateEdit(dialogs, this);
     geburtsdatum_->setObjectName("DateEdit1");
     geburtsdatum_->setDateSeparator(dateSeparator);
     geburtsdatum_->setDateValue(today);
@@ -65,6 +66,11 @@ TF_Suchen::TF_Suchen(double today, char dateSeparator, QWidget* parent) : QDialo
     layout->addSpacing(8);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TF_Suchen::accept() {
+    if (geburtsdatum_->confirmEntry())
+        QDialog::accept();
 }
 
 persons::SearchPattern TF_Suchen::Pattern() const {

@@ -8,6 +8,10 @@
 
 class QLineEdit;
 
+namespace platform {
+class Dialogs;
+}
+
 namespace widgets {
 class DateEdit;
 }
@@ -17,9 +21,13 @@ namespace persons::ui {
 class TF_Suchen : public QDialog {
     Q_OBJECT
 public:
-    TF_Suchen(double today, char dateSeparator, QWidget* parent = nullptr);
+    TF_Suchen(double today, char dateSeparator, platform::Dialogs& dialogs,
+              QWidget* parent = nullptr);
 
     persons::SearchPattern Pattern() const;
+
+    // Closes only with a birth date that exists.
+    void accept() override;
 
 private:
     // The fields with their control names.

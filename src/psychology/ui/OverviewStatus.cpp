@@ -1,12 +1,18 @@
 #include "OverviewStatus.h"
 
+#include "platform/qt/QtColors.h"
+
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
+#include <algorithm>
 
 namespace psychology::ui {
 namespace {
 
 constexpr int StatusHeight = 21;
+// The sunken panel's frame and a little air on each side of the text.
+constexpr int StatusPadding = 2 * 2 + 2 * 4;
 
 } // namespace
 
@@ -59,15 +65,26 @@ QLabel* AddStatusLabel(QWidget* parent, const QString& objectName, int x, int y,
     return label;
 }
 
+int StatusLabelWidth(const QWidget& parent) {
+    const QFontMetrics metrics = parent.fontMetrics();
+    int widest = 0;
+    for (OverviewStatus status : {OverviewStatus::Done, OverviewStatus::Open,
+                                  OverviewStatus::Running, OverviewStatus::NotDone})
+        widest = std::max(widest, metrics.horizontalAdvance(StatusText(status)));
+    return widest + StatusPadding;
+}
+
+void ShowTitle(QLabel& label, const QString& title) {
+    const QString shown =
+        label.fontMetrics().elidedText(title, Qt::ElideRight, label.contentsRect().width());
+    label.setText(shown);
+    label.setToolTip(shown == title ? QString() : title);
+}
+
 void ShowStatus(QLabel& label, OverviewStatus status) {
     label.setText(StatusText(status));
-    QPalette palette = label.palette();
-    const QColor colour = StatusColour(status);
-    palette.setColor(QPalette::Window, colour);
-    // Dark text on the light fields, white on the darker green and red.
-    palette.setColor(QPalette::WindowText,
-                     colour.lightness() > 160 ? QColor(Qt::black) : QColor(Qt::white));
-    label.setPalette(palette);
+    // Black or white text, whichever reads better on the field's colour.
+    platform::qt::SetColouredField(label, platform::qt::FromQColor(StatusColour(status)));
 }
 
 QColor ShownColour(const QLabel& label) {

@@ -21,6 +21,11 @@ OverviewStatus StatusOfState(TestState state);
 
 // A status label: its text on a field of its colour.
 QLabel* AddStatusLabel(QWidget* parent, const QString& objectName, int x, int y, int width);
+// The width of a status label that holds the longest status text in `parent`'s font.
+int StatusLabelWidth(const QWidget& parent);
+// A title in a label of fixed width: cut with "…" when it does not fit, the whole title
+// then under the mouse.
+void ShowTitle(QLabel& label, const QString& title);
 void ShowStatus(QLabel& label, OverviewStatus status);
 // The colour a status label shows.
 QColor ShownColour(const QLabel& label);

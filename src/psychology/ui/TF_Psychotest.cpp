@@ -238,13 +238,19 @@ bool TF_Psychotest::RecordAnswer() {
     return false;
 }
 
+bool TF_Psychotest::RecordAndMoveOn() {
+    if (!RecordAnswer())
+        return false;
+    ShowNextQuestion();
+    return true;
+}
+
 void TF_Psychotest::NextClicked() {
-    if (RunState() != TestState::Complete) {
-        if (RecordAnswer())
-            ShowNextQuestion();
+    // The click that records the last answer ends the run: no further question to show.
+    if (RunState() != TestState::Complete && !RecordAndMoveOn())
         return;
-    }
-    RecordAnswer();
+    if (RunState() != TestState::Complete)
+        return;
     finishedByButton_ = true;
     close();
 }
@@ -264,10 +270,8 @@ void TF_Psychotest::QuickAnswer() {
             return;
         }
         answerButtons_[static_cast<std::size_t>(n)]->setChecked(true);
-        const TFrage* before = currentQuestion_;
-        const int remainingBefore = Remaining();
-        NextClicked();
-        if (Remaining() == remainingBefore && currentQuestion_ == before)
+        // Quick answers leave the window open; "Schliessen" ends the run.
+        if (!RecordAndMoveOn())
             return; // recording failed: stop rather than repeat the error
     }
 }

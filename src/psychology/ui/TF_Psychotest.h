@@ -52,7 +52,8 @@ public:
     // given so far belong to the one who gave them.
     void Withdraw();
 
-    // "nächste Frage" / "Schliessen".
+    // "nächste Frage" / "Schliessen": records the answer and shows the next question; the
+    // click that answers the last question ends the run and closes the window.
     void NextClicked();
     // "Quicktest": answers every remaining question with the answer whose number stands in
     // the entry field, as long as the question offers that answer.
@@ -69,6 +70,9 @@ private:
     // Records the checked answer of the current question; false (after an error box)
     // when none is checked.
     bool RecordAnswer();
+    // Records the answer and shows the next question (none after the last answer); false
+    // when no answer is chosen.
+    bool RecordAndMoveOn();
     int Remaining() const;
     void ReportFinished();
     void ReportAbandoned();

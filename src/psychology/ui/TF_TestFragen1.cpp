@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <stdexcept>
 
 namespace psychology::ui {
@@ -21,13 +22,11 @@ namespace {
 using platform::qt::ToQString;
 
 constexpr int Left = 12;
-constexpr int NameWidth = 160;
-constexpr int StatusLeft = 176;
-constexpr int StatusWidth = 100;
-constexpr int StartLeft = 284;
+constexpr int Gap = 8;
 constexpr int StartWidth = 112;
-constexpr int EvaluationLeft = 402;
-constexpr int EvaluationWidth = 115;
+constexpr int EvaluationWidth = 115; // at least; "Gesamtauswertung" may need more
+constexpr int ButtonGap = 6;
+constexpr int ButtonPadding = 24; // room around a button's caption
 constexpr int ButtonHeight = 25;
 constexpr int FirstRow = 14;
 constexpr int RowStep = 32;
@@ -36,6 +35,7 @@ constexpr int CloseTop = 200;
 constexpr int CloseWidth = 90;
 
 const std::vector<std::string> YesNo = {"Ja", "Nein"};
+const char* const AllTestsTitle = "Alle Tests";
 const char* const RunOpenWarning = "Es läuft bereits ein anderer Test.\r\nBeenden Sie diesen "
                                    "zuerst und beginnen dann einen neuen.";
 
@@ -86,29 +86,37 @@ TF_TestFragen1::TF_TestFragen1(core::ui::AnalysisHost& host, TestSession& sessio
     setProperty("helpContext", HelpContext);
     setFixedSize(FormWidth, FormHeight);
 
+    // The columns from the right: the buttons hold their captions, the status fields their
+    // longest text; the titles take the room left of them.
+    const int evaluationWidth = std::max(
+        EvaluationWidth, fontMetrics().horizontalAdvance("Gesamtauswertung") + ButtonPadding);
+    const int evaluationLeft = FormWidth - Gap - evaluationWidth;
+    const int startLeft = evaluationLeft - ButtonGap - StartWidth;
+    const int statusWidth = StatusLabelWidth(*this);
+    const int statusLeft = startLeft - Gap - statusWidth;
     for (int i = 0; i <= TestCount; ++i) {
         const int y = FirstRow + i * RowStep + (i == TestCount ? TotalRowGap : 0);
         const QString n = QString::number(i + 1);
         names_[i] = new QLabel(this);
         names_[i]->setObjectName("Testname" + n);
-        names_[i]->setGeometry(Left, y, NameWidth, ButtonHeight);
-        statuses_[i] = AddStatusLabel(this, "Status" + n, StatusLeft, y + 2, StatusWidth);
+        names_[i]->setGeometry(Left, y, statusLeft - Gap / 2 - Left, ButtonHeight);
+        statuses_[i] = AddStatusLabel(this, "Status" + n, statusLeft, y + 2, statusWidth);
         if (i < TestCount) {
-            names_[i]->setText(ToQString(tests_[i]->Title()));
-            auto* start = AddButton(this, "Start" + n, "Start", StartLeft, y, StartWidth);
+            ShowTitle(*names_[i], ToQString(tests_[i]->Title()));
+            auto* start = AddButton(this, "Start" + n, "Start", startLeft, y, StartWidth);
             connect(start, &QPushButton::clicked, this, [this, i] { StartClick(i); });
             evaluations_[i] =
-                AddButton(this, "Auswertung" + n, "Auswertung", EvaluationLeft, y, EvaluationWidth);
+                AddButton(this, "Auswertung" + n, "Auswertung", evaluationLeft, y, evaluationWidth);
             connect(evaluations_[i], &QPushButton::clicked, this, [this, i] {
                 OpenPsychoauswertung(host_, *tests_[i], tests_[i]->Title() + " Auswertung");
             });
         } else {
-            names_[i]->setText("Alle Tests");
+            ShowTitle(*names_[i], AllTestsTitle);
             auto* start =
-                AddButton(this, "StartGesamt", "Start Gesamttest", StartLeft, y, StartWidth);
+                AddButton(this, "StartGesamt", "Start Gesamttest", startLeft, y, StartWidth);
             connect(start, &QPushButton::clicked, this, [this] { StartGesamtClick(); });
             gesamtauswertung_ = AddButton(this, "Gesamtauswertung", "Gesamtauswertung",
-                                          EvaluationLeft, y, EvaluationWidth);
+                                          evaluationLeft, y, evaluationWidth);
             connect(gesamtauswertung_, &QPushButton::clicked, this,
                     [this] { OpenGesamtauswertung(host_, tests_); });
         }
@@ -184,7 +192,7 @@ void TF_TestFragen1::StartGesamtClick() {
             return;
         resetAll();
     }
-    StartTests(tests_, names_[TestCount]->text(), statuses_[TestCount]);
+    StartTests(tests_, AllTestsTitle, statuses_[TestCount]);
 }
 
 void TF_TestFragen1::StartTests(const std::vector<TQATest*>& tests, const QString& title,

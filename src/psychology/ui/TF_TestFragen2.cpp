@@ -24,9 +24,7 @@ namespace {
 using platform::qt::ToQString;
 
 constexpr int Left = 12;
-constexpr int NameWidth = 254;
-constexpr int StatusLeft = 268;
-constexpr int StatusWidth = 98;
+constexpr int Gap = 6;
 constexpr int OpenLeft = 372;
 constexpr int OpenWidth = 85;
 constexpr int ButtonHeight = 25;
@@ -79,13 +77,17 @@ TF_TestFragen2::TF_TestFragen2(core::ui::AnalysisHost& host, TestSession& sessio
     setProperty("helpContext", HelpContext);
     setFixedSize(FormWidth, FormHeight);
 
+    // The status fields hold their longest text; the names take the room left of them.
+    const int statusWidth = StatusLabelWidth(*this);
+    const int statusLeft = OpenLeft - Gap - statusWidth;
     for (int row = 0; row < GroupCount; ++row) {
         const int y = FirstRow + row * RowStep;
         const QString n = QString::number(row + 1);
-        names_[row] = new QLabel(ToQString(Test2GroupsShown()[row]->name), this);
+        names_[row] = new QLabel(this);
         names_[row]->setObjectName("Gruppe" + n);
-        names_[row]->setGeometry(Left, y, NameWidth, ButtonHeight);
-        statuses_[row] = AddStatusLabel(this, "Status" + n, StatusLeft, y + 2, StatusWidth);
+        names_[row]->setGeometry(Left, y, statusLeft - Gap - Left, ButtonHeight);
+        ShowTitle(*names_[row], ToQString(Test2GroupsShown()[row]->name));
+        statuses_[row] = AddStatusLabel(this, "Status" + n, statusLeft, y + 2, statusWidth);
         auto* open =
             AddButton(this, "Oeffnen" + n, QString::fromUtf8("Öffnen..."), OpenLeft, y, OpenWidth);
         connect(open, &QPushButton::clicked, this, [this, row] { OeffnenClick(row); });

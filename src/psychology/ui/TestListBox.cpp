@@ -5,8 +5,28 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace psychology::ui {
+namespace {
+
+// Entries no wider than the list, so that a long title ends in "…" inside the list
+// instead of running out of it; the whole title shows under the mouse.
+class FittingEntries : public QStyledItemDelegate {
+public:
+    explicit FittingEntries(QListWidget& list) : QStyledItemDelegate(&list), list_(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::min(size.width(), list_.viewport()->width()));
+        return size;
+    }
+
+private:
+    QListWidget& list_;
+};
+
+} // namespace
 
 TestListBox::TestListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -14,6 +34,10 @@ TestListBox::TestListBox(QWidget* parent) : QListWidget(parent) {
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::CopyAction);
+    setItemDelegate(new FittingEntries(*this));
+    setTextElideMode(Qt::ElideRight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(QListView::Adjust); // entries fit again when the list changes its width
 }
 
 void TestListBox::addTest(TQATest& test) {

@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -163,7 +164,7 @@ TEST_F(SearchWindow, ALongSearchStopsAt9999RowsWithItsMessage) {
     EXPECT_EQ(services.progress.busyDepth, 0);
 }
 
-TEST_F(SearchWindow, AuswahlEditsTheRangesWithinTheirBoundsOnlyOnOk) {
+TEST_F(SearchWindow, AuswahlKeepsTypedBoundsAndTakesThemOnlyOnOk) {
     child<QRadioButton>("RadioButton2")->setChecked(true);
     bool shown = false;
     whenModalShown([&](QWidget* modal) {
@@ -172,20 +173,24 @@ TEST_F(SearchWindow, AuswahlEditsTheRangesWithinTheirBoundsOnlyOnOk) {
         shown = true;
         EXPECT_EQ(dialog->windowTitle(), "Bioauswertung: Spezifische Werte");
         EXPECT_EQ(dialog->findChild<QCheckBox*>("CheckBox5")->text(), "Mittelkurve zwischen");
-        auto* koerpervon = dialog->findChild<QSpinBox*>("koerpervon");
-        auto* koerperbis = dialog->findChild<QSpinBox*>("koerperbis");
-        auto* mittelvon = dialog->findChild<QSpinBox*>("mittelvon");
-        auto* mittelbis = dialog->findChild<QSpinBox*>("mittelbis");
-        EXPECT_EQ(koerpervon->minimum(), -100);
-        EXPECT_EQ(koerperbis->maximum(), 100);
-        // A lower bound raised above the upper one raises it; an upper bound lowered below
-        // the lower one lowers it.
-        koerpervon->setValue(50);
-        EXPECT_EQ(koerperbis->value(), 50);
-        koerperbis->setValue(70);
-        EXPECT_EQ(koerpervon->value(), 50);
-        mittelbis->setValue(-20);
-        EXPECT_EQ(mittelvon->value(), -20);
+        EXPECT_EQ(dialog->findChild<QSpinBox*>("koerpervon")->minimum(), -100);
+        EXPECT_EQ(dialog->findChild<QSpinBox*>("koerperbis")->maximum(), 100);
+        // Typed as a user types, field after field: 50 … 100, then the upper bound
+        // retyped as 80. No bound moves the other, also not halfway through a number.
+        const auto typeInto = [&](const char* name, const char* text) {
+            auto* field = dialog->findChild<QSpinBox*>(name);
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        };
+        typeInto("koerpervon", "50");
+        typeInto("koerperbis", "100");
+        typeInto("koerperbis", "80");
+        typeInto("mittelvon", "-20");
+        typeInto("mittelbis", "-5");
+        EXPECT_EQ(dialog->findChild<QSpinBox*>("koerpervon")->value(), 50);
+        EXPECT_EQ(dialog->findChild<QSpinBox*>("koerperbis")->value(), 80);
+        EXPECT_EQ(dialog->findChild<QSpinBox*>("mittelvon")->value(), -20);
         dialog->findChild<QCheckBox*>("CheckBox2")->setChecked(false);
         dialog->grab();
         saveWindowShot(*dialog, "TF_BioAuswertungOption");
@@ -194,9 +199,10 @@ TEST_F(SearchWindow, AuswahlEditsTheRangesWithinTheirBoundsOnlyOnOk) {
     child<QPushButton>("Auswahl")->click();
     ASSERT_TRUE(shown);
     const biorhythm::ValueFilter taken = window.filter();
-    EXPECT_EQ(taken[0], (biorhythm::ValueRange{true, 50, 70}));
+    EXPECT_EQ(taken[0], (biorhythm::ValueRange{true, 50, 80}));
     EXPECT_FALSE(taken[1].used);
-    EXPECT_EQ(taken[4], (biorhythm::ValueRange{true, -20, -20}));
+    EXPECT_EQ(taken[4], (biorhythm::ValueRange{true, -20, -5}));
+    EXPECT_TRUE(services.dialogs.shown.empty());
 
     // Changes cancelled (here with Escape's reject) leave the ranges as they were.
     whenModalShown([&](QWidget* modal) {
@@ -206,6 +212,50 @@ TEST_F(SearchWindow, AuswahlEditsTheRangesWithinTheirBoundsOnlyOnOk) {
     });
     child<QPushButton>("Auswahl")->click();
     EXPECT_EQ(window.filter(), taken);
+}
+
+TEST_F(SearchWindow, AuswahlRefusesALowerBoundAboveTheUpperOneAndStaysOpen) {
+    child<QRadioButton>("RadioButton2")->setChecked(true);
+    bool stayedOpen = false;
+    whenModalShown([&](QWidget* modal) {
+        for (const char* other : {"CheckBox1", "CheckBox2", "CheckBox4", "CheckBox5"})
+            modal->findChild<QCheckBox*>(other)->setChecked(false);
+        auto* geistesvon = modal->findChild<QSpinBox*>("geistesvon");
+        auto* geistesbis = modal->findChild<QSpinBox*>("geistesbis");
+        geistesbis->setFocus();
+        geistesbis->selectAll();
+        QTest::keyClicks(geistesbis, "30");
+        geistesvon->setFocus();
+        geistesvon->selectAll();
+        QTest::keyClicks(geistesvon, "60");
+        QTest::keyClick(geistesvon, Qt::Key_Return); // Enter presses "Ok"
+        stayedOpen = modal->isVisible();
+        EXPECT_EQ(geistesvon->value(), 60);
+        EXPECT_EQ(geistesbis->value(), 30);
+        EXPECT_TRUE(geistesvon->hasFocus()) << "the bound to correct";
+        saveWindowShot(*modal, "TF_BioAuswertungOption_refused");
+        geistesbis->selectAll();
+        QTest::keyClicks(geistesbis, "75");
+        modal->findChild<QPushButton*>("Ok")->click();
+    });
+    child<QPushButton>("Auswahl")->click();
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(services.dialogs.shown.size(), 1u);
+    EXPECT_EQ(services.dialogs.shown[0].kind, platform::Box::Warning);
+    EXPECT_EQ(services.dialogs.shown[0].text,
+              "Geisteskurve: Der erste Wert (60) liegt über dem zweiten (30).\r\nBitte einen "
+              "ersten Wert eingeben, der nicht größer als der zweite ist.");
+    EXPECT_EQ(window.filter()[2], (biorhythm::ValueRange{true, 60, 75}));
+    // The search runs with the ranges as typed.
+    SetPeriod(3, 1985, 12, 1985);
+    child<QPushButton>("Berechne")->click();
+    auto* grid = child<QTableView>("StringGrid1");
+    ASSERT_GT(Rows(), 0);
+    for (int row = 0; row < Rows(); ++row) {
+        const int geist = grid->model()->index(row, 3).data().toInt();
+        EXPECT_GE(geist, 60);
+        EXPECT_LE(geist, 75);
+    }
 }
 
 TEST_F(SearchWindow, PrintsTheSearchThatFoundTheRowsNotWhatTheControlsShowNow) {

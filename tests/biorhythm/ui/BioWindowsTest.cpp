@@ -7,6 +7,7 @@
 #include "FakeAnalysisHost.h"
 #include "Fakes.h"
 #include "MainWindowHarness.h"
+#include "ReadableTexts.h"
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "biorhythm/BioCalculator.h"
@@ -115,6 +116,11 @@ TEST_F(BioWindows, ChartOpensOnTheMonthOfTheDateWithEveryCurve) {
     for (const char* name : CurveBoxes)
         EXPECT_TRUE(window.findChild<QCheckBox*>(name)->isChecked()) << name;
     EXPECT_TRUE(window.findChild<QLabel*>("Tag")->text().isEmpty());
+    // The captions of the curves, Geist's yellow too, read on the window's grey; the
+    // curves keep their colours.
+    ExpectReadableTexts(window);
+    EXPECT_NE(window.findChild<QCheckBox*>("Geistes")->palette().color(QPalette::WindowText),
+              QColor(255, 255, 0));
 
     // Leap February; then the birth year keeps months before March out.
     year->setValue(2024);

@@ -3,6 +3,7 @@
 
 #include "FakeAnalysisHost.h"
 #include "Fakes.h"
+#include "ReadableTexts.h"
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "biorhythm/BioCalculator.h"
@@ -118,6 +119,7 @@ TEST_F(GroupWindows, GridsAndAveragesStayTheSameAcrossDateChanges) {
     const auto later = biorhythm::CurveValues(window.date(), *group.Member(1));
     EXPECT_EQ(einzel->item(2, 1)->text().trimmed(), QString::number(later[0]) + ",0");
     saveWindowShot(window, "TF_HarmonieGruppen");
+    ExpectReadableTexts(window);
     notebook->setCurrentIndex(5);
     saveWindowShot(window, "TF_HarmonieGruppen_Einzel");
 }
@@ -190,6 +192,7 @@ TEST_F(GroupWindows, GraphicsOfElevenShowTheFirstTenAndOnlyBarsOpenACharts) {
     EXPECT_EQ(charts.selectedMember(), 2);
     EXPECT_EQ(charts.findChild<QLabel*>("Memo1")->text(), "Clara Gruppenmitglied, CGM, 15.11.1956");
     saveWindowShot(charts, "TF_BioGruppe");
+    ExpectReadableTexts(charts); // the member's line in the member's colour
 
     const std::size_t before = host.calls.size();
     charts.PaintBoxDoubleClick(5);

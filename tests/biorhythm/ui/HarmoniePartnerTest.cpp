@@ -5,6 +5,7 @@
 #include "FakeAnalysisHost.h"
 #include "Fakes.h"
 #include "PdfPictures.h"
+#include "ReadableTexts.h"
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "biorhythm/BioCalculator.h"
@@ -27,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -98,6 +100,7 @@ TEST_F(HarmoniePartner, ShowsHarmoniesRoundedAndBarsForTheDate) {
     EXPECT_EQ(window.findChild<QWidget*>("PaintBox1")->size(), QSize(170, 145));
     EXPECT_EQ(window.findChild<QWidget*>("PaintBox1")->toolTip(), "Doppelklicken für Biorhythmus");
     saveWindowShot(window, "TF_HarmoniePartner");
+    ExpectReadableTexts(window); // the curves' labels and values, Geist's yellow too
 
     // A date before Bernd's birth: his curves run backwards and still have bars.
     const double before = platform::datetime::encodeDate(1988, 2, 1);
@@ -113,6 +116,29 @@ TEST_F(HarmoniePartner, ShowsHarmoniesRoundedAndBarsForTheDate) {
     EXPECT_GT(coloured, 100) << "the red, yellow, green and blue bars are drawn";
     saveWindowShot(window, "TF_HarmoniePartner_vor_Geburt");
     EXPECT_TRUE(services.dialogs.shown.empty());
+}
+
+TEST_F(HarmoniePartner, TheDateFieldTakesTypedDatesAndRefusesOnesThatDoNotExist) {
+    TF_HarmoniePartner window(host, Anna(), Bernd(), today);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* date = window.findChild<widgets::DateEdit*>("DateEdit1");
+    date->setFocus();
+    date->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(date, "29.02.1988");
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(window.date(), platform::datetime::encodeDate(1988, 2, 29));
+    EXPECT_EQ(window.valuesB(), biorhythm::CurveValues(window.date(), Bernd()));
+    EXPECT_TRUE(services.dialogs.shown.empty());
+
+    date->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(date, "31.04.1988");
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(services.dialogs.texts(),
+              std::vector<std::string>{
+                  "„31.04.1988“ ist kein gültiges Datum: Der Monat 04.1988 hat nur 30 Tage."});
+    EXPECT_EQ(date->text(), "31.04.1988");
+    EXPECT_NE(window.date(), platform::datetime::encodeDate(1988, 4, 30)) << "not moved";
 }
 
 TEST_F(HarmoniePartner, AuswertungFollowsTheSettingAndOpensTheTexts) {

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -252,6 +253,42 @@ TEST_F(PersonEditor, AddRefusesATakenShortSignAndCharactersTheFileCannotHold) {
     EXPECT_EQ(main.count("SaveDatabase"), 0);
     // The fields keep what the user typed.
     EXPECT_EQ(edit("Edit1")->text(), "Eva");
+}
+
+TEST_F(PersonEditor, ABirthDateIsStoredAsTypedOrRefusedWhenItDoesNotExist) {
+    addPersons();
+    open();
+    struct Case {
+        const char* typed;
+        const char* row; // the stored birth date, or empty: refused
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"29.02.1988", "29.02.1988", ""}, Case{"31.12.1961", "31.12.1961", ""},
+          Case{"31.04.1988", "",
+               "„31.04.1988“ ist kein gültiges Datum: Der Monat 04.1988 hat nur 30 Tage."},
+          Case{"29.02.1987", "",
+               "„29.02.1987“ ist kein gültiges Datum: Der Monat 02.1987 hat nur 28 Tage."}}) {
+        SCOPED_TRACE(c.typed);
+        fake.dialogs.shown.clear();
+        const int rows = grid()->model()->rowCount();
+        fill("Eva", "Roth", birth1960(), "12:00", "");
+        dateField()->setFocus();
+        dateField()->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(dateField(), c.typed);
+        button("Hinzufuegen")->click(); // as with the mouse: the field keeps the focus
+        if (*c.row) {
+            EXPECT_TRUE(boxTexts().empty());
+            ASSERT_EQ(grid()->model()->rowCount(), rows + 1);
+            EXPECT_EQ(cell(rows, 2), c.row);
+        } else {
+            EXPECT_EQ(boxTexts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(grid()->model()->rowCount(), rows) << "nothing stored";
+            EXPECT_EQ(dateField()->text(), c.typed) << "the text stays for correcting";
+            EXPECT_TRUE(dateField()->hasFocus());
+        }
+    }
+    saveWindowShot(*editor, "TF_DatenNeu_Datum_abgelehnt");
 }
 
 TEST_F(PersonEditor, AddAndUpdateRefuseControlCharactersInNames) {
@@ -637,7 +674,8 @@ TEST_F(PersonEditor, ShowsSixteenThousandPersonsAndRefillsAfterAnImport) {
 // The date field is shared by many windows; its contract is tested here, with the editor
 // as its first user.
 TEST(DateEdit, ShowsAndTakesStoredDatesFromTheYear1000To9999) {
-    widgets::DateEdit field;
+    fakes::Dialogs dialogs;
+    widgets::DateEdit field(dialogs);
     struct Case {
         int year, month, day;
         const char* text;
@@ -660,7 +698,8 @@ TEST(DateEdit, ShowsAndTakesStoredDatesFromTheYear1000To9999) {
 }
 
 TEST(DateEdit, TypedDatesAreTakenOverAndReported) {
-    widgets::DateEdit field;
+    fakes::Dialogs dialogs;
+    widgets::DateEdit field(dialogs);
     field.setDateValue(platform::datetime::encodeDate(2026, 12, 12));
     std::vector<double> changes;
     int enters = 0;
@@ -704,7 +743,8 @@ TEST(DateEdit, TypedDatesAreTakenOverAndReported) {
 
 TEST(DateEdit, EnterStaysWithTheFieldInsteadOfPressingTheDefaultButton) {
     QDialog dialog;
-    auto* field = new widgets::DateEdit(&dialog);
+    fakes::Dialogs dialogs;
+    auto* field = new widgets::DateEdit(dialogs, &dialog);
     auto* ok = new QPushButton("OK", &dialog);
     ok->setDefault(true);
     int clicks = 0;

@@ -84,12 +84,11 @@ TEST_F(AnsweringWindowTest, ACompleteRunThroughTheWindowReportsToItsOwnerOnce) {
     answerWith(w, 2);
     EXPECT_EQ(text(w, "verbleibend"), "1");
     EXPECT_EQ(button(w, "NaechsteFrage")->text(), "Schliessen");
+    // One click on the last question records its answer and ends the run.
     answerWith(w, 1);
     EXPECT_EQ(test.State(), TestState::Complete);
-    ASSERT_TRUE(w); // the last answer shows no further question, the window stays
-    EXPECT_TRUE(owner.reports.empty());
-
-    button(w, "NaechsteFrage")->click();
+    EXPECT_TRUE(w->FinishedByButton());
+    EXPECT_EQ(owner.reports, std::vector<std::string>{"finished"});
     flushDeletes();
     EXPECT_FALSE(w);
     EXPECT_EQ(owner.reports, std::vector<std::string>{"finished"});
@@ -102,11 +101,14 @@ TEST_F(AnsweringWindowTest, AQuestionOfTheOtherTestFollowsWhenOneIsDone) {
     for (int i = 0; i < 2; ++i)
         test6.SetAnswer(test6.Question(i), 0);
     QPointer<TF_Psychotest> w = start({&test6, &test18});
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         answerWith(w, 0);
-    EXPECT_EQ(CombinedState(w->Tests()), TestState::Complete);
-    EXPECT_EQ(test18.AnsweredCount(), 3);
     EXPECT_EQ(button(w, "NaechsteFrage")->text(), "Schliessen");
+    answerWith(w, 0);
+    EXPECT_EQ(test6.State(), TestState::Complete);
+    EXPECT_EQ(test18.State(), TestState::Complete);
+    EXPECT_EQ(test18.AnsweredCount(), 3);
+    EXPECT_EQ(owner.reports, std::vector<std::string>{"finished"});
 }
 
 TEST_F(AnsweringWindowTest, TheCloseBoxAsksBeforeAbandoningARunUnderWay) {

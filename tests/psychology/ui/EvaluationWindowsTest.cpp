@@ -5,6 +5,7 @@
 #include "psychology/ui/EvaluationWindows.h"
 
 #include "AnalysisWindowFixture.h"
+#include "MainWindowHarness.h"
 #include "PdfFiles.h"
 #include "PdfPictures.h"
 #include "PrinterPdf.h"
@@ -19,9 +20,12 @@
 #include "psychology/ui/TF_PersQuot.h"
 #include "psychology/ui/TF_Psychoauswertung.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -115,6 +119,32 @@ TEST_F(EvaluationWindows, TestEvaluationListsResultsAndPrints) {
     EXPECT_EQ(
         PrintToPdf(*static_cast<ui::TF_Psychoauswertung*>(window.data()), "Testauswertung-pdf"), 1);
     window->close();
+}
+
+TEST(EvaluationWindowInTheMainWindow, OpensWithTheStartOfItsTextInView) {
+    // As the user meets it: a sub-window of the main window.
+    MainWindowHarness harness;
+    kdtest::InstallPsychoFixtures(harness.dir);
+    harness.state.settings.general.textschluessel = kdtest::FixtureKey;
+    harness.state.currentPerson = persons::TPerson(
+        "Anna", "Berg", platform::datetime::encodeDate(1970, 4, 12), "ABE", persons::SexFemale);
+    TestContext context{harness.fake.services.files, harness.fake.services.dialogs,
+                        kdtest::FixtureKey};
+    const auto place = FindCatalogueTest("dat/psycho/rational/rationa1");
+    auto test = CreateTest(place->test->testClass);
+    test->Load(context, place->test->folder, place->test->base);
+    for (int i = 0; i < test->Count(); ++i)
+        test->SetAnswer(test->Question(i), static_cast<std::size_t>(i % 3));
+    QPointer<QWidget> window =
+        ui::OpenPsychoauswertung(harness.main, *test, "Belastbarkeit Auswertung");
+    ASSERT_TRUE(window);
+    QApplication::processEvents();
+    auto* memo = window->findChild<QTextEdit*>("Memo1");
+    EXPECT_EQ(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->minimum());
+    EXPECT_EQ(memo->cursorForPosition(QPoint(4, 4)).block().blockNumber(), 0)
+        << "the first line stands at the top";
+    saveWindowShot(harness.main, "TF_Psychoauswertung_im_Hauptfenster");
+    harness.main.CloseAllChildren();
 }
 
 TEST_F(EvaluationWindows, OverallEvaluationAveragesTheResultsInTheTotal) {

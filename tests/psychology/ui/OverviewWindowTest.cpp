@@ -5,6 +5,8 @@
 #include "PdfFiles.h"
 #include "PdfPictures.h"
 #include "PrinterPdf.h"
+#include "PsychoFixture.h"
+#include "ReadableTexts.h"
 #include "RecordingCanvas.h"
 #include "RunWindowFixture.h"
 #include "WindowShots.h"
@@ -21,8 +23,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <filesystem>
 
@@ -58,7 +65,8 @@ struct OverviewFixture : RunWindowFixture {
         Flush();
         return OpenRuns(host);
     }
-    // Answers the open run completely and closes it with "Schliessen".
+    // Answers the open run completely through the quick answers (which leave the window
+    // open) and closes it with "Schliessen".
     void FinishRun(TF_Psychotest& run) {
         run.QuickAnswer();
         run.NextClicked();
@@ -68,6 +76,44 @@ struct OverviewFixture : RunWindowFixture {
     QPushButton* Button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
     std::vector<std::string> Texts() { return services.dialogs.texts(); }
 };
+
+// A title longer than any column of the overviews and lists.
+const char* const LongTitle =
+    "Belastbarkeit unter Zeitdruck und in schwierigen Lebenslagen mit vielen Unbekannten";
+
+// Gives the `index`-th test of each group of `kind` the long title: its question file as
+// installed, with the first line replaced.
+void InstallLongTitle(const TempDir& dir, CatalogueKind kind, std::size_t index) {
+    for (const CatalogueGroup& group : TestCatalogue()) {
+        if (group.kind != kind)
+            continue;
+        const CatalogueTest& test = group.tests.at(index);
+        const std::string relative = test.folder.substr(4) + "sie/" + test.base + ".txt";
+        const std::string source = TempDir::read(
+            std::string(KD_PSYCHO_FIXTURES) + (kind == CatalogueKind::Persoenlichkeitstest1
+                                                   ? "/psycho/rational/sie/rationa1.txt"
+                                                   : "/psycho/sichanst/abhangig/sie/abhangig.txt"));
+        dir.write("dat/" + relative,
+                  texts::BuildDataFile(relative, LongTitle + source.substr(source.find('\n')),
+                                       relative, kdtest::FixtureKey));
+    }
+}
+
+// Every status text fits its field, in the field's font, and reads on its colour.
+void ExpectStatusesFit(QWidget& window, int rows) {
+    for (int row = 1; row <= rows; ++row) {
+        auto* label = window.findChild<QLabel*>("Status" + QString::number(row));
+        ASSERT_NE(label, nullptr) << row;
+        for (OverviewStatus status : {OverviewStatus::Done, OverviewStatus::Open,
+                                      OverviewStatus::Running, OverviewStatus::NotDone}) {
+            ShowStatus(*label, status);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                      label->contentsRect().width())
+                << label->text().toStdString();
+            ExpectReadableTexts(window);
+        }
+    }
+}
 
 void ExpectStatus(QLabel* label, OverviewStatus status) {
     ASSERT_NE(label, nullptr);
@@ -145,6 +191,50 @@ TEST_F(Test1Window, StartChecksForAnOpenRunBeforeItAsksAndRefreshesAfterAReset) 
     ExpectStatus(Label(w, "Status1"), OverviewStatus::Done);
     ExpectStatus(Label(w, "Status5"), OverviewStatus::Done);
     EXPECT_TRUE(w->close());
+}
+
+TEST_F(Test1Window, TheClickOnTheLastQuestionFinishesTheTest) {
+    auto* w = Open<TF_TestFragen1>("Testfragen11");
+    Button(w, "Start3")->click();
+    ASSERT_EQ(Runs().size(), 1u);
+    QPointer<TF_Psychotest> run = Runs()[0];
+    const TQATest& test = *run->Tests().at(0);
+    int clicks = 0;
+    // Each question answered once, with one click each, as on screen.
+    while (run && clicks < test.Count()) {
+        const bool last = run->findChild<QLineEdit*>("verbleibend")->text() == "1";
+        EXPECT_EQ(Button(run, "NaechsteFrage")->text(),
+                  last ? QString("Schliessen") : QString::fromUtf8("nächste Frage"));
+        if (last)
+            saveWindowShot(*run, "TF_Psychotest_letzte_Frage");
+        run->findChild<QRadioButton*>("antwort_0")->click();
+        Button(run, "NaechsteFrage")->click();
+        ++clicks;
+        Flush();
+    }
+    EXPECT_EQ(clicks, test.Count());
+    EXPECT_FALSE(run) << "the run ends with the last answer";
+    EXPECT_EQ(test.State(), TestState::Complete);
+    ExpectStatus(Label(w, "Status3"), OverviewStatus::Done);
+    EXPECT_TRUE(Button(w, "Auswertung3")->isEnabled());
+    EXPECT_TRUE(Texts().empty());
+    saveWindowShot(*w, "TF_TestFragen1_nach_dem_Test");
+}
+
+TEST_F(Test1Window, EveryStatusFitsAndReadsAndALongTitleEndsWithItsTooltip) {
+    InstallLongTitle(dir, CatalogueKind::Persoenlichkeitstest1, 1);
+    auto* w = Open<TF_TestFragen1>("Testfragen11");
+    ASSERT_NE(w, nullptr);
+    QLabel* title = Label(w, "Testname2");
+    EXPECT_EQ(title->toolTip(), LongTitle);
+    EXPECT_TRUE(title->text().endsWith(QChar(0x2026))) << title->text().toStdString();
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->contentsRect().width());
+    EXPECT_EQ(Label(w, "Testname1")->toolTip(), "") << "a title that fits needs none";
+    ExpectStatusesFit(*w, TF_TestFragen1::TestCount + 1);
+    ShowStatus(*Label(w, "Status1"), OverviewStatus::Running);
+    ShowStatus(*Label(w, "Status2"), OverviewStatus::Done);
+    ShowStatus(*Label(w, "Status3"), OverviewStatus::Open);
+    saveWindowShot(*w, "TF_TestFragen1_Status");
 }
 
 TEST_F(Test1Window, StartGesamttestAsksAboutDoneTestsAndResetsAllFour) {
@@ -292,6 +382,36 @@ TEST_F(Test2Window, LoadingShowsItsProgressInStepsAndResetsIt) {
         EXPECT_EQ(services.progress.busyDepth, 0) << c.file;
     }
     EXPECT_EQ(session.Tests().Test2(1, 9).State(), TestState::Complete); // kept from the file
+}
+
+TEST_F(Test2Window, EveryStatusFitsAndReadsAndLongTitlesInTheListsEndWithTheirTooltip) {
+    InstallLongTitle(dir, CatalogueKind::Persoenlichkeitstest2, 0);
+    auto* w = Open<TF_TestFragen2>("Testfragen21");
+    ASSERT_NE(w, nullptr);
+    ExpectStatusesFit(
+        *w, static_cast<int>(w->findChildren<QLabel*>(QRegularExpression("^Status\\d+$")).size()));
+    ShowStatus(*Label(w, "Status1"), OverviewStatus::Open);
+    ShowStatus(*Label(w, "Status2"), OverviewStatus::Running);
+    saveWindowShot(*w, "TF_TestFragen2_Status");
+
+    w->OeffnenClick(0);
+    auto* group = w->GroupWindows().at(0);
+    auto* list = group->findChild<QListWidget*>("Verfuegbar");
+    ASSERT_NE(list, nullptr);
+    bool found = false;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        // Inside the list: no entry runs out of it, none needs scrolling sideways.
+        EXPECT_LE(list->visualItemRect(item).right(), list->viewport()->width())
+            << item->text().toStdString();
+        if (item->text() == LongTitle) {
+            found = true;
+            EXPECT_EQ(item->toolTip(), LongTitle);
+        }
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    saveWindowShot(*group, "TF_PsychoAuswahl_langer_Titel");
 }
 
 TEST_F(Test2Window, LoadingIsRefusedWhileARunOfTheGroupIsOpen) {

@@ -90,10 +90,11 @@ struct RealTestsWalk : ::testing::Test {
 
     // Answers the open run question by question with the option buttons: `pick(n, k)` is
     // the answer (0-based) to the k-th question asked, of n offered, or `pick(texts)` the
-    // one of the answers shown with these texts. After the last answer the button reads
-    // "Schliessen" and one more click closes the run. Returns the number of questions
-    // answered.
+    // one of the answers shown with these texts. The last question's button reads
+    // "Schliessen", and its click ends the run and closes the window. Returns the number of
+    // questions answered.
     template <typename Pick> int AnswerRun(TF_Psychotest& run, Pick pick) {
+        QPointer<TF_Psychotest> guard(&run);
         auto* next = Button(&run, "NaechsteFrage");
         int asked = 0;
         while (run.RunState() != TestState::Complete && asked < 1000) {
@@ -138,10 +139,18 @@ struct RealTestsWalk : ::testing::Test {
                 break;
             }
             shown[static_cast<std::size_t>(chosen)]->click();
+            const bool last = run.findChild<QLineEdit*>("verbleibend")->text() == "1";
+            if (last) {
+                EXPECT_EQ(next->text(), "Schliessen");
+            }
             next->click();
             ++asked;
+            if (last)
+                break;
         }
-        Close(run);
+        EXPECT_EQ(run.RunState(), TestState::Complete);
+        Flush();
+        EXPECT_FALSE(guard) << "the click on the last question closes the run";
         return asked;
     }
     // "Schliessen" on a run whose questions are all answered.

@@ -85,15 +85,15 @@ struct SingleTestWindowTest : RunWindowFixture {
         kdtest::SavePdfPictures(pdf, name);
         return kdtest::PdfPages(pdf);
     }
-    // Answers every question of the open run with answer 0 and closes it.
+    // Answers every question of the open run with answer 0; the last answer closes it.
     void finishRun() {
         TF_Psychotest* run = ui::OpenRuns(host).at(0);
         while (run->RunState() != TestState::Complete) {
             run->findChild<QRadioButton*>("antwort_0")->setChecked(true);
             run->NextClicked();
         }
-        run->NextClicked();
         flushDeletes();
+        EXPECT_TRUE(ui::OpenRuns(host).empty());
     }
 };
 

@@ -280,6 +280,8 @@ void TF_DruckEinstellung::finish(Choice choice) {
 }
 
 void TF_DruckEinstellung::OKBtnClick() {
+    if (biotageTag_->isEnabled() && !biotageTag_->confirmEntry())
+        return; // a typed day that does not exist: the dialog stays open
     const std::optional<GeneralValues> values = readGeneralValues();
     if (!values) {
         dialogs_.show(platform::Box::Error, InvalidValuesMessage);
@@ -296,6 +298,8 @@ void TF_DruckEinstellung::OKBtnClick() {
 }
 
 void TF_DruckEinstellung::VorschauClick() {
+    if (biotageTag_->isEnabled() && !biotageTag_->confirmEntry())
+        return; // a typed day that does not exist: the dialog stays open
     const std::optional<GeneralValues> values = readGeneralValues();
     if (!values) {
         dialogs_.show(platform::Box::Error, InvalidValuesMessage);

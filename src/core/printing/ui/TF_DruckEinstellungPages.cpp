@@ -168,7 +168,7 @@ QWidget* TF_DruckEinstellung::buildBiotagePage() {
     biotageJahrVon_ = yearSpin(group, "biotage_jahr_von");
     biotageMonatBis_ = monthCombo(group, "biotage_monat_bis");
     biotageJahrBis_ = yearSpin(group, "biotage_jahr_bis");
-    biotageTag_ = new widgets::DateEdit(group);
+    biotageTag_ = new widgets::DateEdit(dialogs_, group);
     biotageTag_->setObjectName("biotage_tag");
     biotageTag_->setDateSeparator(state_.settings.dateSeparator);
 
