@@ -81,6 +81,13 @@ void ShowTitle(QLabel& label, const QString& title) {
     label.setToolTip(shown == title ? QString() : title);
 }
 
+int TitleColumnWidth(const QWidget& parent, const std::vector<QString>& titles, int most) {
+    int widest = 0;
+    for (const QString& title : titles)
+        widest = std::max(widest, parent.fontMetrics().horizontalAdvance(title));
+    return std::min(widest + 2, most); // the label's own frame margin
+}
+
 void ShowStatus(QLabel& label, OverviewStatus status) {
     label.setText(StatusText(status));
     // Black or white text, whichever reads better on the field's colour.

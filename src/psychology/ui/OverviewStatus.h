@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -26,6 +27,9 @@ int StatusLabelWidth(const QWidget& parent);
 // A title in a label of fixed width: cut with "…" when it does not fit, the whole title
 // then under the mouse.
 void ShowTitle(QLabel& label, const QString& title);
+// The width of a column of titles that holds the longest of `titles` in `parent`'s font,
+// but not more than `most` (longer titles are then cut as ShowTitle cuts them).
+int TitleColumnWidth(const QWidget& parent, const std::vector<QString>& titles, int most);
 void ShowStatus(QLabel& label, OverviewStatus status);
 // The colour a status label shows.
 QColor ShownColour(const QLabel& label);

@@ -33,6 +33,7 @@ constexpr int RowStep = 32;
 constexpr int TotalRowGap = 12; // "Alle Tests" stands apart from the four tests
 constexpr int CloseTop = 200;
 constexpr int CloseWidth = 90;
+constexpr int MostTitleWidth = 320;
 
 const std::vector<std::string> YesNo = {"Ja", "Nein"};
 const char* const AllTestsTitle = "Alle Tests";
@@ -84,15 +85,21 @@ TF_TestFragen1::TF_TestFragen1(core::ui::AnalysisHost& host, TestSession& sessio
     setObjectName("F_TestFragen1");
     setWindowTitle(QString::fromUtf8("Persönlichkeitstest 1"));
     setProperty("helpContext", HelpContext);
-    setFixedSize(FormWidth, FormHeight);
-
-    // The columns from the right: the buttons hold their captions, the status fields their
-    // longest text; the titles take the room left of them.
+    // The columns: the titles as wide as the longest (up to a limit), the status fields as
+    // their longest text, the buttons as their captions; the window as wide as they need,
+    // at least its design width.
     const int evaluationWidth = std::max(
         EvaluationWidth, fontMetrics().horizontalAdvance("Gesamtauswertung") + ButtonPadding);
-    const int evaluationLeft = FormWidth - Gap - evaluationWidth;
-    const int startLeft = evaluationLeft - ButtonGap - StartWidth;
     const int statusWidth = StatusLabelWidth(*this);
+    std::vector<QString> titles{AllTestsTitle};
+    for (const TQATest* test : tests_)
+        titles.push_back(ToQString(test->Title()));
+    const int titleWidth = TitleColumnWidth(*this, titles, MostTitleWidth);
+    const int width = std::max(FormWidth, Left + titleWidth + Gap / 2 + statusWidth + Gap +
+                                              StartWidth + ButtonGap + evaluationWidth + Gap);
+    setFixedSize(width, FormHeight);
+    const int evaluationLeft = width - Gap - evaluationWidth;
+    const int startLeft = evaluationLeft - ButtonGap - StartWidth;
     const int statusLeft = startLeft - Gap - statusWidth;
     for (int i = 0; i <= TestCount; ++i) {
         const int y = FirstRow + i * RowStep + (i == TestCount ? TotalRowGap : 0);
@@ -121,8 +128,8 @@ TF_TestFragen1::TF_TestFragen1(core::ui::AnalysisHost& host, TestSession& sessio
                     [this] { OpenGesamtauswertung(host_, tests_); });
         }
     }
-    auto* close = AddButton(this, "Schliessen", "Schliessen", (FormWidth - CloseWidth) / 2,
-                            CloseTop, CloseWidth);
+    auto* close =
+        AddButton(this, "Schliessen", "Schliessen", (width - CloseWidth) / 2, CloseTop, CloseWidth);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     Refresh();
 }

@@ -31,6 +31,7 @@ constexpr int ButtonHeight = 25;
 constexpr int FirstRow = 12;
 constexpr int RowStep = 30;
 constexpr int BottomRow = 166;
+constexpr int MostNameWidth = 320;
 
 const char* const PsyFilter = "Psychotests (*.psy)";
 
@@ -75,11 +76,18 @@ TF_TestFragen2::TF_TestFragen2(core::ui::AnalysisHost& host, TestSession& sessio
     setObjectName("F_TestFragen2");
     setWindowTitle(QString::fromUtf8("Persönlichkeitstest 2"));
     setProperty("helpContext", HelpContext);
-    setFixedSize(FormWidth, FormHeight);
-
-    // The status fields hold their longest text; the names take the room left of them.
+    // The names as wide as the longest (up to a limit), the status fields as their longest
+    // text; the window as wide as they need, at least its design width.
     const int statusWidth = StatusLabelWidth(*this);
-    const int statusLeft = OpenLeft - Gap - statusWidth;
+    std::vector<QString> names;
+    for (int row = 0; row < GroupCount; ++row)
+        names.push_back(ToQString(Test2GroupsShown()[row]->name));
+    const int nameWidth = TitleColumnWidth(*this, names, MostNameWidth);
+    const int width = std::max(FormWidth, Left + nameWidth + Gap + statusWidth + Gap + OpenWidth +
+                                              (FormWidth - OpenLeft - OpenWidth));
+    setFixedSize(width, FormHeight);
+    const int openLeft = width - (FormWidth - OpenLeft);
+    const int statusLeft = openLeft - Gap - statusWidth;
     for (int row = 0; row < GroupCount; ++row) {
         const int y = FirstRow + row * RowStep;
         const QString n = QString::number(row + 1);
@@ -89,7 +97,7 @@ TF_TestFragen2::TF_TestFragen2(core::ui::AnalysisHost& host, TestSession& sessio
         ShowTitle(*names_[row], ToQString(Test2GroupsShown()[row]->name));
         statuses_[row] = AddStatusLabel(this, "Status" + n, statusLeft, y + 2, statusWidth);
         auto* open =
-            AddButton(this, "Oeffnen" + n, QString::fromUtf8("Öffnen..."), OpenLeft, y, OpenWidth);
+            AddButton(this, "Oeffnen" + n, QString::fromUtf8("Öffnen..."), openLeft, y, OpenWidth);
         connect(open, &QPushButton::clicked, this, [this, row] { OeffnenClick(row); });
     }
     charakterIndex_ =
@@ -101,7 +109,7 @@ TF_TestFragen2::TF_TestFragen2(core::ui::AnalysisHost& host, TestSession& sessio
     auto* speichern = AddButton(this, "Speichern", "Speichern", Left + 108, BottomRow, 100);
     speichern->setToolTip("Zwischenstand speichern");
     connect(speichern, &QPushButton::clicked, this, [this] { SpeichernClick(); });
-    auto* close = AddButton(this, "Schliessen", "Schliessen", OpenLeft, BottomRow, OpenWidth);
+    auto* close = AddButton(this, "Schliessen", "Schliessen", openLeft, BottomRow, OpenWidth);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     RefreshStatuses();
 }

@@ -261,8 +261,12 @@ using Test2Window = OverviewFixture;
 TEST_F(Test2Window, GroupStatusesAndTheCharakterIndexButton) {
     auto* w = Open<TF_TestFragen2>("Testfragen21");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->size(), QSize(465, 207));
+    // As wide as the longest group name needs beside the status fields.
+    EXPECT_GE(w->width(), 465);
+    EXPECT_EQ(w->height(), 207);
     EXPECT_EQ(Label(w, "Gruppe1")->text(), "Aggression und Depression");
+    EXPECT_EQ(Label(w, "Gruppe3")->text(), "Minderwertigkeit und Selbstbewusstsein");
+    EXPECT_TRUE(Label(w, "Gruppe3")->toolTip().isEmpty());
     EXPECT_EQ(Label(w, "Gruppe4")->text(), "Sicherheit und Angst");
     for (const char* status : {"Status1", "Status2", "Status3", "Status4"})
         ExpectStatus(Label(w, status), OverviewStatus::NotDone);
