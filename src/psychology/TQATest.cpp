@@ -147,7 +147,8 @@ void RefuseWithoutQuestions(const std::vector<TFrage>& questions, const TFrageFi
 } // namespace
 
 void TQATest::BuildPlainLayout(const TFrageFile& file,
-                               const std::function<const TAntwortListe&(int)>& answersFor) {
+                               const std::function<const TAntwortListe&(int)>& answersFor,
+                               const QuestionSet& reversed) {
     questions_.clear();
     for (int i = 0; i < file.Count(); ++i) {
         if (i >= MaxQuestions)
@@ -157,6 +158,11 @@ void TQATest::BuildPlainLayout(const TFrageFile& file,
         q.Text = platform::cp1252::toUtf8(QuestionText(file.Line(i)));
         q.Number = static_cast<std::uint8_t>(i + 1);
         q.Answers = answersFor(i + 1);
+        if (reversed.test(static_cast<std::size_t>(i + 1))) {
+            const TAntwortListe given = q.Answers;
+            for (std::size_t k = 0; k < given.size(); ++k)
+                q.Answers[k].Points = given[given.size() - 1 - k].Points;
+        }
         questions_.push_back(std::move(q));
     }
     RefuseWithoutQuestions(questions_, file);
@@ -201,7 +207,9 @@ void TQATest::LoadQuestions(const TestContext& context, const std::string& folde
         throw ini.Error("Antwort1", {}, "Es sind keine Antworten festgelegt ([Antwort1]).");
     TFrageFile file;
     ReadQuestionFile(context, folder, base, file);
-    BuildPlainLayout(file, [this](int) -> const TAntwortListe& { return answers_; });
+    BuildPlainLayout(
+        file, [this](int) -> const TAntwortListe& { return answers_; },
+        ini.QuestionNumbers(ReversedSection));
 }
 
 void TQATest::LoadAnswers(const DefinitionFile& ini) {

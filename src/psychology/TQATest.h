@@ -106,8 +106,12 @@ protected:
     void ReadQuestionFile(const TestContext& context, const std::string& folder,
                           const std::string& base, TFrageFile& file);
     // Every entry line is a question; `answersFor` gives the answers of question number k.
+    // The questions in `reversed` count the other way: their answers keep their order and
+    // texts, but the points are mirrored within the set (the first answer gets the last
+    // one's points, and so on), for statements where agreeing means less of the trait.
     void BuildPlainLayout(const TFrageFile& file,
-                          const std::function<const TAntwortListe&(int)>& answersFor);
+                          const std::function<const TAntwortListe&(int)>& answersFor,
+                          const QuestionSet& reversed = {});
     // Question lines followed by their answer lines; `makeAnswer` turns an answer line
     // (its digit and text) into an answer and refuses a bad one with the file line given.
     void BuildInlineLayout(const TFrageFile& file,

@@ -44,10 +44,13 @@ void TQATestII::LoadQuestions(const TestContext& context, const std::string& fol
     secondSetQuestions_ = ini.QuestionNumbers("Antwort2");
     TFrageFile file;
     ReadQuestionFile(context, folder, base, file);
-    BuildPlainLayout(file, [this](int k) -> const TAntwortListe& {
-        return firstSetQuestions_.test(static_cast<std::size_t>(k & 0xFF)) ? answers_
-                                                                           : secondAnswers_;
-    });
+    BuildPlainLayout(
+        file,
+        [this](int k) -> const TAntwortListe& {
+            return firstSetQuestions_.test(static_cast<std::size_t>(k & 0xFF)) ? answers_
+                                                                               : secondAnswers_;
+        },
+        ini.QuestionNumbers(ReversedSection));
 }
 
 void TQATestII::SaveState(StateWriter& w) const {

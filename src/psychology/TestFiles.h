@@ -111,6 +111,10 @@ private:
     platform::IniFile ini_;
 };
 
+// The section of a definition file that lists, as "frage1", "frage2", …, the statements
+// whose answer points count the other way (mirrored within the answer set).
+inline constexpr const char* ReversedSection = "Umgekehrt";
+
 // The end marker of the numbered lists of a definition file.
 inline constexpr const char* EndMarker = "FEHLER";
 

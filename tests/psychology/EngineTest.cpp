@@ -79,6 +79,39 @@ TEST_F(Engine, TwoAnswerSetsFollowTheFirstList) {
     EXPECT_THAT(test->ResultText(context).Files, ElementsAre("mut_a.txt"));
 }
 
+// Statements listed under [Umgekehrt] count the other way: their answers keep order and
+// text, their points are mirrored within the set; a file without the section is unchanged.
+TEST_F(Engine, ReversedStatementsMirrorThePointsOfTheirAnswers) {
+    const std::string answers = "[Antwort1]\ntext=Trifft zu\npunkt=2\n[Antwort2]\ntext=Teils\n"
+                                "punkt=1\n[Antwort3]\ntext=Trifft nicht zu\npunkt=0\n"
+                                "[Auswertung1]\nfilename=a.txt\nvon=0\nbis=6\n";
+    install("psycho/x/sie/x.txt", "T\nq1\nq2\nq3\n");
+    install("psycho/x/x.ini", answers + "[Umgekehrt]\nfrage1=2\n");
+    auto reversed = loaded<TQATest>("dat/psycho/x/", "x");
+    EXPECT_EQ(reversed->Question(1).Answers[0].Text, "Trifft zu");
+    EXPECT_EQ(reversed->Question(1).Answers[0].Points.Value, 0);
+    EXPECT_EQ(reversed->Question(1).Answers[2].Points.Value, 2);
+    EXPECT_EQ(reversed->Question(0).Answers[0].Points.Value, 2); // not listed: as given
+    Answer(*reversed, {0, 0, 0}); // agreeing with everything: 2 + 0 + 2
+    EXPECT_EQ(reversed->Score().Value, 4);
+
+    install("psycho/y/sie/y.txt", "T\nq1\nq2\nq3\n");
+    install("psycho/y/y.ini", answers);
+    auto plain = loaded<TQATest>("dat/psycho/y/", "y");
+    Answer(*plain, {0, 0, 0});
+    EXPECT_EQ(plain->Score().Value, 6);
+
+    // Two answer sets: a reversed statement mirrors the points of its own set.
+    install("psycho/z/sie/z.txt", "T\nq1\nq2\n");
+    install("psycho/z/z.ini", "[Antwort1]\nfrage1=1\n[Antwort10]\ntext=Ja\npunkt=3\n"
+                              "[Antwort11]\ntext=Nein\npunkt=1\n[Antwort20]\ntext=Ja\npunkt=5\n"
+                              "[Antwort21]\ntext=Nein\npunkt=4\n[Umgekehrt]\nfrage1=1\n"
+                              "frage2=2\n");
+    auto two = loaded<TQATestII>("dat/psycho/z/", "z");
+    EXPECT_EQ(two->Question(0).Answers[0].Points.Value, 1);
+    EXPECT_EQ(two->Question(1).Answers[0].Points.Value, 4);
+}
+
 TEST_F(Engine, TwoAnswerSetsWithMissingSectionsShowFehler) {
     install("psycho/x/x.ini", "[Antwort1]\nfrage1=2\nfrage2=5\n[Antwort10]\ntext=Ja\npunkt=1\n");
     install("psycho/x/sie/x.txt", "T\nq1\nq2\nq3\nq4\nq5\n");
