@@ -61,10 +61,10 @@ unsigned PersonDigit(int kind, const persons::TPerson& person, Method method) {
     return CrossSum(CrossSum(number.compound));
 }
 
-std::string PairValueText(double value, platform::Halves halves) {
+std::string PairValueText(double value) {
     if (value > FullValue)
         return OverflowText;
-    return platform::DecimalText(value, 0, platform::DecimalComma, 0, halves) + "%";
+    return platform::DecimalText(value, 0, platform::DecimalComma, 0) + "%";
 }
 
 std::string RatingOf(double average) {

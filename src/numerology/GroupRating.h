@@ -46,7 +46,7 @@ unsigned PersonDigit(int kind, const persons::TPerson& person, Method method);
 // A pair value as the grids show it: OverflowText above 100, else the value rounded to a
 // whole number (an exact half as `halves` says: 62.5 gives "63%" in windows and printouts)
 // and "%".
-std::string PairValueText(double value, platform::Halves halves = platform::Halves::AwayFromZero);
+std::string PairValueText(double value);
 // "hervorragend" from 76 on, "gut" from 51, "durchschnittlich" from 26, else "schlecht".
 std::string RatingOf(double average);
 // An average as its window field shows it ("    75,0%"), NoValueText without a value.

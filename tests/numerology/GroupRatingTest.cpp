@@ -44,19 +44,14 @@ TEST(GroupRating, TablesAreSymmetricAndGiveTheKnownValues) {
 }
 
 TEST(GroupRating, ShowsValuesWithHalvesAwayFromZeroAndTheDecimalComma) {
-    // A pair in the grids (the tool's table keeps halves to the even neighbour).
+    // A pair in the grids and in the tool's table.
     const struct {
         double value;
         const char* shown;
-        const char* tool;
-    } pairs[] = {{62.5, "63%", "62%"},           {37.5, "38%", "38%"},
-                 {87.5, "88%", "88%"},           {50, "50%", "50%"},
-                 {100, "100%", "100%"},          {125, "100/25%*", "100/25%*"},
-                 {112.5, "100/25%*", "100/25%*"}};
-    for (const auto& p : pairs) {
+    } pairs[] = {{62.5, "63%"}, {12.5, "13%"}, {37.5, "38%"},     {87.5, "88%"},
+                 {50, "50%"},   {100, "100%"}, {125, "100/25%*"}, {112.5, "100/25%*"}};
+    for (const auto& p : pairs)
         EXPECT_EQ(PairValueText(p.value), p.shown) << p.value;
-        EXPECT_EQ(PairValueText(p.value, platform::Halves::ToEven), p.tool) << p.value;
-    }
     // An average in its field and on paper.
     const struct {
         double value;

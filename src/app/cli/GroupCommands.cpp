@@ -30,11 +30,10 @@ std::string AverageLine(const char* name, const std::optional<double>& average) 
            (average ? " " + numerology::RatingOf(*average) : std::string());
 }
 
-// A pair value as the tool has always written it: like the window's grids, but an exact
-// half goes to the even neighbour (62.5 gives "62%").
+// A pair value as the window's grids show it (62.5 gives "63%"); a dash for a member
+// without the number.
 std::string PairValue(const numerology::GroupPair& pair, double value) {
-    return pair.rated ? numerology::PairValueText(value, platform::Halves::ToEven)
-                      : std::string(numerology::NoValueText);
+    return pair.rated ? numerology::PairValueText(value) : std::string(numerology::NoValueText);
 }
 
 } // namespace
