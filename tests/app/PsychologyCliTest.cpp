@@ -1,10 +1,12 @@
-// "kalidora-cli test liste|auswerten|index" on the fixture tests of tests/psychology.
+// "kalidora-cli test liste|auswerten|index" on the fixture tests of tests/psychology, and
+// "test auswerten" on a factor test of the build's dat/ folder with its balanced key.
 
 #include "CliFixture.h"
 #include "PsychoFixture.h"
 #include "core/texts/TFileCrypt.h"
 #include "psychology/SavedTestState.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 using ::testing::HasSubstr;
@@ -18,6 +20,15 @@ struct TestCli : CliFixture {
                   std::string("[General]\r\ntextschluessel=") + kdtest::FixtureKey + "\r\n");
         kdtest::InstallPsychoFixtures(dir);
     }
+};
+
+// The program's own tests: the build's dat/ folder, read with the default text key.
+struct BuiltTestCli : CliFixture {
+    void SetUp() override {
+        std::filesystem::create_directory_symlink(std::filesystem::path(KD_PROGRAM_DIR) / "dat",
+                                                  dir.path() / "dat");
+    }
+    void TearDown() override { std::filesystem::remove(dir.path() / "dat"); }
 };
 
 } // namespace
@@ -176,4 +187,28 @@ TEST_F(TestCli, IndexNeedsTheTestsOfPersoenlichkeitstest2) {
     dir.write("stand.psy", "");
     EXPECT_EQ(run({"test", "index", dir.file("stand.psy")}), 2);
     EXPECT_THAT(err, HasSubstr("angst"));
+}
+
+// Every factor of "Vernunft und Entscheidung" has four statements worded the other way
+// (3, 7, 11, 15 and 4, 8, 12, 16): their points are mirrored, so "trifft voll zu" everywhere
+// gives 6 × 10 + 4 × 2 = 68 per factor and 136 in all, the middle ranges, not the top ones.
+TEST_F(BuiltTestCli, AgreeingWithEveryStatementOfAFactorTestLandsInTheMiddle) {
+    const std::string allAgree = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1";
+    ASSERT_EQ(run({"test", "auswerten", "--test", "rational/rationa1", "--antworten", allAgree}), 0)
+        << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(out, "Titel: Vernunft und Entscheidung\nPunkte: 0\n"
+                   "Ergebnis\tSachliches Abwägen\t68\trat_am.txt\n"
+                   "Ergebnis\tKritisches Prüfen\t68\trat_bm.txt\n"
+                   "Ergebnis\tRationalität\t136\trat_g2.txt\n");
+
+    // Agreeing with the other statements and rejecting the mirrored ones reaches the top.
+    const std::string alongTheKey = "1,1,5,5,1,1,5,5,1,1,5,5,1,1,5,5,1,1,1,1";
+    ASSERT_EQ(run({"test", "auswerten", "--test", "rational/rationa1", "--antworten", alongTheKey}),
+              0)
+        << err;
+    EXPECT_EQ(out, "Titel: Vernunft und Entscheidung\nPunkte: 0\n"
+                   "Ergebnis\tSachliches Abwägen\t100\trat_a2.txt\n"
+                   "Ergebnis\tKritisches Prüfen\t100\trat_b2.txt\n"
+                   "Ergebnis\tRationalität\t200\trat_g3.txt\n");
 }
