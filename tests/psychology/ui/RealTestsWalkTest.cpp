@@ -202,8 +202,9 @@ struct SingleCase {
     const char* range;  // the text of the expected range
 };
 const SingleCase SingleCases[] = {
-    // TQATest: 14 × "trifft genau zu", 3 points each = 42, the range 32–42.
-    {"Selbstbewusstsein1", "eq1/eq1_6", "test6", 14, "trifft genau zu", 0, "t6_c.txt"},
+    // TQATest: 14 × "trifft genau zu", 3 points in the nine statements that count straight
+    // and 0 in the five that count reversed ([Umgekehrt]) = 27, the range 18–31.
+    {"Selbstbewusstsein1", "eq1/eq1_6", "test6", 14, "trifft genau zu", 0, "t6_b.txt"},
     // TQATestVII: 12 × kind 2, worth 1 each = 12, the range 10–17.
     {"Selbstbewusstsein1", "eq1/eq1_7", "test7", 12, nullptr, 2, "t7_b.txt"},
     // TQATestII: 20 × "Ja", worth 1 in the ten statements of the first set and 0 in the
