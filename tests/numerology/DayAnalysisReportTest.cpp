@@ -71,6 +71,20 @@ struct DayAnalysis : ::testing::Test {
         numerology::PrintDayAnalysis(job, *num, *texts, {from, to}, services.services);
     }
 
+    // Gives each of the nine day texts a body of `paragraphs` paragraphs of `sentences`
+    // sentences of ten words each.
+    void writeLongDayTexts(int sentences, int paragraphs) const {
+        std::string paragraph;
+        for (int i = 0; i < sentences; ++i)
+            paragraph += "Ein langer Satz mit zehn Woertern fuer die Probe hier. ";
+        std::string body;
+        for (int i = 0; i < paragraphs; ++i)
+            body += paragraph + "\r\n";
+        for (int k = 1; k <= 9; ++k)
+            kdtest::WriteFixtureText(dir, "gutschl/sie/gs" + std::to_string(k) + ".txt",
+                                     "\\t1Tageszahl " + std::to_string(k) + "\r\n" + body);
+    }
+
     // The first text call that drew `text`; throws when none did.
     static RecordingCanvas::Call textCall(const RecordingCanvas& canvas, const std::string& text) {
         for (const RecordingCanvas::Call& c : canvas.Texts())
@@ -226,13 +240,7 @@ TEST_F(DayAnalysis, ReferenceBlockInTwoColumnsInSmallType) {
 
 TEST_F(DayAnalysis, LongTextsFlowDownBothColumnsPageByPage) {
     // Some 150 words each: the nine texts cannot stand in two columns below a calendar.
-    std::string body;
-    for (int i = 0; i < 15; ++i)
-        body += "Ein langer Satz mit zehn Woertern fuer die Probe hier. ";
-    for (int k = 1; k <= 9; ++k)
-        kdtest::WriteFixtureText(dir, "gutschl/sie/gs" + std::to_string(k) + ".txt",
-                                 "\\t1Tageszahl " + std::to_string(k) + "\r\n" + body + "\r\n" +
-                                     body + "\r\n");
+    writeLongDayTexts(15, 2);
     RecordingCanvas canvas;
     print(canvas, {12, 1999}, {1, 2000});
     const printing::PrintJob measure(canvas, settings, services.services);
@@ -274,12 +282,7 @@ TEST_F(DayAnalysis, TheTextsThatRunOnShareTheTwoColumnsOfTheirPage) {
     // Without the introduction the first page holds six texts below the calendar; the three
     // that run on would fit into the left column of the next page alone.
     settings.einstellungen.einleitung = false;
-    std::string body;
-    for (int i = 0; i < 15; ++i)
-        body += "Ein langer Satz mit zehn Woertern fuer die Probe hier. ";
-    for (int k = 1; k <= 9; ++k)
-        kdtest::WriteFixtureText(dir, "gutschl/sie/gs" + std::to_string(k) + ".txt",
-                                 "\\t1Tageszahl " + std::to_string(k) + "\r\n" + body + "\r\n");
+    writeLongDayTexts(15, 1);
     RecordingCanvas canvas;
     print(canvas, {12, 1999}, {12, 1999});
     // The texts on the last page stand in both columns.
@@ -295,13 +298,7 @@ TEST_F(DayAnalysis, TheTextsThatRunOnShareTheTwoColumnsOfTheirPage) {
 TEST_F(DayAnalysis, TextsThatRunOnStartTheirPageWithAContinuationLine) {
     // Texts of some 130 words, as the program's own: with the introduction they cannot all
     // stand below the calendar.
-    std::string paragraph;
-    for (int i = 0; i < 6; ++i)
-        paragraph += "Ein langer Satz mit zehn Woertern fuer die Probe hier. ";
-    for (int k = 1; k <= 9; ++k)
-        kdtest::WriteFixtureText(dir, "gutschl/sie/gs" + std::to_string(k) + ".txt",
-                                 "\\t1Tageszahl " + std::to_string(k) + "\r\n" + paragraph +
-                                     "\r\n" + paragraph + "\r\n");
+    writeLongDayTexts(6, 2);
     RecordingCanvas canvas;
     print(canvas, {12, 1999}, {12, 1999});
     const printing::PrintJob measure(canvas, settings, services.services);
@@ -329,13 +326,7 @@ TEST_F(DayAnalysis, TextsThatRunOnStartTheirPageWithAContinuationLine) {
 TEST_F(DayAnalysis, TheSmallestTypeKeepsTheBlockOnItsPageWhenThatSuffices) {
     // Texts that run on to another page in 7-point type but stand below the calendar in
     // 6-point type, in the columns as designed.
-    std::string paragraph;
-    for (int i = 0; i < 4; ++i)
-        paragraph += "Ein langer Satz mit zehn Woertern fuer die Probe hier. ";
-    for (int k = 1; k <= 9; ++k)
-        kdtest::WriteFixtureText(dir, "gutschl/sie/gs" + std::to_string(k) + ".txt",
-                                 "\\t1Tageszahl " + std::to_string(k) + "\r\n" + paragraph +
-                                     "\r\n" + paragraph + "\r\n");
+    writeLongDayTexts(4, 2);
     RecordingCanvas canvas;
     print(canvas, {12, 1999}, {12, 1999});
     EXPECT_EQ(canvas.pageNumber(), 1);
