@@ -14,6 +14,25 @@ std::string Numbered(std::string_view key, int n) {
     return std::string(key) + std::to_string(n);
 }
 
+constexpr std::string_view ParagraphBreak = "\r\n\r\n";
+
+// Where the closing paragraph of a composed text starts, after its paragraph break; npos
+// for a text of one paragraph, which has no closing paragraph of its own to give up.
+std::size_t ClosingStart(std::string_view text) {
+    const std::size_t end = text.find_last_not_of("\r\n");
+    if (end == std::string_view::npos)
+        return std::string_view::npos;
+    const std::size_t brk = text.rfind(ParagraphBreak, end);
+    return brk == std::string_view::npos ? brk : brk + ParagraphBreak.size();
+}
+
+std::string_view Closing(std::string_view text) {
+    const std::size_t start = ClosingStart(text);
+    if (start == std::string_view::npos)
+        return {};
+    return text.substr(start, text.find_last_not_of("\r\n") + 1 - start);
+}
+
 } // namespace
 
 void ComposedText::Append(const ComposedText& other) {
@@ -35,12 +54,30 @@ ComposedText ComposeModules(const TestContext& context, const std::string& folde
     return result;
 }
 
+ComposedText JoinShownTogether(std::vector<ComposedText> parts) {
+    ComposedText joined;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::string& text = parts[i].Text;
+        if (i + 1 < parts.size()) {
+            const std::string_view closing = Closing(text);
+            if (!closing.empty() && closing == Closing(parts[i + 1].Text)) {
+                // The paragraph break before the closing stays as the text's end.
+                const std::size_t start = ClosingStart(text);
+                text.erase(start - ParagraphBreak.size());
+                text += "\r\n\r\n\r\n";
+            }
+        }
+        joined.Append(parts[i]);
+    }
+    return joined;
+}
+
 ComposedText TBerechnungListe::ComposeText(TBewertung score, const TestContext& context) const {
-    std::vector<std::string> matching;
+    std::vector<ComposedText> matching;
     for (const TBerechnung& range : Items)
         if (range.Contains(score))
-            matching.push_back(range.FileName);
-    return ComposeModules(context, Folder, matching);
+            matching.push_back(ComposeModules(context, Folder, {range.FileName}));
+    return JoinShownTogether(std::move(matching));
 }
 
 void TBerechnungListe::SaveState(StateWriter& w) const {

@@ -41,6 +41,11 @@ struct ComposedText {
 ComposedText ComposeModules(const TestContext& context, const std::string& folder,
                             const std::vector<std::string>& fileNames);
 
+// Composed texts that a report shows one after another, joined. Where neighbouring texts end
+// with the same closing paragraph (the help sentence of the tests on mood, crisis and
+// safety), only the last of them keeps it, so that a tie prints the sentence once.
+ComposedText JoinShownTogether(std::vector<ComposedText> parts);
+
 // One evaluation range: both bounds inclusive, compared unsigned.
 struct TBerechnung {
     std::string FileName;

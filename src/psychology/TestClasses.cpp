@@ -250,6 +250,7 @@ TAuswertungen TQATestVI::Evaluate(const TestContext& context) {
         TSkalaABC& abc = categories_.back().SkalaABC;
         abc = TSkalaABC{};
         bool* const marks[3] = {&abc.MarkA, &abc.MarkB, &abc.MarkC};
+        std::vector<ComposedText> winners;
         for (std::size_t j = 0; j < 3; ++j) {
             bool wins = true;
             for (std::size_t other = 0; other < 3; ++other)
@@ -258,10 +259,11 @@ TAuswertungen TQATestVI::Evaluate(const TestContext& context) {
             if (!wins)
                 continue;
             result->Score = sums[j];
-            result->Text.Append(
+            winners.push_back(
                 ComposeModules(context, categories_[j].Folder, {categories_[j].FileName}));
             *marks[j] = true;
         }
+        result->Text = JoinShownTogether(std::move(winners));
         result->Name = categories_.front().Name;
         result->Drucker = &categories_.front().Drucker;
         result->Skala = &categories_.back().SkalaABC;

@@ -212,3 +212,18 @@ TEST_F(BuiltTestCli, AgreeingWithEveryStatementOfAFactorTestLandsInTheMiddle) {
                    "Ergebnis\tKritisches Prüfen\t100\trat_b2.txt\n"
                    "Ergebnis\tRationalität\t200\trat_g3.txt\n");
 }
+
+// All sums 0 in the mood test show its three texts; each ends with the way to help, which
+// the report then gives once, as its last paragraph.
+TEST_F(BuiltTestCli, ATieInTheMoodTestGivesTheWayToHelpOnceAtTheEnd) {
+    const std::string noPoints = "4,4,4,4,4,4,4,4,4,4,4,4,4,4,4";
+    ASSERT_EQ(run({"test", "auswerten", "--test", "agredepr/depressi/depressi", "--antworten",
+                   noPoints, "--texte"}),
+              0)
+        << err;
+    EXPECT_THAT(out, HasSubstr("depressi_a.txt depressi_b.txt depressi_c.txt"));
+    const std::size_t help = out.find("TelefonSeelsorge");
+    ASSERT_NE(help, std::string::npos);
+    EXPECT_EQ(out.find("TelefonSeelsorge", help + 1), std::string::npos);
+    EXPECT_EQ(out.find_first_not_of("\r\n", out.find('\n', help)), std::string::npos);
+}

@@ -46,6 +46,33 @@ TEST_F(PsychoFixture, RangesContainingTheScoreComposeTheirTextsInOrder) {
     EXPECT_THAT(services.dialogs.shown[0].text, ::testing::HasSubstr("fehlt.txt"));
 }
 
+// A tie shows several texts one after another; the help sentence that closes each of them in
+// the tests on mood, crisis and safety must then stand once, after the last.
+TEST_F(PsychoFixture, TextsShownTogetherKeepASharedClosingOnlyAtTheEnd) {
+    const std::string help = "Hilfe gibt es unter 0800 111 0 111.";
+    install("psycho/x/sie/a.txt", "Text A.\n" + help + "\n");
+    install("psycho/x/sie/b.txt", "Text B.\nAnders.\n" + help + "\n");
+    install("psycho/x/sie/c.txt", "Text C.\n" + help + "\n");
+    install("psycho/x/sie/d.txt", "Text D.\nEigener Schluss.\n");
+    install("psycho/x/sie/e.txt", help + "\n");
+    TBerechnungListe ranges;
+    ranges.Folder = dir.file("dat/psycho/x/");
+    ranges.Items = {Range("a.txt", 0, 10), Range("b.txt", 0, 10), Range("c.txt", 0, 20),
+                    Range("d.txt", 20, 30), Range("e.txt", 30, 30)};
+
+    const ComposedText three = ranges.ComposeText(Score(5), context);
+    EXPECT_THAT(three.Files, ElementsAre("a.txt", "b.txt", "c.txt"));
+    EXPECT_EQ(three.Text, "Text A.\r\n\r\n\r\nText B.\r\n\r\nAnders.\r\n\r\n\r\nText C.\r\n\r\n" +
+                              help + "\r\n\r\n\r\n");
+
+    // Different closings stay; so does a text that is nothing but the shared sentence.
+    EXPECT_EQ(ranges.ComposeText(Score(20), context).Text,
+              "Text C.\r\n\r\n" + help + "\r\n\r\n\r\nText D.\r\n\r\nEigener Schluss.\r\n\r\n\r\n");
+    ranges.Items = {Range("e.txt", 0, 10), Range("c.txt", 0, 10)};
+    EXPECT_EQ(ranges.ComposeText(Score(5), context).Text,
+              help + "\r\n\r\n\r\nText C.\r\n\r\n" + help + "\r\n\r\n\r\n");
+}
+
 TEST(Evaluation, ScoresAreComparedAsUnsignedNumbers) {
     EXPECT_TRUE(Range("", 10, 20).Contains(Score(10)));
     EXPECT_TRUE(Range("", 10, 20).Contains(Score(20)));
