@@ -3,11 +3,11 @@
 // cipher alone on the same bytes already in memory, for its speed in MB/s.
 // Run: build/bench/texts_bench
 #include "core/Settings.h"
-#include "core/texts/TFileCrypt.h"
-#include "core/texts/TextModule.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "texts/TFileCrypt.h"
+#include "texts/TextModule.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

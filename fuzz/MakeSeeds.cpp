@@ -8,11 +8,11 @@
 #include "FuzzPersons.h"
 #include "MemoryFiles.h"
 #include "PsychoData.h"
-#include "core/texts/TFileCrypt.h"
 #include "persons/TGruppe.h"
 #include "platform/IniFile.h"
 #include "psychology/SavedTestState.h"
 #include "psychology/TestClasses.h"
+#include "texts/TFileCrypt.h"
 
 #include <cstdio>
 #include <filesystem>

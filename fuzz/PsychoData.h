@@ -6,10 +6,10 @@
 
 #include "MemoryFiles.h"
 #include "core/Settings.h"
-#include "core/texts/DataFiles.h"
 #include "platform/Dialogs.h"
 #include "psychology/Catalogue.h"
 #include "psychology/TestFiles.h"
+#include "texts/DataFiles.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,7 +2,7 @@
 // Windows-1252 text of its question file, enciphered here with the default key.
 
 #include "PsychoTarget.h"
-#include "core/texts/TFileCrypt.h"
+#include "texts/TFileCrypt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kdfuzz::RunPsychoTarget(

@@ -7,8 +7,8 @@
 #include "MemoryFiles.h"
 #include "RecordingCanvas.h"
 #include "core/Settings.h"
-#include "core/printing/PrintJob.h"
 #include "platform/IniFile.h"
+#include "printing/PrintJob.h"
 
 #include <cstdint>
 #include <cstdlib>

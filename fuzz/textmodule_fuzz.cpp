@@ -5,9 +5,9 @@
 
 #include "MemoryFiles.h"
 #include "core/Settings.h"
-#include "core/texts/TFileCrypt.h"
-#include "core/texts/TextModule.h"
 #include "platform/Dialogs.h"
+#include "texts/TFileCrypt.h"
+#include "texts/TextModule.h"
 
 #include <cstdint>
 #include <cstdlib>

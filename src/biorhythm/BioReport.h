@@ -4,8 +4,8 @@
 // the time of birth and the table of the daily values.
 
 #include "Curves.h"
-#include "core/printing/PrintRanges.h"
 #include "persons/TPerson.h"
+#include "printing/PrintRanges.h"
 
 #include <string>
 

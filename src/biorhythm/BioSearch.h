@@ -4,8 +4,8 @@
 // ranges, each listed with its five values. The search stops at a fixed number of rows.
 
 #include "Curves.h"
-#include "core/printing/PrintRanges.h"
 #include "persons/TPerson.h"
+#include "printing/PrintRanges.h"
 
 #include <array>
 #include <cstdint>

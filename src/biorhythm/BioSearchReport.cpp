@@ -2,10 +2,10 @@
 
 #include "BioCalculator.h"
 #include "BioReport.h"
-#include "core/printing/CellGrids.h"
-#include "core/printing/PrintJob.h"
 #include "platform/DateTime.h"
 #include "platform/Progress.h"
+#include "printing/CellGrids.h"
+#include "printing/PrintJob.h"
 
 namespace biorhythm {
 namespace {

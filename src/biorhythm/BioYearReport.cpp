@@ -1,11 +1,11 @@
 #include "BioYearReport.h"
 
-#include "core/printing/CellGrids.h"
-#include "core/printing/PrintJob.h"
-#include "core/texts/TNumTexts.h"
 #include "platform/DateTime.h"
 #include "platform/ScopedValue.h"
 #include "platform/Services.h"
+#include "printing/CellGrids.h"
+#include "printing/PrintJob.h"
+#include "texts/TNumTexts.h"
 
 #include <algorithm>
 #include <cmath>

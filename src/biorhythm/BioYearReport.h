@@ -5,8 +5,8 @@
 
 #include "BioCalculator.h"
 #include "BioReport.h"
-#include "core/printing/PrintRanges.h"
 #include "persons/TPerson.h"
+#include "printing/PrintRanges.h"
 
 #include <string>
 #include <vector>

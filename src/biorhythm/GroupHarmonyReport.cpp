@@ -3,15 +3,15 @@
 #include "BioCalculator.h"
 #include "GroupHarmony.h"
 #include "PairHarmony.h"
-#include "core/printing/CellGrids.h"
-#include "core/printing/GroupTitlePage.h"
-#include "core/printing/PrintJob.h"
 #include "persons/TPerson.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/OrientationKept.h"
 #include "platform/Services.h"
+#include "printing/CellGrids.h"
+#include "printing/GroupTitlePage.h"
+#include "printing/PrintJob.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "PairHarmony.h"
 
 #include "BioCalculator.h"
-#include "core/printing/PrintJob.h"
 #include "platform/NumberText.h"
 #include "platform/ScopedValue.h"
+#include "printing/PrintJob.h"
 
 namespace biorhythm {
 namespace {

@@ -4,9 +4,9 @@
 // harmony it stands for.
 
 #include "BioReport.h"
-#include "core/texts/Compose.h"
-#include "core/texts/TNumTexts.h"
 #include "persons/TPerson.h"
+#include "texts/Compose.h"
+#include "texts/TNumTexts.h"
 
 #include <string>
 #include <vector>

@@ -3,11 +3,11 @@
 #include "BioCalculator.h"
 #include "MonthChart.h"
 #include "PairHarmony.h"
-#include "core/printing/CellGrids.h"
-#include "core/printing/PrintJob.h"
-#include "core/texts/TNumTexts.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
+#include "printing/CellGrids.h"
+#include "printing/PrintJob.h"
+#include "texts/TNumTexts.h"
 
 #include <algorithm>
 #include <array>

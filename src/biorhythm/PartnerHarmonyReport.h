@@ -4,8 +4,8 @@
 // and a table of both persons' daily values side by side.
 
 #include "BioReport.h"
-#include "core/printing/PrintRanges.h"
 #include "persons/TPerson.h"
+#include "printing/PrintRanges.h"
 
 namespace platform {
 struct Services;

@@ -2,7 +2,7 @@
 // All user settings of the program, named by their keys in the profile file
 // "KALIDORA.INI", with their defaults; read once at start and written once at exit.
 
-#include "core/texts/Compose.h"
+#include "texts/Compose.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "TNumerologie.h"
 #include "core/Settings.h"
-#include "core/texts/Compose.h"
 #include "platform/Files.h"
+#include "texts/Compose.h"
 
 namespace numerology {
 

@@ -2,11 +2,11 @@
 
 #include "ArrowAnalysis.h"
 #include "TNumerologie.h"
-#include "core/printing/CellGrids.h"
-#include "core/printing/PrintJob.h"
 #include "platform/DateTime.h"
 #include "platform/Progress.h"
 #include "platform/ScopedValue.h"
+#include "printing/CellGrids.h"
+#include "printing/PrintJob.h"
 
 #include <algorithm>
 

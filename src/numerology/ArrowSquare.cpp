@@ -1,9 +1,9 @@
 #include "ArrowSquare.h"
 
 #include "Numbers.h"
-#include "core/printing/CellGrids.h"
 #include "platform/Cp1252.h"
 #include "platform/DateTime.h"
+#include "printing/CellGrids.h"
 
 #include <algorithm>
 

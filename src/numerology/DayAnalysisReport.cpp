@@ -2,14 +2,14 @@
 
 #include "TNumerologie.h"
 #include "core/Settings.h"
-#include "core/printing/CellGrids.h"
-#include "core/printing/MeasuringCanvas.h"
-#include "core/printing/PrintJob.h"
-#include "core/texts/TNumTexts.h"
 #include "persons/TPerson.h"
 #include "platform/DateTime.h"
 #include "platform/ScopedValue.h"
 #include "platform/Services.h"
+#include "printing/CellGrids.h"
+#include "printing/MeasuringCanvas.h"
+#include "printing/PrintJob.h"
+#include "texts/TNumTexts.h"
 
 #include <algorithm>
 

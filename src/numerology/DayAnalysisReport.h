@@ -5,8 +5,8 @@
 // both print through it, so their pages are the same.
 
 #include "TextLibrary.h"
-#include "core/printing/PrintRanges.h"
-#include "core/texts/Compose.h"
+#include "printing/PrintRanges.h"
+#include "texts/Compose.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "DivineTriangle.h"
 
-#include "core/texts/TNumTexts.h"
 #include "persons/TPerson.h"
 #include "platform/Errors.h"
+#include "texts/TNumTexts.h"
 
 #include <algorithm>
 

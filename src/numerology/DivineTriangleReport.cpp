@@ -2,13 +2,13 @@
 
 #include "DivineTriangleFigure.h"
 #include "core/Settings.h"
-#include "core/printing/PrintJob.h"
-#include "core/texts/Compose.h"
-#include "core/texts/TNumTexts.h"
 #include "numerology/TNumerologie.h"
 #include "persons/TPerson.h"
 #include "platform/ScopedValue.h"
 #include "platform/Services.h"
+#include "printing/PrintJob.h"
+#include "texts/Compose.h"
+#include "texts/TNumTexts.h"
 
 namespace numerology {
 namespace {

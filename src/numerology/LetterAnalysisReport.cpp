@@ -1,10 +1,10 @@
 #include "LetterAnalysisReport.h"
 
 #include "core/Settings.h"
-#include "core/printing/PrintJob.h"
-#include "core/texts/TNumTexts.h"
 #include "numerology/TNumerologie.h"
 #include "platform/Services.h"
+#include "printing/PrintJob.h"
+#include "texts/TNumTexts.h"
 
 namespace numerology {
 namespace {

@@ -4,7 +4,7 @@
 // and the printout with title page, heading, legend, first vowel and the letter texts A … Z.
 // The window and the command-line tool both print through it, so their pages are the same.
 
-#include "core/texts/Compose.h"
+#include "texts/Compose.h"
 
 #include <string>
 #include <vector>

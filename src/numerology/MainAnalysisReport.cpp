@@ -1,12 +1,12 @@
 #include "MainAnalysisReport.h"
 
 #include "core/Settings.h"
-#include "core/printing/PrintJob.h"
-#include "core/texts/TNumTexts.h"
 #include "numerology/TNumerologie.h"
 #include "numerology/TVedisch.h"
 #include "numerology/VedicNumberFigure.h"
 #include "platform/Services.h"
+#include "printing/PrintJob.h"
+#include "texts/TNumTexts.h"
 
 #include <array>
 

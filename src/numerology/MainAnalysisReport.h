@@ -5,7 +5,7 @@
 // through it, so their pages are the same.
 
 #include "Numbers.h"
-#include "core/texts/Compose.h"
+#include "texts/Compose.h"
 
 #include <array>
 #include <string>

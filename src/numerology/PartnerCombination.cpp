@@ -2,8 +2,8 @@
 
 #include "TNumerologie.h"
 #include "VedicNumberFigure.h"
-#include "core/printing/PrintJob.h"
 #include "platform/ScopedValue.h"
+#include "printing/PrintJob.h"
 
 namespace numerology {
 

@@ -4,7 +4,7 @@
 // the two names below its heading. The partner printout and the partner pages of the
 // group printout both print it.
 
-#include "core/texts/Compose.h"
+#include "texts/Compose.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 #include "TVedisch.h"
 #include "VedicNumberFigure.h"
 #include "core/Settings.h"
-#include "core/printing/PrintJob.h"
 #include "platform/Services.h"
+#include "printing/PrintJob.h"
 
 namespace numerology {
 namespace {

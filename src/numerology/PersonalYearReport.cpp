@@ -1,11 +1,11 @@
 #include "PersonalYearReport.h"
 
 #include "core/Settings.h"
-#include "core/printing/CellGrids.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
-#include "core/texts/TNumTexts.h"
 #include "platform/Services.h"
+#include "printing/CellGrids.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
+#include "texts/TNumTexts.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 // twelve months), each with the texts of the values it met. The windows and the
 // command-line tool both print through these functions, so their pages are the same.
 
-#include "core/texts/Compose.h"
 #include "numerology/TNumerologie.h"
+#include "texts/Compose.h"
 
 #include <array>
 #include <string>

@@ -11,8 +11,8 @@
 #include "Numbers.h"
 #include "TUniqueEntries.h"
 #include "TextLibrary.h"
-#include "core/texts/TNumTexts.h"
 #include "persons/TPerson.h"
+#include "texts/TNumTexts.h"
 
 #include <array>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "TUniqueEntries.h"
 #include "core/Settings.h"
-#include "core/texts/TNumTexts.h"
+#include "texts/TNumTexts.h"
 
 namespace numerology {
 namespace {

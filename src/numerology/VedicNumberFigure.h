@@ -4,8 +4,8 @@
 // order the Vedic square settings ([Einstellungen] vedisch_gefuellt, vedisch_vorwaerts)
 // say at the time of drawing.
 
-#include "core/printing/NumberFigure.h"
-#include "core/printing/PrintJob.h"
+#include "printing/NumberFigure.h"
+#include "printing/PrintJob.h"
 
 namespace core {
 struct Settings;

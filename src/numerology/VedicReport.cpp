@@ -1,9 +1,9 @@
 #include "VedicReport.h"
 
 #include "TVedisch.h"
-#include "core/printing/PrintJob.h"
 #include "persons/TPerson.h"
 #include "platform/Progress.h"
+#include "printing/PrintJob.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "Evaluation.h"
 
 #include "TestFiles.h"
-#include "core/texts/Compose.h"
-#include "core/texts/TNumTexts.h"
+#include "texts/Compose.h"
+#include "texts/TNumTexts.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #include "EvaluationGraphics.h"
 
-#include "core/printing/LineLayout.h"
+#include "printing/LineLayout.h"
 
 #include <algorithm>
 #include <string>

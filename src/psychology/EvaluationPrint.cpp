@@ -7,13 +7,13 @@
 #include "TQATest.h"
 #include "TestFiles.h"
 #include "core/Settings.h"
-#include "core/printing/LineLayout.h"
-#include "core/printing/PrintJob.h"
-#include "core/texts/Compose.h"
-#include "core/texts/TNumTexts.h"
 #include "persons/TPerson.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
+#include "printing/LineLayout.h"
+#include "printing/PrintJob.h"
+#include "texts/Compose.h"
+#include "texts/TNumTexts.h"
 
 #include <algorithm>
 

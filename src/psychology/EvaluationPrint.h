@@ -5,7 +5,7 @@
 // Persönlichkeitstest 2 and of the Charakter-Index. The windows and the command-line tool
 // print through these functions, so their pages are the same.
 
-#include "core/printing/PrintRanges.h"
+#include "printing/PrintRanges.h"
 
 #include <cstddef>
 #include <optional>

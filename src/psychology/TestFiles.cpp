@@ -1,8 +1,8 @@
 #include "TestFiles.h"
 
-#include "core/texts/TFileCrypt.h"
 #include "platform/Cp1252.h"
 #include "platform/Files.h"
+#include "texts/TFileCrypt.h"
 
 namespace psychology {
 

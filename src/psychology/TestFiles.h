@@ -4,9 +4,9 @@
 // the rules of its format is refused with a message that names the file and the line.
 
 #include "StateRecord.h"
-#include "core/texts/Compose.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
+#include "texts/Compose.h"
 
 #include <cstdint>
 #include <optional>

@@ -54,10 +54,10 @@ namespace {
 // person dialogs, the analysis models, printing, the core model, and the platform.
 const std::map<std::string, int>& Layers() {
     static const std::map<std::string, int> layers{
-        {"platform", 0},  {"platform/qt", 1},   {"persons", 1},       {"core/texts", 1},
-        {"widgets", 2},   {"core", 2},          {"core/printing", 3}, {"numerology", 4},
-        {"biorhythm", 4}, {"psychology", 4},    {"persons/ui", 5},    {"core/printing/ui", 5},
-        {"core/ui", 6},   {"numerology/ui", 7}, {"biorhythm/ui", 7},  {"psychology/ui", 7},
+        {"platform", 0},  {"platform/qt", 1},   {"persons", 1},      {"texts", 1},
+        {"widgets", 2},   {"core", 2},          {"printing", 3},     {"numerology", 4},
+        {"biorhythm", 4}, {"psychology", 4},    {"persons/ui", 5},   {"printing/ui", 5},
+        {"core/ui", 6},   {"numerology/ui", 7}, {"biorhythm/ui", 7}, {"psychology/ui", 7},
         {"app", 8},       {"app/cli", 8},       {"app/pdf", 8},
     };
     return layers;

@@ -10,11 +10,11 @@
 #include "PdfFiles.h"
 #include "cli/PdfOutput.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
 #include "numerology/ui/TF_Partner.h"
 #include "persons/TDatenbank.h"
 #include "platform/IniFile.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

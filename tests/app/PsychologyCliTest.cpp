@@ -3,8 +3,8 @@
 
 #include "CliFixture.h"
 #include "PsychoFixture.h"
-#include "core/texts/TFileCrypt.h"
 #include "psychology/SavedTestState.h"
+#include "texts/TFileCrypt.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>

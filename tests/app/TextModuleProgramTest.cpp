@@ -4,8 +4,8 @@
 #include "CliProgramFixture.h"
 #include "TestKey.h"
 #include "core/Settings.h"
-#include "core/texts/TFileCrypt.h"
 #include "platform/Cp1252.h"
+#include "texts/TFileCrypt.h"
 
 namespace {
 

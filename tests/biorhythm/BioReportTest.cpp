@@ -7,11 +7,11 @@
 #include "RecordingCanvas.h"
 #include "TempDir.h"
 #include "biorhythm/BioYearReport.h"
-#include "core/printing/PrintJob.h"
-#include "core/texts/TFileCrypt.h"
-#include "core/texts/TNumTexts.h"
 #include "platform/Cp1252.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
+#include "texts/TFileCrypt.h"
+#include "texts/TNumTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "RecordingCanvas.h"
 #include "biorhythm/BioCalculator.h"
 #include "biorhythm/BioSearchReport.h"
-#include "core/printing/PrintJob.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -8,10 +8,10 @@
 #include "biorhythm/BioCalculator.h"
 #include "biorhythm/GroupBars.h"
 #include "biorhythm/GroupHarmonyReport.h"
-#include "core/printing/PrintJob.h"
 #include "persons/TPerson.h"
 #include "platform/Contrast.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

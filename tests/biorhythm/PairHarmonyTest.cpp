@@ -6,8 +6,8 @@
 #include "Fakes.h"
 #include "RecordingCanvas.h"
 #include "biorhythm/BioCalculator.h"
-#include "core/printing/PrintJob.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
 
 #include <gtest/gtest.h>
 #include <map>

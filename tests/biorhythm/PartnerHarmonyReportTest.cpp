@@ -7,9 +7,9 @@
 #include "RecordingCanvas.h"
 #include "biorhythm/BioCalculator.h"
 #include "biorhythm/HarmonyBars.h"
-#include "core/printing/PrintJob.h"
 #include "platform/DateTime.h"
 #include "platform/NumberText.h"
+#include "printing/PrintJob.h"
 
 #include <gtest/gtest.h>
 

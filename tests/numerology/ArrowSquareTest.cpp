@@ -6,11 +6,11 @@
 #include "FixtureTexts.h"
 #include "RecordingCanvas.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
 #include "numerology/ArrowAnalysis.h"
 #include "numerology/ArrowReport.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 
 #include "Fakes.h"
 #include "core/AppState.h"
-#include "core/texts/TNumTexts.h"
 #include "numerology/ArrowAnalysis.h"
 #include "numerology/ArrowSquare.h"
 #include "numerology/DivineTriangle.h"
@@ -14,6 +13,7 @@
 #include "numerology/TextLibrary.h"
 #include "persons/TPerson.h"
 #include "platform/DateTime.h"
+#include "texts/TNumTexts.h"
 
 #include <algorithm>
 #include <filesystem>

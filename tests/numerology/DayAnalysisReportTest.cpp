@@ -9,11 +9,11 @@
 #include "RecordingCanvas.h"
 #include "TempDir.h"
 #include "core/Settings.h"
-#include "core/printing/PrintJob.h"
-#include "core/texts/TNumTexts.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
+#include "printing/PrintJob.h"
+#include "texts/TNumTexts.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -8,13 +8,13 @@
 #include "RecordingCanvas.h"
 #include "TriangleFixtureTexts.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/texts/TNumTexts.h"
 #include "numerology/DivineTriangleFigure.h"
 #include "numerology/DivineTriangleReport.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
+#include "printing/PrintJob.h"
+#include "texts/TNumTexts.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

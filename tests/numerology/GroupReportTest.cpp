@@ -8,10 +8,10 @@
 #include "FixtureTexts.h"
 #include "RecordingCanvas.h"
 #include "TempDir.h"
-#include "core/printing/PrintJob.h"
 #include "numerology/GroupRating.h"
 #include "persons/TPerson.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

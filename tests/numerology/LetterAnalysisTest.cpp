@@ -5,10 +5,10 @@
 #include "LetterFixtureTexts.h"
 #include "RecordingCanvas.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
 #include "numerology/LetterAnalysisReport.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
 
 #include <algorithm>
 #include <filesystem>

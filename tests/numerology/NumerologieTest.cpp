@@ -1,9 +1,9 @@
 #include "Fakes.h"
 #include "TempDir.h"
 #include "core/AppState.h"
-#include "core/texts/TFileCrypt.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
+#include "texts/TFileCrypt.h"
 
 #include <gtest/gtest.h>
 #include <map>

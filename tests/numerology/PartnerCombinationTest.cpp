@@ -8,9 +8,9 @@
 #include "FixtureTexts.h"
 #include "RecordingCanvas.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -8,10 +8,10 @@
 #include "FixtureTexts.h"
 #include "RecordingCanvas.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
 #include "numerology/MainAnalysisReport.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -9,11 +9,11 @@
 #include "RecordingCanvas.h"
 #include "TempDir.h"
 #include "core/Settings.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
 #include "numerology/Numbers.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
 
 #include <gtest/gtest.h>
 

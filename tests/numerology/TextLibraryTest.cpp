@@ -2,8 +2,8 @@
 
 #include "Fakes.h"
 #include "core/Settings.h"
-#include "core/texts/TNumTexts.h"
 #include "numerology/TUniqueEntries.h"
+#include "texts/TNumTexts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "Fakes.h"
 #include "RecordingCanvas.h"
 #include "core/Settings.h"
-#include "core/printing/PrintJob.h"
 #include "numerology/TVedisch.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
 
 #include <gtest/gtest.h>
 

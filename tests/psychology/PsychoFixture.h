@@ -6,9 +6,9 @@
 #include "Fakes.h"
 #include "TempDir.h"
 #include "TestKey.h"
-#include "core/texts/DataFiles.h"
 #include "psychology/Catalogue.h"
 #include "psychology/TestFiles.h"
+#include "texts/DataFiles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

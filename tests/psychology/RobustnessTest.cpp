@@ -3,8 +3,8 @@
 // own exception and stays unloaded.
 
 #include "PsychoFixture.h"
-#include "core/texts/TFileCrypt.h"
 #include "psychology/TestClasses.h"
+#include "texts/TFileCrypt.h"
 
 #include <random>
 

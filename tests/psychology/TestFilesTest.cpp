@@ -1,6 +1,6 @@
 #include "PsychoFixture.h"
-#include "core/texts/TFileCrypt.h"
 #include "psychology/TestClasses.h"
+#include "texts/TFileCrypt.h"
 
 #include <gmock/gmock.h>
 

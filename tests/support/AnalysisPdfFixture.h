@@ -9,10 +9,10 @@
 #include "PdfFiles.h"
 #include "cli/PdfOutput.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
 #include "persons/TDatenbank.h"
 #include "platform/IniFile.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
 
 #include <functional>
 #include <string>

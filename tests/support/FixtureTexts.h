@@ -6,7 +6,7 @@
 
 #include "TempDir.h"
 #include "TestKey.h"
-#include "core/texts/DataFiles.h"
+#include "texts/DataFiles.h"
 
 #include <string>
 #include <string_view>

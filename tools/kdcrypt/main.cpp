@@ -10,11 +10,11 @@
 // default of the setting [General] textschluessel is used, which the program reads.
 
 #include "core/Settings.h"
-#include "core/texts/DataFiles.h"
-#include "core/texts/TFileCrypt.h"
 #include "platform/Cp1252.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "texts/DataFiles.h"
+#include "texts/TFileCrypt.h"
 
 #include <algorithm>
 #include <cstdio>

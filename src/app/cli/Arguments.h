@@ -2,7 +2,7 @@
 // Parsing of command-line options ("--name value", "--flag", "--name [value]") for the
 // tool's commands.
 
-#include "core/printing/PrintRanges.h"
+#include "printing/PrintRanges.h"
 
 #include <map>
 #include <optional>

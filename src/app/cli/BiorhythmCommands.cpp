@@ -7,9 +7,9 @@
 #include "biorhythm/BioCalculator.h"
 #include "biorhythm/BioReport.h"
 #include "biorhythm/PairHarmony.h"
-#include "core/printing/PrintJob.h"
 #include "platform/DateTime.h"
 #include "platform/NumberText.h"
+#include "printing/PrintJob.h"
 
 #include <algorithm>
 

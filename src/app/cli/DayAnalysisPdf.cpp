@@ -6,10 +6,10 @@
 #include "Context.h"
 #include "PdfReports.h"
 #include "core/Settings.h"
-#include "core/texts/TNumTexts.h"
 #include "numerology/DayAnalysisReport.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
+#include "texts/TNumTexts.h"
 
 namespace cli {
 

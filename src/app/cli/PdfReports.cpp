@@ -2,11 +2,11 @@
 
 #include "Arguments.h"
 #include "PdfOutput.h"
-#include "core/printing/PrintJob.h"
 #include "persons/TDatenbank.h"
 #include "platform/Cp1252.h"
 #include "platform/DateTime.h"
 #include "platform/IniFile.h"
+#include "printing/PrintJob.h"
 
 namespace cli {
 

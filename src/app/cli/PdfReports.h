@@ -5,8 +5,8 @@
 
 #include "Context.h"
 #include "core/Settings.h"
-#include "core/printing/PrintRanges.h"
 #include "persons/TPerson.h"
+#include "printing/PrintRanges.h"
 
 #include <functional>
 #include <string>

@@ -5,10 +5,10 @@
 #include "Context.h"
 #include "PdfReports.h"
 #include "core/AppState.h"
-#include "core/printing/PrintRanges.h"
 #include "numerology/PersonalYearReport.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
+#include "printing/PrintRanges.h"
 
 namespace cli {
 namespace {

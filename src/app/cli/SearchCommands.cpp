@@ -7,8 +7,8 @@
 #include "PdfReports.h"
 #include "biorhythm/BioSearch.h"
 #include "biorhythm/BioSearchReport.h"
-#include "core/printing/PrintJob.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
 
 #include <charconv>
 #include <sstream>

@@ -4,10 +4,10 @@
 
 #include "Arguments.h"
 #include "Context.h"
-#include "core/texts/Compose.h"
-#include "core/texts/TNumTexts.h"
-#include "core/texts/TextModule.h"
 #include "platform/Errors.h"
+#include "texts/Compose.h"
+#include "texts/TNumTexts.h"
+#include "texts/TextModule.h"
 
 namespace cli {
 namespace {

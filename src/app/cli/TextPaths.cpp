@@ -1,6 +1,6 @@
 #include "TextPaths.h"
 
-#include "core/texts/TNumTexts.h"
+#include "texts/TNumTexts.h"
 
 namespace cli {
 

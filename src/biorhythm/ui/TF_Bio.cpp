@@ -7,13 +7,13 @@
 #include "biorhythm/MonthChart.h"
 #include "biorhythm/ValuePanel.h"
 #include "core/Settings.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
 #include "platform/qt/QtColors.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
+#include "printing/ui/TF_DruckEinstellung.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,14 +4,14 @@
 #include "TF_BioAuswertungOption.h"
 #include "biorhythm/BioSearchReport.h"
 #include "core/Settings.h"
-#include "core/printing/PrintRanges.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
 #include "core/ui/FormParts.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
 #include "platform/ScopedFlag.h"
 #include "platform/Services.h"
+#include "printing/PrintRanges.h"
+#include "printing/ui/TF_DruckEinstellung.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -7,14 +7,14 @@
 #include "biorhythm/PairHarmony.h"
 #include "biorhythm/PartnerHarmonyReport.h"
 #include "core/Settings.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
 #include "platform/qt/QtColors.h"
 #include "platform/qt/QtText.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
+#include "printing/ui/TF_DruckEinstellung.h"
 #include "widgets/DateEdit.h"
 
 #include <QEvent>

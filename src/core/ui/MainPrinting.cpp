@@ -3,14 +3,14 @@
 
 #include "TF_Main.h"
 #include "TSuperForm.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
-#include "core/printing/ui/TF_Drucken.h"
 #include "platform/BorderedCanvas.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Progress.h"
 #include "platform/qt/QtCanvas.h"
+#include "printing/PrintJob.h"
+#include "printing/ui/TF_DruckEinstellung.h"
+#include "printing/ui/TF_Drucken.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "TSuperForm.h"
 
-#include "core/printing/PrintRanges.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "platform/ScopedFlag.h"
+#include "printing/PrintRanges.h"
+#include "printing/ui/TF_DruckEinstellung.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

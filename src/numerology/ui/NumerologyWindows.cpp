@@ -12,12 +12,12 @@
 #include "TF_TageVar.h"
 #include "TF_Vedisch.h"
 #include "TF_VedischGruppe.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
 #include "numerology/DivineTriangle.h"
 #include "numerology/Numbers.h"
 #include "persons/TPerson.h"
 #include "platform/Services.h"
+#include "printing/ui/TF_DruckEinstellung.h"
 
 #include <QString>
 

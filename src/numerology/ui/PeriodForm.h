@@ -4,10 +4,10 @@
 // value box selects it and shows the Vedic square of its number and its text. Exactly one
 // cell is selected at a time.
 
-#include "core/texts/Compose.h"
 #include "core/ui/TSuperForm.h"
 #include "numerology/TNumerologie.h"
 #include "numerology/TVedisch.h"
+#include "texts/Compose.h"
 
 #include <QFrame>
 #include <functional>

@@ -3,10 +3,10 @@
 // box each, the Vedic square of the ticked numbers, an introduction, and the report of the
 // ticked numbers on screen (in TF_Haupttext windows) and on paper.
 
-#include "core/texts/Compose.h"
 #include "core/ui/TSuperForm.h"
 #include "numerology/TNumerologie.h"
 #include "numerology/TVedisch.h"
+#include "texts/Compose.h"
 
 #include <array>
 #include <memory>

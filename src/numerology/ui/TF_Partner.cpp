@@ -4,8 +4,6 @@
 #include "TF_PartneranalyseTexte.h"
 #include "VedicSquareBox.h"
 #include "core/Settings.h"
-#include "core/printing/PrintRanges.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
 #include "numerology/MainAnalysisReport.h"
 #include "numerology/PartnerCombination.h"
@@ -13,6 +11,8 @@
 #include "platform/DateTime.h"
 #include "platform/Services.h"
 #include "platform/qt/QtText.h"
+#include "printing/PrintRanges.h"
+#include "printing/ui/TF_DruckEinstellung.h"
 #include "widgets/RichTextView.h"
 
 #include <QCheckBox>

@@ -4,10 +4,10 @@
 // numbers, the combination text of the two Lebenszahlen, both persons' main texts in
 // TF_PartneranalyseTexte windows, and the printout of the pair.
 
-#include "core/texts/Compose.h"
 #include "core/ui/TSuperForm.h"
 #include "numerology/TNumerologie.h"
 #include "numerology/TVedisch.h"
+#include "texts/Compose.h"
 
 #include <array>
 #include <functional>

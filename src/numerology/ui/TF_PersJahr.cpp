@@ -1,13 +1,13 @@
 #include "TF_PersJahr.h"
 
 #include "NumerologyWindows.h"
-#include "core/printing/PrintRanges.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
 #include "core/ui/FormParts.h"
 #include "numerology/PersonalYearReport.h"
 #include "platform/Services.h"
 #include "platform/qt/QtText.h"
+#include "printing/PrintRanges.h"
+#include "printing/ui/TF_DruckEinstellung.h"
 #include "widgets/ArrowSpinBox.h"
 
 #include <QLabel>

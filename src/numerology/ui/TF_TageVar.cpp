@@ -2,13 +2,13 @@
 
 #include "VedicSquareBox.h"
 #include "core/Settings.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
-#include "core/texts/TNumTexts.h"
 #include "core/ui/AnalysisHost.h"
 #include "numerology/DayAnalysisReport.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
 #include "platform/qt/QtText.h"
+#include "printing/ui/TF_DruckEinstellung.h"
+#include "texts/TNumTexts.h"
 #include "widgets/DateEdit.h"
 #include "widgets/RichTextView.h"
 

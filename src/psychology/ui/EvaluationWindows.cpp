@@ -3,11 +3,11 @@
 #include "TF_Gesamtauswertung.h"
 #include "TF_PersQuot.h"
 #include "TF_Psychoauswertung.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/AnalysisHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"
+#include "printing/ui/TF_DruckEinstellung.h"
 
 namespace psychology::ui {
 

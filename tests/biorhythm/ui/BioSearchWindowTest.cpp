@@ -14,10 +14,10 @@
 #include "biorhythm/ui/TF_BioAuswertungOption.h"
 #include "biorhythm/ui/TF_Bioauswertungen.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "platform/DateTime.h"
 #include "platform/qt/QtCanvas.h"
+#include "printing/PrintJob.h"
+#include "printing/ui/TF_DruckEinstellung.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -16,15 +16,15 @@
 #include "biorhythm/ui/TF_Biojahr.h"
 #include "biorhythm/ui/TF_BiotagPartner.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
-#include "core/texts/Compose.h"
-#include "core/texts/TFileCrypt.h"
-#include "core/texts/TNumTexts.h"
 #include "core/ui/TF_Main.h"
 #include "platform/DateTime.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtProgress.h"
+#include "printing/PrintJob.h"
+#include "printing/ui/TF_DruckEinstellung.h"
+#include "texts/Compose.h"
+#include "texts/TFileCrypt.h"
+#include "texts/TNumTexts.h"
 
 #include <QAction>
 #include <QApplication>

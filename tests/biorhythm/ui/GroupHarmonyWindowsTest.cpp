@@ -13,11 +13,11 @@
 #include "biorhythm/ui/TF_BioGruppe.h"
 #include "biorhythm/ui/TF_HarmonieGruppen.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
 #include "persons/TGruppe.h"
 #include "platform/DateTime.h"
 #include "platform/qt/QtCanvas.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
 
 #include <QLabel>
 #include <QLineEdit>

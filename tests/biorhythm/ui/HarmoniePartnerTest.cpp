@@ -15,10 +15,10 @@
 #include "biorhythm/ui/TF_BioPartnerTexte.h"
 #include "biorhythm/ui/TF_HarmoniePartner.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "platform/DateTime.h"
 #include "platform/qt/QtCanvas.h"
+#include "printing/PrintJob.h"
+#include "printing/ui/TF_DruckEinstellung.h"
 #include "widgets/DateEdit.h"
 #include "widgets/RichTextView.h"
 

@@ -2,11 +2,11 @@
 #include "MainWindowHarness.h"
 #include "ModalHelper.h"
 #include "TempDir.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/TF_Main.h"
 #include "core/ui/TSuperForm.h"
 #include "platform/qt/QtProgress.h"
+#include "printing/PrintJob.h"
+#include "printing/ui/TF_DruckEinstellung.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -9,14 +9,14 @@
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
 #include "numerology/ui/ArrowWidgets.h"
 #include "numerology/ui/NumerologyWindows.h"
 #include "numerology/ui/TF_Partnerpfeile.h"
 #include "numerology/ui/TF_Pfeile.h"
 #include "platform/DateTime.h"
 #include "platform/qt/QtCanvas.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
 
 #include <QApplication>
 #include <QCheckBox>

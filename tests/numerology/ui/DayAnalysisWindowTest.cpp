@@ -10,13 +10,13 @@
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/TF_Main.h"
 #include "numerology/ui/NumerologyWindows.h"
 #include "numerology/ui/TF_TageVar.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
+#include "printing/ui/TF_DruckEinstellung.h"
 
 #include <QAction>
 #include <QCheckBox>

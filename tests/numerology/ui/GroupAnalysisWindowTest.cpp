@@ -8,13 +8,13 @@
 #include "RecordingCanvas.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
 #include "numerology/GroupRating.h"
 #include "numerology/ui/NumerologyWindows.h"
 #include "numerology/ui/TF_GruppenNumero.h"
 #include "numerology/ui/TF_GruppenNumeroText.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,14 +11,14 @@
 #include "RecordingCanvas.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
 #include "core/ui/TF_Main.h"
 #include "numerology/LetterAnalysisReport.h"
 #include "numerology/ui/NumerologyWindows.h"
 #include "numerology/ui/TF_Buchstaben.h"
 #include "persons/TDatenbank.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
 #include "widgets/RichTextView.h"
 
 #include <QAction>

@@ -12,10 +12,6 @@
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
-#include "core/texts/Compose.h"
 #include "core/ui/TF_Main.h"
 #include "numerology/TNumerologie.h"
 #include "numerology/ui/NumerologyWindows.h"
@@ -23,6 +19,10 @@
 #include "numerology/ui/TF_Haupttext.h"
 #include "platform/DateTime.h"
 #include "platform/qt/QtProgress.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
+#include "printing/ui/TF_DruckEinstellung.h"
+#include "texts/Compose.h"
 
 #include <QAction>
 #include <QCheckBox>

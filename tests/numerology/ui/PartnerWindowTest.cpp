@@ -9,9 +9,6 @@
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
-#include "core/texts/Compose.h"
 #include "core/ui/TF_Main.h"
 #include "numerology/MainAnalysisReport.h"
 #include "numerology/PartnerCombination.h"
@@ -22,6 +19,9 @@
 #include "numerology/ui/TF_Vedisch.h"
 #include "platform/DateTime.h"
 #include "platform/qt/QtCanvas.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
+#include "texts/Compose.h"
 
 #include <QAction>
 #include <QApplication>

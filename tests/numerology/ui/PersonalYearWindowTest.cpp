@@ -8,8 +8,6 @@
 #include "TempDir.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
-#include "core/printing/PrintRanges.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
 #include "core/ui/TF_Main.h"
 #include "numerology/Numbers.h"
 #include "numerology/TNumerologie.h"
@@ -18,6 +16,8 @@
 #include "numerology/ui/TF_PersMonat.h"
 #include "persons/TDatenbank.h"
 #include "platform/DateTime.h"
+#include "printing/PrintRanges.h"
+#include "printing/ui/TF_DruckEinstellung.h"
 
 #include <QAction>
 #include <QApplication>

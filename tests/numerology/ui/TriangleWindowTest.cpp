@@ -8,13 +8,13 @@
 #include "PrinterPdf.h"
 #include "TriangleFixtureTexts.h"
 #include "WindowShots.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
 #include "numerology/DivineTriangle.h"
 #include "numerology/ui/NumerologyWindows.h"
 #include "numerology/ui/TF_Pythagoras.h"
 #include "numerology/ui/TF_Pythagorastext.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
 #include "widgets/RichTextView.h"
 
 #include <QApplication>

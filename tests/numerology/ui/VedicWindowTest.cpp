@@ -9,8 +9,6 @@
 #include "RecordingCanvas.h"
 #include "WindowShots.h"
 #include "core/AppState.h"
-#include "core/printing/PrintJob.h"
-#include "core/printing/PrintRanges.h"
 #include "core/ui/TF_Main.h"
 #include "numerology/TVedisch.h"
 #include "numerology/VedicReport.h"
@@ -21,6 +19,8 @@
 #include "persons/TDatenbank.h"
 #include "platform/DateTime.h"
 #include "platform/qt/QtCanvas.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintRanges.h"
 
 #include <QApplication>
 #include <QComboBox>

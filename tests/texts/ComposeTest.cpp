@@ -1,11 +1,11 @@
-#include "core/texts/Compose.h"
+#include "texts/Compose.h"
 
 #include "Fakes.h"
 #include "TempDir.h"
 #include "TestKey.h"
-#include "core/texts/TFileCrypt.h"
-#include "core/texts/TNumTexts.h"
 #include "platform/Cp1252.h"
+#include "texts/TFileCrypt.h"
+#include "texts/TNumTexts.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "TF_DruckEinstellung.h"
 
 #include "TF_RegisterWechsel.h"
-#include "core/printing/MarginCheck.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
+#include "printing/MarginCheck.h"
 #include "widgets/DateEdit.h"
 #include "widgets/FileDialog.h"
 #include "widgets/OkCancelButtons.h"

@@ -6,8 +6,8 @@
 #include "ModalHelper.h"
 #include "TempDir.h"
 #include "WindowShots.h"
-#include "core/printing/ui/TF_DruckEinstellung.h"
-#include "core/printing/ui/TF_RegisterWechsel.h"
+#include "printing/ui/TF_DruckEinstellung.h"
+#include "printing/ui/TF_RegisterWechsel.h"
 #include "widgets/DateEdit.h"
 #include "widgets/TabRows.h"
 

@@ -1,4 +1,4 @@
-#include "core/printing/PrintRanges.h"
+#include "printing/PrintRanges.h"
 
 #include "platform/DateTime.h"
 

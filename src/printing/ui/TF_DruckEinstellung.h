@@ -9,7 +9,7 @@
 
 #include "TF_RegisterWechsel.h"
 #include "core/AppState.h"
-#include "core/printing/PrintRanges.h"
+#include "printing/PrintRanges.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "core/printing/MarginCheck.h"
+#include "printing/MarginCheck.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 #include "Fakes.h"
 #include "TempDir.h"
 #include "TestKey.h"
-#include "core/printing/PrintJob.h"
-#include "core/texts/TFileCrypt.h"
-#include "core/texts/TNumTexts.h"
 #include "persons/TPerson.h"
 #include "platform/Cp1252.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
+#include "texts/TFileCrypt.h"
+#include "texts/TNumTexts.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "TF_RegisterWechsel.h"
 
-#include "core/printing/PrintRanges.h"
+#include "printing/PrintRanges.h"
 
 #include <QFontMetrics>
 #include <QTimer>

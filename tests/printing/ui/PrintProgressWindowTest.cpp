@@ -1,7 +1,7 @@
 // The small window that shows while a print job runs.
 
 #include "WindowShots.h"
-#include "core/printing/ui/TF_Drucken.h"
+#include "printing/ui/TF_Drucken.h"
 #include "widgets/SegmentedGauge.h"
 
 #include <QLabel>

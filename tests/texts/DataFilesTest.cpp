@@ -1,7 +1,7 @@
-#include "core/texts/DataFiles.h"
+#include "texts/DataFiles.h"
 
 #include "TestKey.h"
-#include "core/texts/TFileCrypt.h"
+#include "texts/TFileCrypt.h"
 
 #include <gtest/gtest.h>
 

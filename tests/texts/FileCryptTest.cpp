@@ -1,7 +1,7 @@
 #include "Fakes.h"
 #include "TempDir.h"
 #include "TestKey.h"
-#include "core/texts/TFileCrypt.h"
+#include "texts/TFileCrypt.h"
 
 #include <gtest/gtest.h>
 

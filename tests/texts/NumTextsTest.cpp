@@ -1,8 +1,8 @@
 #include "Fakes.h"
 #include "TempDir.h"
 #include "TestKey.h"
-#include "core/texts/TFileCrypt.h"
-#include "core/texts/TNumTexts.h"
+#include "texts/TFileCrypt.h"
+#include "texts/TNumTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "RecordingCanvas.h"
 #include "TempDir.h"
 #include "TestKey.h"
-#include "core/printing/PrintJob.h"
-#include "core/texts/TFileCrypt.h"
-#include "core/texts/TNumTexts.h"
 #include "platform/Cp1252.h"
+#include "printing/PrintJob.h"
+#include "texts/TFileCrypt.h"
+#include "texts/TNumTexts.h"
 
 #include <climits>
 #include <gtest/gtest.h>

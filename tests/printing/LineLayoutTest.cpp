@@ -1,4 +1,4 @@
-#include "core/printing/LineLayout.h"
+#include "printing/LineLayout.h"
 
 #include "RecordingCanvas.h"
 

@@ -5,9 +5,9 @@
 #include "Fakes.h"
 #include "TempDir.h"
 #include "core/Settings.h"
-#include "core/texts/DataFiles.h"
-#include "core/texts/TFileCrypt.h"
-#include "core/texts/TextModule.h"
+#include "texts/DataFiles.h"
+#include "texts/TFileCrypt.h"
+#include "texts/TextModule.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "core/texts/TextModule.h"
+#include "texts/TextModule.h"
 
 #include "Fakes.h"
 #include "TempDir.h"
 #include "TestKey.h"
-#include "core/texts/TFileCrypt.h"
+#include "texts/TFileCrypt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "core/texts/Idea.h"
+#include "texts/Idea.h"
 
 #include "TestKey.h"
-#include "core/texts/TFileCrypt.h"
+#include "texts/TFileCrypt.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,9 +1,9 @@
 #include "Fakes.h"
 #include "RecordingCanvas.h"
 #include "TempDir.h"
-#include "core/printing/PrintJob.h"
 #include "persons/TPerson.h"
 #include "platform/DateTime.h"
+#include "printing/PrintJob.h"
 
 #include <climits>
 #include <gtest/gtest.h>

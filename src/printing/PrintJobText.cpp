@@ -4,7 +4,7 @@
 
 #include "LineLayout.h"
 #include "PrintJob.h"
-#include "core/texts/TNumTexts.h"
+#include "texts/TNumTexts.h"
 
 namespace printing {
 
