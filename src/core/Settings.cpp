@@ -88,10 +88,27 @@ template <typename S, typename V> void forEachKey(S& s, bool withPosition, V&& v
     visit(Einstellungen, "vedisch_vorwaerts", e.vedisch_vorwaerts);
 }
 
+// How many choices a coded key has, numbered from 0.
+template <typename E> constexpr int ChoiceCount = 0;
+template <> constexpr int ChoiceCount<WindowState> = 3;
+template <> constexpr int ChoiceCount<NumerologyMethod> = 2;
+template <> constexpr int ChoiceCount<HealthNumberBasis> = 2;
+template <> constexpr int ChoiceCount<SoundMode> = 3;
+
 struct Reader {
     const platform::IniFile& ini;
+    // A flag is 0 or 1; anything else keeps the default.
     void operator()(const char* section, const char* key, bool& value) const {
-        value = ini.readBool(section, key, value);
+        const int stored = ini.readInteger(section, key, value ? 1 : 0);
+        if (stored == 0 || stored == 1)
+            value = stored == 1;
+    }
+    template <typename E>
+    requires(ChoiceCount<E> > 0) void operator()(const char* section, const char* key,
+                                                 E& value) const {
+        const int stored = ini.readInteger(section, key, static_cast<int>(value));
+        if (stored >= 0 && stored < ChoiceCount<E>)
+            value = static_cast<E>(stored);
     }
     void operator()(const char* section, const char* key, int& value) const {
         value = ini.readInteger(section, key, value);
@@ -105,6 +122,11 @@ struct Writer {
     platform::IniFile& ini;
     void operator()(const char* section, const char* key, bool value) const {
         ini.writeBool(section, key, value);
+    }
+    template <typename E>
+    requires(ChoiceCount<E> > 0) void operator()(const char* section, const char* key,
+                                                 E value) const {
+        ini.writeInteger(section, key, static_cast<int>(value));
     }
     void operator()(const char* section, const char* key, int value) const {
         ini.writeInteger(section, key, value);
@@ -123,9 +145,10 @@ Settings ReadSettings(const platform::IniFile& ini, const WindowDefaults& window
     s.general.left = (window.screenWidth - window.designWidth) / 2;
     s.general.top = (window.screenHeight - window.designHeight) / 2;
     // The position is read only for a window that starts in its normal state.
-    const bool normalState = ini.readInteger(General, "windowstate", 0) == 0;
-    forEachKey(s, normalState, Reader{ini});
-    s.general.debug = ini.readBool(General, "debug", false);
+    const Reader read{ini};
+    read(General, "windowstate", s.general.windowstate);
+    forEachKey(s, s.general.windowstate == WindowState::Normal, read);
+    read(General, "debug", s.general.debug);
     s.drucker.fontname = platform::cp1252::truncate(s.drucker.fontname, 32);
     // Only 16 characters make the key; an empty key would read every text as noise.
     s.general.textschluessel = platform::cp1252::truncate(s.general.textschluessel, 16);
@@ -148,7 +171,7 @@ Settings ReadSettings(const platform::IniFile& ini, const WindowDefaults& window
 }
 
 void WriteSettings(platform::IniFile& ini, const Settings& settings) {
-    const bool maximised = settings.general.windowstate == 2;
+    const bool maximised = settings.general.windowstate == WindowState::Maximised;
     forEachKey(settings, !maximised, Writer{ini});
 }
 

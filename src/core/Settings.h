@@ -15,18 +15,28 @@ namespace core {
 // The key string of the program's own data files: the default of [General] textschluessel.
 inline constexpr const char* DefaultTextKey = "9586";
 
+// The coded choices of the profile file, by the numbers they are stored as. A number that
+// names none of them reads as the key's default.
+enum class WindowState { Normal = 0, Minimised = 1, Maximised = 2 };
+// [General] lebenszahl: the numerological calculation method.
+enum class NumerologyMethod { American = 0, European = 1 };
+// [General] gesundheitszahl: the Gesundheitszahl from the whole birth date or the day only.
+enum class HealthNumberBasis { WholeDate = 0, DayOnly = 1 };
+// [Einstellungen] sound: no background sound, one file repeated, or all files at random.
+enum SoundMode { NoSound = 0, OneSound = 1, RandomSounds = 2 };
+
 struct GeneralSettings {
-    int windowstate = 0; // 0 normal, 1 minimised, 2 maximised
-    int left = 0;        // main window position and size; defaults from WindowDefaults
+    WindowState windowstate = WindowState::Normal;
+    int left = 0; // main window position and size; defaults from WindowDefaults
     int top = 0;
     int width = 0;
     int height = 0;
     bool first = true;  // show the first-start screen
     bool immer = false; // always open the most recent database at start
     bool introspielen = true;
-    bool debug = false;      // read only, never written
-    int lebenszahl = 1;      // calculation method: 1 European, 0 American
-    int gesundheitszahl = 1; // health number from the day only (1) or the whole date (0)
+    bool debug = false; // read only, never written
+    NumerologyMethod lebenszahl = NumerologyMethod::European;
+    HealthNumberBasis gesundheitszahl = HealthNumberBasis::DayOnly;
     // The key string of the enciphered text modules and question files (at most 16
     // characters are used); the data the build makes is enciphered with the default.
     std::string textschluessel = DefaultTextKey;
@@ -44,7 +54,7 @@ struct EinstellungenSettings {
     bool titel_fett = true;
     bool titel_unterstreichen = true;
     bool psycho_titelausblenden = false;
-    int sound = 0; // 0 none, 1 one file repeated, 2 random play of all files
+    SoundMode sound = NoSound;
     std::string soundname;
     bool bild = false;
     std::string bildname;
@@ -126,7 +136,8 @@ inline texts::HeadingStyle HeadingStyleOf(const Settings& s) {
 }
 inline constexpr const char* HistorySection = "FILES";
 
-// Reads every setting; missing keys and malformed integers give the defaults. The window
+// Reads every setting; missing keys, malformed integers and numbers outside a key's choices
+// (a flag other than 0 or 1, a coded choice that names none) give the defaults. The window
 // position is read only when the window starts in its normal state.
 Settings ReadSettings(const platform::IniFile& ini, const WindowDefaults& window);
 // Writes every setting in the program's fixed order (the profile file keeps it); the

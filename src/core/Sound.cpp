@@ -126,7 +126,8 @@ void Sound::restartPlayback(platform::Dialogs& dialogs) {
         state_.services.clock.random(static_cast<int>(playList_.size())))]);
 }
 
-bool Sound::applyChoice(int choice, const std::string& soundFile, platform::Dialogs& dialogs) {
+bool Sound::applyChoice(SoundMode choice, const std::string& soundFile,
+                        platform::Dialogs& dialogs) {
     if (!usable())
         return true;
     EinstellungenSettings& e = state_.settings.einstellungen;

@@ -16,8 +16,6 @@ class Dialogs;
 
 namespace core {
 
-enum SoundMode { NoSound = 0, OneSound = 1, RandomSounds = 2 };
-
 inline constexpr const char* MissingIntroMessage =
     "Die Datei INTRO.WAV wurde nicht gefunden!\rInstallieren Sie KALIDORA 98 erneut oder Sie "
     "werden\rkein Sound zur Verfügung haben.";
@@ -52,7 +50,7 @@ public:
     // The sound choice of the settings dialog's OK (`choice` 0 none, 1 `soundFile`
     // repeated, 2 random play). Returns false when the dialog must stay open because
     // `soundFile` does not exist. Does nothing while the player is unusable.
-    bool applyChoice(int choice, const std::string& soundFile, platform::Dialogs& dialogs);
+    bool applyChoice(SoundMode choice, const std::string& soundFile, platform::Dialogs& dialogs);
     // At exit: stops and closes the player.
     void shutdown();
 
@@ -73,7 +71,7 @@ public:
     std::vector<std::string> backgroundSounds() const;
 
 private:
-    int& mode() { return state_.settings.einstellungen.sound; }
+    SoundMode& mode() { return state_.settings.einstellungen.sound; }
     bool introOn_ = false;
     // The player's end-of-play report: closes the player, remembers the file, and plays a
     // file of the play list that was not played yet.

@@ -103,12 +103,17 @@ NumberPair clampedLetterNumber(std::string_view name, Method method, bool vowels
 
 } // namespace
 
+Method MethodOf(core::NumerologyMethod setting) {
+    return setting == core::NumerologyMethod::European ? Method::Europaeisch : Method::Amerikanisch;
+}
+
 Method CalculationMethod(const core::GeneralSettings& general) {
-    return general.lebenszahl != 0 ? Method::Europaeisch : Method::Amerikanisch;
+    return MethodOf(general.lebenszahl);
 }
 
 HealthMethod HealthCalculation(const core::GeneralSettings& general) {
-    return general.gesundheitszahl != 0 ? HealthMethod::NurTag : HealthMethod::GanzesDatum;
+    return general.gesundheitszahl == core::HealthNumberBasis::DayOnly ? HealthMethod::NurTag
+                                                                       : HealthMethod::GanzesDatum;
 }
 
 bool HasCompound(MainNumber n) {

@@ -9,7 +9,8 @@
 
 namespace core {
 struct GeneralSettings;
-}
+enum class NumerologyMethod;
+} // namespace core
 
 namespace numerology {
 
@@ -19,6 +20,7 @@ enum class Method { Amerikanisch = 0, Europaeisch = 1 };
 enum class HealthMethod { GanzesDatum = 0, NurTag = 1 };
 
 Method CalculationMethod(const core::GeneralSettings& general);
+Method MethodOf(core::NumerologyMethod setting);
 HealthMethod HealthCalculation(const core::GeneralSettings& general);
 
 // The eight main numbers. Codes 1 to 7 are the ones by which the group analysis and the

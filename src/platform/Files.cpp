@@ -385,7 +385,15 @@ void LocalFiles::writeAtomically(const std::string& path, std::string_view bytes
         ::umask(mask);
         mode &= ~mask;
     }
-    ::fchmod(fd, mode);
+    // A file system without Unix modes (a FAT stick) refuses the change; the file is then
+    // saved with the modes that file system gives. Any other failure is a fault of the
+    // medium and stops the save before the old file is touched.
+    if (::fchmod(fd, mode) != 0 && errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) {
+        int e = errno;
+        ::unlink(temp.c_str());
+        ::close(fd);
+        fail(e);
+    }
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
         int e = errno;
         ::unlink(temp.c_str());

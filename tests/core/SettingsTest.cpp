@@ -44,7 +44,7 @@ TEST_F(SettingsFile, WithoutAFileEverySettingHasItsDefault) {
     EXPECT_EQ(s.general.width, 800);
     EXPECT_TRUE(s.general.first);
     EXPECT_FALSE(s.general.immer);
-    EXPECT_EQ(s.general.lebenszahl, 1);
+    EXPECT_EQ(s.general.lebenszahl, NumerologyMethod::European);
     EXPECT_EQ(s.general.textschluessel, "9586") << "the files made so far stay readable";
     EXPECT_TRUE(s.einstellungen.kurven);
     EXPECT_FALSE(s.einstellungen.muster);
@@ -129,12 +129,43 @@ TEST_F(SettingsFile, WritesEveryKeyInTheProgramsOrder) {
     EXPECT_EQ(TempDir::read(path).find("debug"), std::string::npos);
 }
 
+// Flags and coded choices mean one thing everywhere: a hand-edited number outside a key's
+// choices reads as the default, so the calculation, the toolbar and the settings dialog
+// cannot disagree about it (a lebenszahl of 2 once counted as European in the calculation
+// and as American in the dialog).
+TEST_F(SettingsFile, NumbersOutsideAKeysChoicesReadAsItsDefault) {
+    dir.write(SettingsFileName, "[General]\r\nwindowstate=5\r\nleft=33\r\nfirst=2\r\nimmer=-1\r\n"
+                                "lebenszahl=2\r\ngesundheitszahl=7\r\ndebug=3\r\n"
+                                "[Einstellungen]\r\nsound=9\r\nkurven=0\r\nmuster=1\r\n");
+    platform::IniFile ini(files, path);
+    const Settings s = ReadSettings(ini, window);
+    EXPECT_EQ(s.general.windowstate, WindowState::Normal);
+    EXPECT_EQ(s.general.left, 33) << "a normal window reads its position";
+    EXPECT_TRUE(s.general.first);
+    EXPECT_FALSE(s.general.immer);
+    EXPECT_FALSE(s.general.debug);
+    EXPECT_EQ(s.general.lebenszahl, NumerologyMethod::European);
+    EXPECT_EQ(s.general.gesundheitszahl, HealthNumberBasis::DayOnly);
+    EXPECT_EQ(s.einstellungen.sound, NoSound);
+    EXPECT_FALSE(s.einstellungen.kurven) << "0 and 1 are read as written";
+    EXPECT_TRUE(s.einstellungen.muster);
+
+    dir.write(SettingsFileName, "[General]\r\nwindowstate=1\r\nlebenszahl=0\r\n"
+                                "gesundheitszahl=0\r\n[Einstellungen]\r\nsound=1\r\n");
+    platform::IniFile known(files, path);
+    const Settings k = ReadSettings(known, window);
+    EXPECT_EQ(k.general.windowstate, WindowState::Minimised);
+    EXPECT_EQ(k.general.lebenszahl, NumerologyMethod::American);
+    EXPECT_EQ(k.general.gesundheitszahl, HealthNumberBasis::WholeDate);
+    EXPECT_EQ(k.einstellungen.sound, OneSound);
+}
+
 TEST_F(SettingsFile, ReadsBackWhatItWrote) {
     Settings s;
     s.general.left = 11;
     s.general.immer = true;
     s.general.first = false;
-    s.einstellungen.sound = 2;
+    s.einstellungen.sound = RandomSounds;
     s.einstellungen.soundname = "/opt/kalidora/dat/wav/wald.wav";
     s.drucker.fusszeile = "Praxis Jürgen Groß";
     s.numerologie.partnervergleich = true;
@@ -149,7 +180,7 @@ TEST_F(SettingsFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(back.general.left, 11);
     EXPECT_TRUE(back.general.immer);
     EXPECT_FALSE(back.general.first);
-    EXPECT_EQ(back.einstellungen.sound, 2);
+    EXPECT_EQ(back.einstellungen.sound, RandomSounds);
     EXPECT_EQ(back.einstellungen.soundname, s.einstellungen.soundname);
     EXPECT_EQ(back.drucker.fusszeile, "Praxis Jürgen Groß");
     EXPECT_TRUE(back.numerologie.partnervergleich);
@@ -162,7 +193,7 @@ TEST_F(SettingsFile, TheWindowPositionSurvivesAMaximisedRun) {
     platform::IniFile ini(files, path);
     Settings s = ReadSettings(ini, window);
     EXPECT_EQ(s.general.left, 33);
-    s.general.windowstate = 2;
+    s.general.windowstate = WindowState::Maximised;
     s.general.left = 0; // the maximised window's position is not written
     WriteSettings(ini, s);
     ini.flush();
@@ -170,7 +201,7 @@ TEST_F(SettingsFile, TheWindowPositionSurvivesAMaximisedRun) {
     EXPECT_EQ(again.readInteger("General", "left", -1), 33);
     // A window that starts maximised does not take the stored position.
     Settings maximised = ReadSettings(again, window);
-    EXPECT_EQ(maximised.general.windowstate, 2);
+    EXPECT_EQ(maximised.general.windowstate, WindowState::Maximised);
     EXPECT_EQ(maximised.general.left, 240);
 }
 

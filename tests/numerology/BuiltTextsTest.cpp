@@ -25,7 +25,7 @@ TEST(BuiltTexts, EveryMainAnalysisTextOfSeveralPersonsIsReadWithoutError) {
                 SCOPED_TRACE(person.FullName() + (formal ? " sie " : " du ") +
                              std::to_string(method));
                 app.settings.einstellungen.textform = formal;
-                app.settings.general.lebenszahl = method;
+                app.settings.general.lebenszahl = static_cast<core::NumerologyMethod>(method);
                 TNumerologie num(app.settings, app.services);
                 num.SetPerson(person);
                 num.ComputeAll();

@@ -181,7 +181,7 @@ NamesByFolder produceOtherAnalysesOnce() {
         collectNames(names, num.Texts(), keys::LettersLegend, keys::PartnerLegend);
     };
     for (int method : {0, 1}) {
-        app.settings.general.lebenszahl = method;
+        app.settings.general.lebenszahl = static_cast<core::NumerologyMethod>(method);
         std::map<std::pair<unsigned, unsigned>, platform::datetime::Date> datePairs;
         std::map<unsigned, double> dateWithReduced;
         for (int day = platform::datetime::dayNumber(1000, 1, 1);

@@ -201,8 +201,8 @@ TEST(Settings, MethodsComeFromTheGeneralSection) {
     core::GeneralSettings general;
     EXPECT_EQ(CalculationMethod(general), Eu);
     EXPECT_EQ(HealthCalculation(general), HealthMethod::NurTag);
-    general.lebenszahl = 0;
-    general.gesundheitszahl = 0;
+    general.lebenszahl = core::NumerologyMethod::American;
+    general.gesundheitszahl = core::HealthNumberBasis::WholeDate;
     EXPECT_EQ(CalculationMethod(general), Am);
     EXPECT_EQ(HealthCalculation(general), HealthMethod::GanzesDatum);
 }

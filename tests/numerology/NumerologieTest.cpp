@@ -23,7 +23,7 @@ struct Numerologie : ::testing::Test {
     core::AppState app{services};
     TNumerologie num{app.settings, app.services};
 
-    void american() { app.settings.general.lebenszahl = 0; }
+    void american() { app.settings.general.lebenszahl = core::NumerologyMethod::American; }
     std::string file(int key) {
         const std::string* name = num.Texts().FileName(key);
         return name ? *name : std::string("(keiner)");
@@ -54,7 +54,7 @@ TEST_F(Numerologie, DisplayTextsOfAnnaMuellerUnderBothMethods) {
     for (const auto& c : cases)
         EXPECT_EQ(num.DisplayText(c.kind), c.european) << static_cast<int>(c.kind);
     american();
-    app.settings.general.gesundheitszahl = 0;
+    app.settings.general.gesundheitszahl = core::HealthNumberBasis::WholeDate;
     for (const auto& c : cases)
         EXPECT_EQ(num.DisplayText(c.kind), c.american) << static_cast<int>(c.kind);
 }
@@ -293,7 +293,7 @@ TEST_F(Numerologie, FirstVowelIncludesYUnderBothMethodsAndMayBeMissing) {
         {"123", "-", ""},
     };
     for (Method m : {Method::Europaeisch, Method::Amerikanisch}) {
-        app.settings.general.lebenszahl = static_cast<int>(m);
+        app.settings.general.lebenszahl = static_cast<core::NumerologyMethod>(m);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.first) + " " + c.last);
             TNumerologie fresh(app.settings, app.services);

@@ -104,7 +104,7 @@ TEST_F(Vedic, NumberTextOfEachKindInBothForms) {
         EXPECT_EQ(vedisch.NumberText(false), c.plain) << c.kind;
     }
     // The method is read at each computation.
-    settings.general.lebenszahl = 0;
+    settings.general.lebenszahl = core::NumerologyMethod::American;
     vedisch.SetKind(1);
     EXPECT_EQ(vedisch.NumberText(true), "61/7");
     // A number set directly wins until the person is set again.

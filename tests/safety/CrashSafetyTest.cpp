@@ -174,7 +174,7 @@ TEST(CrashSafety, AKilledSettingsSaveLeavesTheOldOrTheNewSettings) {
         fakes::Files files("/tmp");
         platform::IniFile ini(files, path);
         const core::Settings settings = core::ReadSettings(ini, {});
-        return ini.text() + std::to_string(settings.general.lebenszahl);
+        return ini.text() + std::to_string(static_cast<int>(settings.general.lebenszahl));
     };
     expectSpreadOverTheSave(killLoop(file, {"ini"}, read, dir), "KALIDORA.INI");
 }

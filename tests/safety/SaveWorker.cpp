@@ -55,7 +55,7 @@ void holdDatabase(fakes::Services& services, const std::string& file) {
 void saveSettings(fakes::Services& services, const std::string& file, int version) {
     platform::IniFile ini(services.files, file);
     core::Settings settings = core::ReadSettings(ini, {});
-    settings.general.lebenszahl = version;
+    settings.general.lebenszahl = static_cast<core::NumerologyMethod>(version);
     settings.general.first = version == 0;
     settings.einstellungen.textform = version == 0;
     settings.drucker.fontname = version == 0 ? "Arial" : "Liberation Serif";

@@ -173,12 +173,12 @@ std::string NameOption(const Arguments& a, const std::string& option, const std:
     return name;
 }
 
-int MethodOption(const Arguments& a) {
+core::NumerologyMethod MethodOption(const Arguments& a) {
     const std::string text = a.option("methode").value_or("europaeisch");
     if (text == "europaeisch")
-        return 1;
+        return core::NumerologyMethod::European;
     if (text == "amerikanisch")
-        return 0;
+        return core::NumerologyMethod::American;
     throw UsageError("Unbekannte Berechnungsmethode: " + text +
                      " (erwartet europaeisch oder amerikanisch)");
 }

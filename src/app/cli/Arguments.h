@@ -2,6 +2,7 @@
 // Parsing of command-line options ("--name value", "--flag", "--name [value]") for the
 // tool's commands.
 
+#include "core/Settings.h"
 #include "printing/PrintRanges.h"
 
 #include <map>
@@ -77,7 +78,7 @@ printing::MonthPair MonthRangeOption(const Arguments& a, const std::string& name
 int WholeNumberOption(const Arguments& a, const std::string& name, int lowest, int highest);
 // The calculation method of the option --methode europaeisch|amerikanisch as the settings
 // keep it ([General] lebenszahl: 1 European, 0 American); European without the option.
-int MethodOption(const Arguments& a);
+core::NumerologyMethod MethodOption(const Arguments& a);
 // A name option as a person record holds it: at most 32 characters ("--vorname" with
 // `what` "Vorname").
 std::string NameOption(const Arguments& a, const std::string& option, const std::string& what);

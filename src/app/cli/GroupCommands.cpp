@@ -41,7 +41,7 @@ std::string PairValue(const numerology::GroupPair& pair, double value) {
 int Gruppe(Context& ctx, const std::vector<std::string>& args) {
     Arguments a(args, 1, 0, {"db", "kurzzeichen", "zahl", "methode"});
     const int kind = KindOption(a);
-    const auto method = static_cast<numerology::Method>(MethodOption(a));
+    const numerology::Method method = numerology::MethodOf(MethodOption(a));
     const CommandGroup group = LoadGroup(ctx, a);
     const numerology::GroupRating rating = numerology::RateGroup(group.members, kind, method);
     for (const numerology::GroupPair& pair : rating.pairs)

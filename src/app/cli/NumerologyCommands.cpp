@@ -14,12 +14,12 @@
 namespace cli {
 namespace {
 
-int healthOption(const Arguments& a) {
+core::HealthNumberBasis healthOption(const Arguments& a) {
     const std::string text = a.option("gesundheit").value_or("tag");
     if (text == "tag")
-        return 1;
+        return core::HealthNumberBasis::DayOnly;
     if (text == "datum")
-        return 0;
+        return core::HealthNumberBasis::WholeDate;
     throw UsageError("Unbekannte Berechnung der Gesundheitszahl: " + text +
                      " (erwartet tag oder datum)");
 }

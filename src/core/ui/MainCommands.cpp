@@ -299,7 +299,9 @@ void TF_Main::toggleTextForm() {
 }
 
 void TF_Main::toggleMethod() {
-    state_.settings.general.lebenszahl = state_.settings.general.lebenszahl == 1 ? 0 : 1;
+    NumerologyMethod& method = state_.settings.general.lebenszahl;
+    method = method == NumerologyMethod::European ? NumerologyMethod::American
+                                                  : NumerologyMethod::European;
     RefreshCommands();
 }
 

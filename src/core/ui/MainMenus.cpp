@@ -243,11 +243,12 @@ void TF_Main::RefreshCommands() {
     };
     hint("Speed_Ausrichtung", AlignmentHint(s.einstellungen.memoalignment));
     hint("Speed_Form", TextFormHint(s.einstellungen.textform));
-    hint("Speed_NumMethode", MethodHint(s.general.lebenszahl == 1));
+    const bool european = s.general.lebenszahl == NumerologyMethod::European;
+    hint("Speed_NumMethode", MethodHint(european));
     hint("Speed_Text", TextPropertiesHint(s.drucker.fontname, s.drucker.fontsize));
     command("Speed_Ausrichtung")->setChecked(!s.einstellungen.memoalignment);
     command("Speed_Form")->setChecked(!s.einstellungen.textform);
-    command("Speed_NumMethode")->setChecked(s.general.lebenszahl != 1);
+    command("Speed_NumMethode")->setChecked(!european);
 }
 
 } // namespace core::ui

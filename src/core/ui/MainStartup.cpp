@@ -47,10 +47,10 @@ void TF_Main::runFirstActivation() {
     }
 
     sound_.startBackground();
-    const int windowState = state_.settings.general.windowstate;
-    if (windowState == 2)
+    const WindowState windowState = state_.settings.general.windowstate;
+    if (windowState == WindowState::Maximised)
         showMaximized();
-    else if (windowState == 1)
+    else if (windowState == WindowState::Minimised)
         showMinimized();
 }
 

@@ -126,16 +126,17 @@ void TF_Einstellung::loadFromSettings() {
             if (b.off)
                 b.off->setChecked(!*b.value);
         }
-    europaeisch_->setChecked(s.general.lebenszahl == 1);
-    amerikanisch_->setChecked(s.general.lebenszahl != 1);
-    nurTag_->setChecked(s.general.gesundheitszahl == 1);
-    ganzesDatum_->setChecked(s.general.gesundheitszahl != 1);
+    const bool european = s.general.lebenszahl == NumerologyMethod::European;
+    europaeisch_->setChecked(european);
+    amerikanisch_->setChecked(!european);
+    const bool dayOnly = s.general.gesundheitszahl == HealthNumberBasis::DayOnly;
+    nurTag_->setChecked(dayOnly);
+    ganzesDatum_->setChecked(!dayOnly);
 
     fontname_->setText(QString::fromStdString(s.drucker.fontname));
     fontsize_->setText(QString::number(s.drucker.fontsize));
 
-    const int mode = std::clamp(s.einstellungen.sound, 0, 2);
-    soundCheck_[mode]->setChecked(true);
+    soundCheck_[static_cast<std::size_t>(s.einstellungen.sound)]->setChecked(true);
     soundname_->setText(QString::fromStdString(s.einstellungen.soundname));
 
     chosenPicture_ = s.einstellungen.bildname;
@@ -218,15 +219,16 @@ void TF_Einstellung::OKBtnClick() {
     // 1. What the texts and the numerology are computed with.
     for (const Binding& b : firstStep_)
         *b.value = b.on->isChecked();
-    s.general.lebenszahl = europaeisch_->isChecked() ? 1 : 0;
+    s.general.lebenszahl =
+        europaeisch_->isChecked() ? NumerologyMethod::European : NumerologyMethod::American;
     if (onCalculationSettingsChanged)
         onCalculationSettingsChanged();
 
     // 2. The background sound.
     if (sound_.usable()) {
-        const int choice = soundCheck_[2]->isChecked()   ? RandomSounds
-                           : soundCheck_[1]->isChecked() ? OneSound
-                                                         : NoSound;
+        const SoundMode choice = soundCheck_[2]->isChecked()   ? RandomSounds
+                                 : soundCheck_[1]->isChecked() ? OneSound
+                                                               : NoSound;
         if (!sound_.applyChoice(choice, soundname_->text().toStdString(), dialogs_))
             return;
     }
@@ -249,7 +251,8 @@ void TF_Einstellung::OKBtnClick() {
     // 5. Everything else.
     for (const Binding& b : lastStep_)
         *b.value = b.on->isChecked();
-    s.general.gesundheitszahl = nurTag_->isChecked() ? 1 : 0;
+    s.general.gesundheitszahl =
+        nurTag_->isChecked() ? HealthNumberBasis::DayOnly : HealthNumberBasis::WholeDate;
     s.drucker.fontname = fontname_->text().toStdString();
     s.drucker.fontsize = core::KeepFontSize(fontsize_->text().toInt());
     accept();

@@ -270,7 +270,8 @@ void TF_Main::readSettings() {
         state_.settings =
             ReadSettings(ini, {screen.width(), screen.height(), DesignWidth, DesignHeight});
         state_.history.LoadFrom(ini, HistorySection);
-        ini.writeInteger("General", "windowstate", state_.settings.general.windowstate);
+        ini.writeInteger("General", "windowstate",
+                         static_cast<int>(state_.settings.general.windowstate));
         ini.flush();
     } catch (const platform::Error& e) {
         state_.services.dialogs.show(platform::Box::Error,
@@ -284,7 +285,7 @@ void TF_Main::readSettings() {
     }
     const GeneralSettings& g = state_.settings.general;
     resize(g.width, g.height);
-    if (g.windowstate == 0)
+    if (g.windowstate == WindowState::Normal)
         move(g.left, g.top);
     else
         move(screen.center() - rect().center());
@@ -292,8 +293,10 @@ void TF_Main::readSettings() {
 
 void TF_Main::writeSettings() {
     GeneralSettings& g = state_.settings.general;
-    g.windowstate = isMaximized() ? 2 : (isMinimized() ? 1 : 0);
-    if (g.windowstate != 2) {
+    g.windowstate = isMaximized()   ? WindowState::Maximised
+                    : isMinimized() ? WindowState::Minimised
+                                    : WindowState::Normal;
+    if (g.windowstate != WindowState::Maximised) {
         const QRect frame = normalGeometry();
         g.left = frame.x();
         g.top = frame.y();

@@ -218,6 +218,10 @@ TEST_F(SearchWindow, AuswahlRefusesALowerBoundAboveTheUpperOneAndStaysOpen) {
     child<QRadioButton>("RadioButton2")->setChecked(true);
     bool stayedOpen = false;
     whenModalShown([&](QWidget* modal) {
+        // Focus belongs to the active window; on a busy machine the dialog may not be active
+        // yet when it is first shown.
+        modal->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
         for (const char* other : {"CheckBox1", "CheckBox2", "CheckBox4", "CheckBox5"})
             modal->findChild<QCheckBox*>(other)->setChecked(false);
         auto* geistesvon = modal->findChild<QSpinBox*>("geistesvon");

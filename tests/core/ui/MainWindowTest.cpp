@@ -316,7 +316,7 @@ TEST_F(MainWindow, ToolbarTogglesChangeTheSettingsAndTheirHints) {
     EXPECT_TRUE(form->isChecked());
     EXPECT_EQ(form->statusTip(), "Du Form");
     window->command("Speed_NumMethode")->trigger();
-    EXPECT_EQ(state.settings.general.lebenszahl, 0);
+    EXPECT_EQ(state.settings.general.lebenszahl, core::NumerologyMethod::American);
     EXPECT_EQ(window->command("Speed_NumMethode")->statusTip(), "Amerikanisch");
     window->command("Speed_Ausrichtung")->trigger();
     EXPECT_FALSE(state.settings.einstellungen.memoalignment);

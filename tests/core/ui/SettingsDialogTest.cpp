@@ -143,8 +143,8 @@ TEST_F(SettingsDialog, TakesTheControlsOverOnlyWithOk) {
     s.einstellungen.textform = false;
     s.numerologie.partnervergleich = true;
     s.phythagoras.pfeile_zahlen = false;
-    s.general.lebenszahl = 0;
-    s.general.gesundheitszahl = 0;
+    s.general.lebenszahl = core::NumerologyMethod::American;
+    s.general.gesundheitszahl = core::HealthNumberBasis::WholeDate;
     s.drucker.fontname = "Liberation Serif";
     s.drucker.fontsize = 12;
     auto dialog = makeDialog();
@@ -197,8 +197,8 @@ TEST_F(SettingsDialog, TakesTheControlsOverOnlyWithOk) {
     EXPECT_FALSE(s.einstellungen.memoalignment);
     EXPECT_FALSE(s.numerologie.partnervergleich);
     EXPECT_TRUE(s.phythagoras.pfeile_zahlen);
-    EXPECT_EQ(s.general.lebenszahl, 1);
-    EXPECT_EQ(s.general.gesundheitszahl, 1);
+    EXPECT_EQ(s.general.lebenszahl, core::NumerologyMethod::European);
+    EXPECT_EQ(s.general.gesundheitszahl, core::HealthNumberBasis::DayOnly);
     EXPECT_FALSE(s.einstellungen.vedisch_vorwaerts);
     EXPECT_TRUE(s.einstellungen.vedisch_gefuellt);
     EXPECT_TRUE(s.einstellungen.psycho_titelausblenden);
@@ -279,7 +279,7 @@ TEST_F(SettingsDialog, AnInvalidSoundFileKeepsTheDialogOpen) {
     EXPECT_EQ(fake.dialogs.shown[0].kind, platform::Box::Error);
     EXPECT_EQ(fake.dialogs.shown[0].text, "Es muss eine gültige Sound-Datei angegeben werden!");
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(state.settings.einstellungen.sound, 0);
+    EXPECT_EQ(state.settings.einstellungen.sound, core::NoSound);
 
     // A real file: the next chooser starts from it, and OK plays it.
     const std::string meer = dir.write("dat/wav/meer.wav", "RIFF");
@@ -287,7 +287,7 @@ TEST_F(SettingsDialog, AnInvalidSoundFileKeepsTheDialogOpen) {
     click(*dialog, "SoundAuswahl");
     pressOk(*dialog);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(state.settings.einstellungen.sound, 1);
+    EXPECT_EQ(state.settings.einstellungen.sound, core::OneSound);
     EXPECT_EQ(state.settings.einstellungen.soundname, meer);
     EXPECT_EQ(player.plays, std::vector<std::string>{meer});
 }
@@ -303,7 +303,7 @@ TEST_F(SettingsDialog, RandomSoundsWithOnlyTheIntroWarnsAndEndsWithoutSound) {
               "Sie haben keine zusätzlichen WAV-Dateien im Verzeichnis \\DAT\\WAV.\rWählen Sie "
               "eine andere Sound-Option oder Sie werden kein Sound hören.");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(state.settings.einstellungen.sound, 0);
+    EXPECT_EQ(state.settings.einstellungen.sound, core::NoSound);
     EXPECT_TRUE(player.plays.empty());
     dialog->show();
     EXPECT_TRUE(checked(*dialog, "SoundCheck1"));

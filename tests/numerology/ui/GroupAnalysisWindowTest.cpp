@@ -47,7 +47,7 @@ protected:
 
     void SetUp() override {
         state.settings.general.textschluessel = kdtest::FixtureKey;
-        state.settings.general.lebenszahl = 1; // European
+        state.settings.general.lebenszahl = core::NumerologyMethod::European;
         state.settings.einstellungen.titelblatt = false;
         kdtest::WriteFixtureText(dir, "partner/sie/2_7.txt", "\\t1Zwei und Sieben\nText.\n");
         kdtest::WriteFixtureText(dir, "partner/sie/lpa.txt", "\\t1Legende\nZwei Zahlen.\n");

@@ -111,7 +111,7 @@ TEST_F(MainAnalysis, ShowsTheNumbersOfThePersonUnderBothMethods) {
     std::vector<QString> shownPerMethod;
     for (int method : {0, 1}) {
         SCOPED_TRACE(method);
-        state.settings.general.lebenszahl = method;
+        state.settings.general.lebenszahl = static_cast<core::NumerologyMethod>(method);
         auto window = open();
         numerology::TNumerologie num(state.settings, state.services);
         num.SetPerson(*state.currentPerson);
