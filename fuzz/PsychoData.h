@@ -54,8 +54,8 @@ struct PsychoData {
     }
 
     std::string QuestionPath(const psychology::CatalogueTest& test) const {
-        return psychology::FormPath(files.programDir() + test.folder, context.textForm,
-                                    test.base + ".txt");
+        return texts::FormPath(files.programDir() + test.folder, context.textFormTag,
+                               test.base + ".txt");
     }
     std::string DefinitionPath(const psychology::CatalogueTest& test) const {
         return files.programDir() + test.folder + test.base + ".ini";

@@ -6,6 +6,7 @@
 #include "Curves.h"
 #include "persons/TPerson.h"
 #include "printing/PrintRanges.h"
+#include "texts/TextForm.h"
 
 #include <string>
 
@@ -25,7 +26,7 @@ struct BioTextFolder {
     std::string path; // ends with "/"
 
     static BioTextFolder Of(const std::string& programDir, const std::string& textFormTag) {
-        return {programDir + "dat/bio" + textFormTag + "/"};
+        return {texts::FormPath(programDir + "dat/bio", textFormTag, "")};
     }
     std::string Module(const std::string& fileName) const { return path + fileName; }
     // A text of the bio year, below "biojahr/".

@@ -3,6 +3,7 @@
 #include "TUniqueEntries.h"
 #include "core/Settings.h"
 #include "texts/TNumTexts.h"
+#include "texts/TextForm.h"
 
 namespace numerology {
 namespace {
@@ -37,13 +38,7 @@ TextPlace::TextPlace(std::string programDir, std::string textFormTag)
     : programDir_(std::move(programDir)), textFormTag_(std::move(textFormTag)) {}
 
 std::string TextPlace::Path(std::string_view folder, std::string_view fileName) const {
-    std::string path = programDir_;
-    path += "dat/";
-    path += folder;
-    path += textFormTag_;
-    path += '/';
-    path += fileName;
-    return path;
+    return texts::FormPath(programDir_ + "dat/" + std::string(folder), textFormTag_, fileName);
 }
 
 std::string PlainFileName(std::string_view prefix, unsigned n) {

@@ -48,7 +48,7 @@ ComposedText ComposeModules(const TestContext& context, const std::string& folde
     texts::TNumTexts modules(context.files, context.dialogs, context.cipherKey);
     int key = 0;
     for (const std::string& name : fileNames)
-        modules.Add(FormPath(folder, context.textForm, name), key++);
+        modules.Add(texts::FormPath(folder, context.textFormTag, name), key++);
     texts::ComposeRange(modules, result.Text, 0, key, context.headingStyle);
     result.Files = fileNames;
     return result;

@@ -199,7 +199,8 @@ void PrintSharedText(printing::PrintJob& job, const TestContext& context,
     texts::TNumTexts modules(context.files, context.dialogs, context.cipherKey);
     int key = 0;
     for (const std::string& name : fileNames)
-        modules.Add(FormPath(context.files.programDir() + SharedTextFolder, context.textForm, name),
+        modules.Add(texts::FormPath(context.files.programDir() + SharedTextFolder,
+                                    context.textFormTag, name),
                     key++);
     for (int k = 0; k < key; ++k)
         job.PrintTextModule(0, y, k, modules);

@@ -131,8 +131,9 @@ std::string TQATest::DefinitionPath(const TestContext& context, const std::strin
 
 void TQATest::ReadQuestionFile(const TestContext& context, const std::string& folder,
                                const std::string& base, TFrageFile& file) {
-    file.Load(FormPath(context.files.programDir() + folder, context.textForm, base + ".txt"),
-              context.files, context.cipherKey);
+    file.Load(
+        texts::FormPath(context.files.programDir() + folder, context.textFormTag, base + ".txt"),
+        context.files, context.cipherKey);
     title_ = file.Title();
 }
 

@@ -19,19 +19,6 @@ TestFileError::TestFileError(const std::string& path, int line, const std::strin
                                      ": " + problem
                                : "Fehler in der Datei " + path + ": " + problem) {}
 
-std::string FormPath(std::string_view folder, std::string_view textForm,
-                     std::string_view fileName) {
-    std::string path(folder);
-    while (!path.empty() && path.back() == '/')
-        path.pop_back();
-    if (!textForm.empty() && textForm.front() != '/')
-        path += '/';
-    path += textForm;
-    path += '/';
-    path += fileName;
-    return path;
-}
-
 void TFrageFile::Load(const std::string& path, platform::Files& files, std::string_view key) {
     path_ = path;
     title_.clear();

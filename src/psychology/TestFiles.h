@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "texts/Compose.h"
+#include "texts/TextForm.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,7 +28,7 @@ struct TestContext {
     platform::Files& files;
     platform::Dialogs& dialogs; // reports evaluation texts that cannot be read
     std::string cipherKey;      // [General] textschluessel
-    std::string textForm = "/sie";
+    std::string textFormTag = "/sie";
     texts::HeadingStyle headingStyle{};
 };
 
@@ -37,10 +38,6 @@ class TestFileError : public platform::Error {
 public:
     TestFileError(const std::string& path, int line, const std::string& problem);
 };
-
-// `folder` + text form + "/" + `fileName`, with one "/" between the parts however the
-// folder ends: the place of a question file or evaluation text in the chosen text form.
-std::string FormPath(std::string_view folder, std::string_view textForm, std::string_view fileName);
 
 // A question file, read through the enciphered-file reader. NUL characters are skipped;
 // only a carriage return ends a line (a line feed right after it is skipped, one anywhere

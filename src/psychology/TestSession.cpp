@@ -34,7 +34,9 @@ TestState CombinedState(const std::vector<TQATest*>& tests) {
 int TestFilesFound(const TestContext& context, const CatalogueTest& test) {
     const std::string folder = context.files.programDir() + test.folder;
     return (context.files.find(folder + test.base + ".ini") ? 1 : 0) +
-           (context.files.find(FormPath(folder, context.textForm, test.base + ".txt")) ? 1 : 0);
+           (context.files.find(texts::FormPath(folder, context.textFormTag, test.base + ".txt"))
+                ? 1
+                : 0);
 }
 
 bool TestFilesPresent(const TestContext& context, const CatalogueTest& test) {

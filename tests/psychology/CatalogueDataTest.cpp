@@ -127,7 +127,8 @@ void ExpectRangesCoverEveryScore(const TQATest& test) {
 // Every text the ranges of a test name exists in the text form's folder.
 void ExpectRangeTextsPresent(const TQATest& test, const std::string& form) {
     for (const TBerechnung& range : test.Ranges().Items)
-        EXPECT_TRUE(std::filesystem::exists(FormPath(test.Ranges().Folder, form, range.FileName)))
+        EXPECT_TRUE(
+            std::filesystem::exists(texts::FormPath(test.Ranges().Folder, form, range.FileName)))
             << range.FileName << " fehlt in " << form;
 }
 

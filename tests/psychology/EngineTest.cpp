@@ -305,7 +305,7 @@ TEST_F(Engine, ReloadingReadsNewQuestionsButKeepsAnswersAndRanges) {
 }
 
 TEST_F(Engine, TheFamiliarFormReadsTheDuFolder) {
-    context.textForm = "/du";
+    context.textFormTag = "/du";
     TQATest test;
     test.Load(context, "dat/psycho/eq1/eq1_6/", "test6");
     Answer(test, {0, 0, 0});

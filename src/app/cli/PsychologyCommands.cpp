@@ -162,7 +162,7 @@ int TestIndex(Context& ctx, const std::vector<std::string>& args) {
     ctx.out << "Index: " << ci.index << '\n';
     std::vector<std::string> paths;
     for (const std::string& file : ci.TextFiles())
-        paths.push_back(psychology::FormPath(psychology::SharedTextFolder, context.textForm, file));
+        paths.push_back(texts::FormPath(psychology::SharedTextFolder, context.textFormTag, file));
     ctx.out << "Texte: " << Joined(paths) << '\n';
     if (a.has("texte"))
         ctx.out << '\n'
