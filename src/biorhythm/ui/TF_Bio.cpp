@@ -8,6 +8,7 @@
 #include "biorhythm/ValuePanel.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
+#include "core/ui/FormParts.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
 #include "platform/qt/QtColors.h"
@@ -110,15 +111,9 @@ void TF_Bio::buildControls() {
     values_->setGeometry(130, 6, 162, 121);
     values_->onPaint = [this](platform::Canvas& canvas) { paintValues(canvas); };
 
-    auto* print = new QPushButton("&Drucken", this);
-    print->setObjectName("Drucken");
-    print->setGeometry(330, 320, 120, 28);
-    connect(print, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
-    auto* close = new QPushButton("&Schliessen", this);
-    close->setObjectName("Schliessen");
-    close->setGeometry(330, 360, 120, 28);
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    const auto buttons = core::ui::AddPrintAndClose(*this, host_, {.closeIsDefault = true});
+    buttons.print->setGeometry(330, 320, 120, 28);
+    buttons.close->setGeometry(330, 360, 120, 28);
 }
 
 int TF_Bio::month() const {

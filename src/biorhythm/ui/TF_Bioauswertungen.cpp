@@ -49,10 +49,15 @@ QSpinBox* YearField(QWidget* parent, const char* name, int birthYear) {
     return field;
 }
 
+// Puts `button` into the column of buttons at the right, its top at `y`.
+void Place(QPushButton& button, int y) {
+    button.setGeometry(322, y, 120, 28);
+}
+
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int y) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(name);
-    button->setGeometry(322, y, 120, 28);
+    Place(*button, y);
     return button;
 }
 
@@ -171,11 +176,11 @@ void TF_Bioauswertungen::buildControls() {
     connect(berechne, &QPushButton::clicked, this, [this] { BerechneClick(); });
     auswahl_ = Button(this, "Auswahl", "Auswahl...", 104);
     connect(auswahl_, &QPushButton::clicked, this, [this] { AuswahlClick(); });
-    drucken_ = Button(this, "Drucken", "Drucken", 164);
+    const auto buttons = core::ui::AddPrintAndClose(*this, host_, {.mnemonics = false});
+    drucken_ = buttons.print;
+    Place(*drucken_, 164);
     drucken_->setEnabled(false);
-    connect(drucken_, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
-    auto* close = Button(this, "Schliessen", "Schliessen", 198);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    Place(*buttons.close, 198);
 
     model_ = new SearchResultModel(host_.CurrentSettings().dateSeparator, this);
     table_ = new QTableView(this);

@@ -8,6 +8,7 @@
 #include "biorhythm/PairHarmony.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
+#include "core/ui/FormParts.h"
 #include "persons/TGruppe.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
@@ -128,18 +129,13 @@ void TF_HarmonieGruppen::buildControls() {
 
     auto* charts = new QPushButton("Grafische Aus&wertung", this);
     charts->setObjectName("Button3");
-    auto* print = new QPushButton("&Drucken", this);
-    print->setObjectName("Button1");
-    auto* close = new QPushButton("&Schliessen", this);
-    close->setObjectName("Button2");
-    close->setDefault(true);
+    const auto buttons = core::ui::AddPrintAndClose(
+        *this, host_, {.printName = "Button1", .closeName = "Button2", .closeIsDefault = true});
     const int width = FormWidth - RightColumn - Margin;
     charts->setGeometry(RightColumn, FormHeight - Margin - 3 * 28 - 2 * 8, width, 28);
-    print->setGeometry(RightColumn, FormHeight - Margin - 2 * 28 - 8, width, 28);
-    close->setGeometry(RightColumn, FormHeight - Margin - 28, width, 28);
+    buttons.print->setGeometry(RightColumn, FormHeight - Margin - 2 * 28 - 8, width, 28);
+    buttons.close->setGeometry(RightColumn, FormHeight - Margin - 28, width, 28);
     connect(charts, &QPushButton::clicked, this, [this] { OpenCharts(); });
-    connect(print, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TF_HarmonieGruppen::buildAverages() {

@@ -8,6 +8,7 @@
 #include "biorhythm/PartnerHarmonyReport.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
+#include "core/ui/FormParts.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
 #include "platform/qt/QtColors.h"
@@ -152,20 +153,15 @@ void TF_HarmoniePartner::buildControls() {
     ChartLabel(this, "beider", "beider Personen", 3 * gap + 2 * ChartWidth, 166, false);
 
     const int buttonTop = 350;
-    auto* print = new QPushButton("&Drucken", this);
-    print->setObjectName("Drucken");
-    print->setGeometry(FormWidth / 2 - 190, buttonTop, 120, 28);
-    connect(print, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
+    const auto buttons = core::ui::AddPrintAndClose(*this, host_, {.closeIsDefault = true});
+    buttons.print->setGeometry(FormWidth / 2 - 190, buttonTop, 120, 28);
     auswertung_ = new QPushButton("&Auswertung", this);
     auswertung_->setObjectName("Auswertung");
     auswertung_->setToolTip("Einstellung für Auswertung unter Optionen/Einstellungen");
     auswertung_->setGeometry(FormWidth / 2 - 60, buttonTop, 120, 28);
     connect(auswertung_, &QPushButton::clicked, this, [this] { AuswertungClick(); });
-    auto* close = new QPushButton("&Schliessen", this);
-    close->setObjectName("Schliessen");
-    close->setGeometry(FormWidth / 2 + 70, buttonTop, 120, 28);
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    buttons.close->setGeometry(FormWidth / 2 + 70, buttonTop, 120, 28);
+    core::ui::TabBetween(buttons, auswertung_);
 }
 
 // The harmonies depend only on the two birth dates; they are shown once.
@@ -234,7 +230,7 @@ void TF_HarmoniePartner::AuswertungClick() {
                           settings.general.textschluessel, BioTextFolderOf(host_));
     const std::string text =
         ComposePairHarmonyTexts(source, a_, b_, core::HeadingStyleOf(settings));
-    host_.AddChild(new TF_BioPartnerTexte(text, settings.einstellungen.memoalignment));
+    host_.AddChild(new TF_BioPartnerTexte(text, settings));
 }
 
 void TF_HarmoniePartner::OpenChartOf(int chart) {

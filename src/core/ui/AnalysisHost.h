@@ -66,7 +66,8 @@ class AnalysisRegistry {
 public:
     virtual ~AnalysisRegistry() = default;
     // Connects the menu or toolbar command `commandName` to `open`; the command is enabled
-    // like the other analysis commands from then on.
+    // like the other analysis commands from then on. A name that is not in the command
+    // table is refused with std::invalid_argument.
     virtual void RegisterAnalysis(const QString& commandName, std::function<void()> open) = 0;
     // Adds what the library contributes to the print settings dialog when it is shown for
     // the settings alone, without a window to print ("Drucker Einstellung").

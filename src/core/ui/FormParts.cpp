@@ -20,16 +20,29 @@ QLabel* AddHeading(QWidget* window, const QString& text, int width) {
     return heading;
 }
 
-void AddPrintAndCloseButtons(TSuperForm& window, AnalysisHost& host, int top, int width) {
-    auto* print = new QPushButton("Drucken", &window);
-    print->setObjectName("Drucken");
-    print->setGeometry(width / 2 - 130, top, 120, 28);
+PrintCloseButtons AddPrintAndClose(TSuperForm& window, AnalysisHost& host,
+                                   const PrintCloseStyle& style) {
+    const QString mnemonic = style.mnemonics ? "&" : "";
+    auto* print = new QPushButton(mnemonic + "Drucken", &window);
+    print->setObjectName(style.printName);
     QObject::connect(print, &QPushButton::clicked, &window,
                      [&window, &host] { host.PrintWindow(window); });
-    auto* close = new QPushButton("Schliessen", &window);
-    close->setObjectName("Schliessen");
-    close->setGeometry(width / 2 + 10, top, 120, 28);
+    auto* close = new QPushButton(mnemonic + "Schliessen", &window);
+    close->setObjectName(style.closeName);
+    close->setDefault(style.closeIsDefault);
     QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
+    return {print, close};
+}
+
+void TabBetween(const PrintCloseButtons& buttons, QWidget* middle) {
+    QWidget::setTabOrder(buttons.print, middle);
+    QWidget::setTabOrder(middle, buttons.close);
+}
+
+void AddPrintAndCloseButtons(TSuperForm& window, AnalysisHost& host, int top, int width) {
+    const PrintCloseButtons buttons = AddPrintAndClose(window, host, {.mnemonics = false});
+    buttons.print->setGeometry(width / 2 - 130, top, 120, 28);
+    buttons.close->setGeometry(width / 2 + 10, top, 120, 28);
 }
 
 } // namespace core::ui

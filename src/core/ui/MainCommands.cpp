@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
+#include <stdexcept>
 
 namespace core::ui {
 
@@ -55,8 +56,12 @@ void TF_Main::connectCommands() {
 
 void TF_Main::RegisterAnalysis(const QString& commandName, std::function<void()> open) {
     QAction* action = command(commandName);
+    // A name outside the command table is a mistake of the library that registers it: the
+    // command would never open its window. Refused loudly, in every build, so that the
+    // tests that register the libraries find it.
     if (!action)
-        return;
+        throw std::invalid_argument("RegisterAnalysis: no command named " +
+                                    commandName.toStdString());
     connect(action, &QAction::triggered, this, [open = std::move(open)] { open(); });
     registeredAnalyses_.insert(commandName);
     RefreshCommands();

@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
+#include "core/ui/FormParts.h"
 #include "numerology/LetterAnalysisReport.h"
 #include "platform/Progress.h"
 #include "platform/Services.h"
@@ -89,14 +90,11 @@ void TF_Buchstaben::buildControls() {
     memo_ = new widgets::RichTextView(this);
     memo_->setObjectName("Memo1");
 
-    print_ = new QPushButton("&Drucken", this);
-    print_->setObjectName("Print");
+    const auto buttons = core::ui::AddPrintAndClose(*this, host_, {.printName = "Print"});
+    print_ = buttons.print;
+    close_ = buttons.close;
     print_->resize(ButtonSize);
-    close_ = new QPushButton("&Schliessen", this);
-    close_->setObjectName("Schliessen");
     close_->resize(ButtonSize);
-    connect(print_, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
-    connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 // One row per letter that occurs, in alphabetical order; the text of the first row is

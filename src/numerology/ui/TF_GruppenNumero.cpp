@@ -4,6 +4,7 @@
 #include "TF_GruppenNumeroText.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
+#include "core/ui/FormParts.h"
 #include "numerology/GroupReport.h"
 #include "persons/TGruppe.h"
 #include "platform/Cp1252.h"
@@ -145,16 +146,11 @@ void TF_GruppenNumero::buildControls() {
     vedic->setObjectName("Button3");
     vedic->setGeometry(384, 284, FormWidth - 384 - Margin, 28);
     connect(vedic, &QPushButton::clicked, this, [this] { OpenVedischGruppe(host_, Kind()); });
-    auto* print = new QPushButton("&Drucken", this);
-    print->setObjectName("Button1");
-    auto* close = new QPushButton("&Schliessen", this);
-    close->setObjectName("Button2");
-    close->setDefault(true);
+    const auto buttons = core::ui::AddPrintAndClose(
+        *this, host_, {.printName = "Button1", .closeName = "Button2", .closeIsDefault = true});
     const int buttonWidth = (FormWidth - 384 - Margin - 8) / 2;
-    print->setGeometry(384, FormHeight - Margin - 28, buttonWidth, 28);
-    close->setGeometry(384 + buttonWidth + 8, FormHeight - Margin - 28, buttonWidth, 28);
-    connect(print, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    buttons.print->setGeometry(384, FormHeight - Margin - 28, buttonWidth, 28);
+    buttons.close->setGeometry(384 + buttonWidth + 8, FormHeight - Margin - 28, buttonWidth, 28);
 }
 
 // A grid on a page of its own with the footnote below it.

@@ -1,10 +1,9 @@
 #pragma once
 // The partner-combination text of one pair of a group, in a resizable window of its own.
 
-#include "core/ui/TSuperForm.h"
+#include "core/ui/TTextForm.h"
 
 class QLabel;
-class QPushButton;
 
 namespace core::ui {
 class AnalysisHost;
@@ -12,13 +11,10 @@ class AnalysisHost;
 namespace persons {
 class TPerson;
 }
-namespace widgets {
-class RichTextView;
-}
 
 namespace numerology::ui {
 
-class TF_GruppenNumeroText : public core::ui::TSuperForm {
+class TF_GruppenNumeroText : public core::ui::TTextForm {
     Q_OBJECT
 public:
     static constexpr int HelpContext = 34;
@@ -34,15 +30,10 @@ public:
     bool isPrintable() const override { return false; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void layoutControls() override;
 
 private:
-    void layoutControls();
-
     QLabel* names_ = nullptr;
-    widgets::RichTextView* memo_ = nullptr;
-    QPushButton* close_ = nullptr;
 };
 
 } // namespace numerology::ui

@@ -6,6 +6,7 @@
 #include "VedicSquareBox.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
+#include "core/ui/FormParts.h"
 #include "numerology/MainAnalysisReport.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
@@ -99,21 +100,17 @@ void TF_Hauptanalyse::buildControls() {
         fields_[i] = field;
     }
 
-    auto* drucken = new QPushButton("&Drucken", this);
-    drucken->setObjectName("Drucken");
+    const auto buttons = core::ui::AddPrintAndClose(*this, host_);
     auto* anzeigen = new QPushButton("&Auswertung", this);
     anzeigen->setObjectName("Anzeigen");
     anzeigen->setDefault(true);
-    auto* schliessen = new QPushButton("&Schliessen", this);
-    schliessen->setObjectName("Schliessen");
     int x = 110;
-    for (QPushButton* b : {drucken, anzeigen, schliessen}) {
+    for (QPushButton* b : {buttons.print, anzeigen, buttons.close}) {
         b->setGeometry(x, 352, 110, 28);
         x += 130;
     }
-    connect(drucken, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
+    core::ui::TabBetween(buttons, anzeigen);
     connect(anzeigen, &QPushButton::clicked, this, [this] { AnzeigenClick(); });
-    connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TF_Hauptanalyse::placeNameAndDate() {

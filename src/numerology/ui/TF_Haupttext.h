@@ -2,25 +2,20 @@
 // The resizable window with the composed texts of the main analysis. Its printout is that
 // of the main analysis whose report it shows.
 
-#include "core/ui/TSuperForm.h"
+#include "core/ui/TTextForm.h"
 
 #include <QPointer>
 #include <string>
 
-class QPushButton;
-
 namespace core::ui {
 class AnalysisHost;
-}
-namespace widgets {
-class RichTextView;
 }
 
 namespace numerology::ui {
 
 class TF_Hauptanalyse;
 
-class TF_Haupttext : public core::ui::TSuperForm {
+class TF_Haupttext : public core::ui::TTextForm {
     Q_OBJECT
 public:
     static constexpr int HelpContext = 21;
@@ -33,15 +28,10 @@ public:
 protected:
     // Prints the main analysis of the report it shows, while that window is open.
     void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void layoutControls() override;
 
 private:
-    void layoutControls();
-
     QPointer<TF_Hauptanalyse> analysis_;
-    widgets::RichTextView* memo_ = nullptr;
-    QPushButton* button_ = nullptr;
 };
 
 } // namespace numerology::ui

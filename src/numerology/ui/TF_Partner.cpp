@@ -5,6 +5,7 @@
 #include "VedicSquareBox.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
+#include "core/ui/FormParts.h"
 #include "numerology/MainAnalysisReport.h"
 #include "numerology/PartnerCombination.h"
 #include "numerology/PartnerReport.h"
@@ -156,19 +157,14 @@ void TF_Partner::buildControls() {
 
     auto* auswertung = new QPushButton("&Auswertung", this);
     auswertung->setObjectName("Auswertung");
-    auto* drucken = new QPushButton("&Drucken", this);
-    drucken->setObjectName("Print");
-    auto* schliessen = new QPushButton("&Schliessen", this);
-    schliessen->setObjectName("Schliessen");
-    schliessen->setDefault(true);
+    const auto buttons =
+        core::ui::AddPrintAndClose(*this, host_, {.printName = "Print", .closeIsDefault = true});
     int x = (FormWidth - 3 * 110 - 2 * 20) / 2;
-    for (QPushButton* b : {auswertung, drucken, schliessen}) {
+    for (QPushButton* b : {auswertung, buttons.print, buttons.close}) {
         b->setGeometry(x, 424, 110, 28);
         x += 130;
     }
     connect(auswertung, &QPushButton::clicked, this, [this] { AuswertungClick(); });
-    connect(drucken, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
-    connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TF_Partner::fillPerson(int side, TNumerologie& numerology) {

@@ -3,12 +3,11 @@
 // above the other, each under its person's name and birth date. Its printout is that of
 // the partner analysis whose texts it shows.
 
-#include "core/ui/TSuperForm.h"
+#include "core/ui/TTextForm.h"
 
 #include <QPointer>
 
 class QLabel;
-class QPushButton;
 
 namespace core::ui {
 class AnalysisHost;
@@ -25,7 +24,7 @@ namespace numerology::ui {
 
 class TF_Partner;
 
-class TF_PartneranalyseTexte : public core::ui::TSuperForm {
+class TF_PartneranalyseTexte : public core::ui::TTextForm {
     Q_OBJECT
 public:
     static constexpr int HelpContext = 33;
@@ -41,19 +40,15 @@ public:
 protected:
     // Prints the partner analysis of the texts it shows, while that window is open.
     void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void layoutControls() override;
 
 private:
-    void layoutControls();
-
     const core::ui::AnalysisHost& host_;
     QPointer<TF_Partner> analysis_;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
-    widgets::RichTextView* memo1_ = nullptr;
+    widgets::RichTextView* memo1_ = nullptr; // the text view of the base
     widgets::RichTextView* memo2_ = nullptr;
-    QPushButton* button_ = nullptr;
 };
 
 } // namespace numerology::ui

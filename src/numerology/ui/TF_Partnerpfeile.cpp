@@ -3,6 +3,7 @@
 #include "ArrowWidgets.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
+#include "core/ui/FormParts.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
 #include "platform/qt/QtText.h"
@@ -127,15 +128,10 @@ void TF_Partnerpfeile::buildControls() {
     texts_->setObjectName("Memo1");
     texts_->setGeometry(292, ListsTop, FormWidth - 300, FormHeight - ListsTop - 48);
 
-    auto* print = new QPushButton("&Drucken", this);
-    print->setObjectName("Button2");
-    auto* close = new QPushButton("&Schliessen", this);
-    close->setObjectName("Button1");
-    close->setDefault(true);
-    print->setGeometry(FormWidth / 2 - 130, FormHeight - 38, 120, 28);
-    close->setGeometry(FormWidth / 2 + 10, FormHeight - 38, 120, 28);
-    connect(print, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    const auto buttons = core::ui::AddPrintAndClose(
+        *this, host_, {.printName = "Button2", .closeName = "Button1", .closeIsDefault = true});
+    buttons.print->setGeometry(FormWidth / 2 - 130, FormHeight - 38, 120, 28);
+    buttons.close->setGeometry(FormWidth / 2 + 10, FormHeight - 38, 120, 28);
 }
 
 ArrowSources TF_Partnerpfeile::Sources(int side) const {

@@ -114,26 +114,17 @@ void TF_Pythagoras::buildControls() {
     }
 
     const int buttonTop = FormHeight - 44;
-    const struct {
-        const char* name;
-        const char* caption;
-        int x;
-    } buttons[] = {{"Button1", "&Drucken", 97},
-                   {"Button2", "&Auswertung", 217},
-                   {"Button3", "&Schliessen", 337}};
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(b.caption, this);
-        button->setObjectName(b.name);
-        button->setGeometry(b.x, buttonTop, 100, 28);
-        if (QString(b.name) == "Button1")
-            connect(button, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
-        else if (QString(b.name) == "Button2")
-            connect(button, &QPushButton::clicked, this, &TF_Pythagoras::Button2Click);
-        else {
-            button->setDefault(true);
-            connect(button, &QPushButton::clicked, this, &QWidget::close);
-        }
+    const auto buttons = core::ui::AddPrintAndClose(
+        *this, host_, {.printName = "Button1", .closeName = "Button3", .closeIsDefault = true});
+    auto* auswertung = new QPushButton("&Auswertung", this);
+    auswertung->setObjectName("Button2");
+    connect(auswertung, &QPushButton::clicked, this, &TF_Pythagoras::Button2Click);
+    int x = 97;
+    for (QPushButton* button : {buttons.print, auswertung, buttons.close}) {
+        button->setGeometry(x, buttonTop, 100, 28);
+        x += 120;
     }
+    core::ui::TabBetween(buttons, auswertung);
 }
 
 void TF_Pythagoras::SetProcedure(TriangleProcedure procedure) {
@@ -167,8 +158,7 @@ void TF_Pythagoras::Button2Click() {
                           : "Auswertungstexte zu Grosses Verfahren";
     if (figure == TriangleFigure::AbAlter81)
         caption += " ab Alter 81";
-    host_.AddChild(
-        new TF_Pythagorastext(*this, caption, text, settings.einstellungen.memoalignment));
+    host_.AddChild(new TF_Pythagorastext(*this, caption, text, settings));
 }
 
 void TF_Pythagoras::Print(printing::PrintJob& job, const printing::ReportRanges&) {

@@ -2,21 +2,16 @@
 // The texts of one page of a divine triangle in a resizable window; it prints the triangle
 // whose texts it shows while that window is open.
 
-#include "core/ui/TSuperForm.h"
+#include "core/ui/TTextForm.h"
 
 #include <QPointer>
-
-class QPushButton;
-
-namespace widgets {
-class RichTextView;
-}
+#include <string>
 
 namespace numerology::ui {
 
 class TF_Pythagoras;
 
-class TF_Pythagorastext : public core::ui::TSuperForm {
+class TF_Pythagorastext : public core::ui::TTextForm {
     Q_OBJECT
 public:
     static constexpr int FormWidth = 480;
@@ -24,19 +19,14 @@ public:
 
     // Shows the composed `text` of `triangle` with `caption` as the window title.
     TF_Pythagorastext(TF_Pythagoras& triangle, const QString& caption, const std::string& text,
-                      bool justified, QWidget* parent = nullptr);
+                      const core::Settings& settings, QWidget* parent = nullptr);
 
 protected:
     void Print(printing::PrintJob& job, const printing::ReportRanges& ranges) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void layoutControls() override;
 
 private:
-    void layoutControls();
-
     QPointer<TF_Pythagoras> triangle_;
-    widgets::RichTextView* memo_ = nullptr;
-    QPushButton* close_ = nullptr;
 };
 
 } // namespace numerology::ui

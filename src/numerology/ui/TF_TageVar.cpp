@@ -3,6 +3,7 @@
 #include "VedicSquareBox.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
+#include "core/ui/FormParts.h"
 #include "numerology/DayAnalysisReport.h"
 #include "platform/DateTime.h"
 #include "platform/Services.h"
@@ -99,14 +100,10 @@ void TF_TageVar::buildControls() {
     memo_->setObjectName("Memo1");
     memo_->setGeometry(8, 136, FormWidth - 16, 216);
 
-    auto* print = new QPushButton("&Drucken", this);
-    print->setObjectName("Print");
-    auto* close = new QPushButton("&Schliessen", this);
-    close->setObjectName("Button2");
-    print->setGeometry(FormWidth / 2 - 130, 362, 120, 28);
-    close->setGeometry(FormWidth / 2 + 10, 362, 120, 28);
-    connect(print, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    const auto buttons =
+        core::ui::AddPrintAndClose(*this, host_, {.printName = "Print", .closeName = "Button2"});
+    buttons.print->setGeometry(FormWidth / 2 - 130, 362, 120, 28);
+    buttons.close->setGeometry(FormWidth / 2 + 10, 362, 120, 28);
 }
 
 void TF_TageVar::placeNameAndDate(const persons::TPerson& person) {

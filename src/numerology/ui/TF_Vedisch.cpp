@@ -44,7 +44,7 @@ TF_Vedisch::TF_Vedisch(core::ui::AnalysisHost& host, const persons::TPerson& per
     name_->setObjectName("Edit1");
     name_->setReadOnly(true);
     name_->setGeometry(90, 8, 262, 22);
-    controls_ = std::make_unique<VedicControls>(this, KindTop);
+    controls_ = std::make_unique<VedicControls>(*this, host_, KindTop);
 
     paintBox_ = new VedicSquareBox(vedic_, host_.CurrentSettings(), this);
     paintBox_->setObjectName("PaintBox1");
@@ -77,7 +77,6 @@ TF_Vedisch::TF_Vedisch(core::ui::AnalysisHost& host, const persons::TPerson& per
         vedic_.SetPerson(person_.FullName(), person_.BirthDateTime());
         redraw();
     });
-    connect(controls_->print, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
 
     resize(FormWidth, FormHeight);
     layoutControls();

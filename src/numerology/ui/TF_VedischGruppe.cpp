@@ -46,7 +46,7 @@ TF_VedischGruppe::TF_VedischGruppe(core::ui::AnalysisHost& host, int kind, QWidg
     for (const persons::TPerson* member : host_.CurrentGroup().Members())
         members_.push_back(*member);
 
-    controls_ = std::make_unique<VedicControls>(this, KindTop);
+    controls_ = std::make_unique<VedicControls>(*this, host_, KindTop);
     if (kind >= TVedisch::FirstKind && kind <= TVedisch::LastKind)
         controls_->kind->setCurrentIndex(kind - TVedisch::FirstKind);
     vedic_.SetKind(controls_->Kind());
@@ -74,7 +74,6 @@ TF_VedischGruppe::TF_VedischGruppe(core::ui::AnalysisHost& host, int kind, QWidg
             if (on)
                 RedrawAll();
         });
-    connect(controls_->print, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
 
     resize(openingSize());
     layoutControls();

@@ -1,5 +1,7 @@
 #include "VedicControls.h"
 
+#include "core/ui/FormParts.h"
+#include "core/ui/TSuperForm.h"
 #include "numerology/VedicReport.h"
 
 #include <QComboBox>
@@ -27,7 +29,8 @@ QRadioButton* radio(QGroupBox* group, const char* name, const QString& caption, 
 
 } // namespace
 
-VedicControls::VedicControls(QWidget* window, int top) {
+VedicControls::VedicControls(core::ui::TSuperForm& form, core::ui::AnalysisHost& host, int top) {
+    QWidget* window = &form;
     kindCaption = new QLabel("Berechnung:", window);
     kindCaption->setObjectName("Label2");
     kindCaption->setGeometry(Margin, top + 3, FieldLeft - Margin, 18);
@@ -53,13 +56,11 @@ VedicControls::VedicControls(QWidget* window, int top) {
     grid = radio(display, "Gitter", "nur Gitter", 40);
     filled->setChecked(true);
 
-    print = new QPushButton("&Drucken", window);
-    print->setObjectName("Drucken");
+    const auto buttons = core::ui::AddPrintAndClose(form, host);
+    print = buttons.print;
+    close = buttons.close;
     print->resize(ButtonSize);
-    close = new QPushButton("&Schliessen", window);
-    close->setObjectName("Schliessen");
     close->resize(ButtonSize);
-    QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
 }
 
 int VedicControls::Kind() const {

@@ -14,11 +14,17 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+namespace core::ui {
+class AnalysisHost;
+class TSuperForm;
+} // namespace core::ui
+
 namespace numerology::ui {
 
 struct VedicControls {
     // Builds the controls on `window`; the kind row at `top`, the two groups below it.
-    VedicControls(QWidget* window, int top);
+    // "Drucken" prints the window through `host`.
+    VedicControls(core::ui::TSuperForm& window, core::ui::AnalysisHost& host, int top);
 
     // The kind chosen in the list, 1 … 7.
     int Kind() const;

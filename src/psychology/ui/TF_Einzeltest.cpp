@@ -145,7 +145,9 @@ void TF_Einzeltest::StartTests() {
     const std::vector<TQATest*> tests = chosen_->tests();
     for (TQATest* test : tests)
         test->Reset();
-    run_ = StartRun(host_, session_, tests, platform::qt::ToQString(groupName_), this);
+    run_ = StartRun(host_, session_, tests, platform::qt::ToQString(groupName_), {this});
+    connect(run_, &TF_Psychotest::finished, this, &TF_Einzeltest::RunFinished);
+    connect(run_, &TF_Psychotest::abandoned, this, &TF_Einzeltest::RunAbandoned);
     // Only one run of the chosen tests at a time; the button returns when it closes.
     connect(run_, &QObject::destroyed, this, [this] {
         run_ = nullptr;

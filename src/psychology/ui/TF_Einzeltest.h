@@ -43,9 +43,6 @@ public:
     void Fill(const std::vector<TQATest*>& tests, const std::string& name);
     const std::string& GroupName() const { return groupName_; }
 
-    void RunFinished() override;
-    void RunAbandoned() override;
-
     // The buttons and clicks of the window.
     void AddSelected();    // ">"
     void AddAll();         // ">>"
@@ -62,6 +59,10 @@ protected:
 private:
     void buildControls();
     void updateStart();
+    // The end of this window's run: its tests go to "Durchgeführte Tests", or back to
+    // "Verfügbare Tests" when it was abandoned.
+    void RunFinished();
+    void RunAbandoned();
     void setDoneButtons(bool on);
 
     core::ui::AnalysisHost& host_;

@@ -1,6 +1,7 @@
 #include "TF_Gesamtauswertung.h"
 
 #include "core/ui/AnalysisHost.h"
+#include "core/ui/FormParts.h"
 #include "persons/TPerson.h"
 #include "platform/Progress.h"
 #include "platform/Services.h"
@@ -58,14 +59,9 @@ TF_Gesamtauswertung::TF_Gesamtauswertung(core::ui::AnalysisHost& host, std::vect
         grid_->setItem(row, 2, Cell(QString::number(rows[r].score)));
     }
 
-    auto* print = new QPushButton("Drucken", this);
-    print->setObjectName("Drucken");
-    print->setGeometry(FormWidth / 2 - 98, FormHeight - 38, 90, 25);
-    auto* close = new QPushButton("Schliessen", this);
-    close->setObjectName("Schliessen");
-    close->setGeometry(FormWidth / 2 + 8, FormHeight - 38, 90, 25);
-    connect(print, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    const auto buttons = core::ui::AddPrintAndClose(*this, host_, {.mnemonics = false});
+    buttons.print->setGeometry(FormWidth / 2 - 98, FormHeight - 38, 90, 25);
+    buttons.close->setGeometry(FormWidth / 2 + 8, FormHeight - 38, 90, 25);
 }
 
 TF_Gesamtauswertung::~TF_Gesamtauswertung() = default;

@@ -3,6 +3,7 @@
 #include "EvaluationWindows.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
+#include "core/ui/FormParts.h"
 #include "persons/TPerson.h"
 #include "platform/Progress.h"
 #include "platform/Services.h"
@@ -85,12 +86,9 @@ void TF_PersQuot::buildControls() {
     }
     memo_ = new widgets::RichTextView(this);
     memo_->setObjectName("Memo1");
-    print_ = new QPushButton("Drucken", this);
-    print_->setObjectName("Drucken");
-    close_ = new QPushButton("Schliessen", this);
-    close_->setObjectName("Schliessen");
-    connect(print_, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
-    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    const auto buttons = core::ui::AddPrintAndClose(*this, host_, {.mnemonics = false});
+    print_ = buttons.print;
+    close_ = buttons.close;
 }
 
 void TF_PersQuot::compute() {

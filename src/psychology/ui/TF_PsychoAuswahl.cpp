@@ -3,6 +3,7 @@
 #include "TF_Psychotest.h"
 #include "TF_TestFragen2.h"
 #include "TestListBox.h"
+#include "TestRun.h"
 #include "core/ui/AnalysisHost.h"
 #include "platform/Services.h"
 #include "platform/qt/QtText.h"
@@ -155,8 +156,12 @@ void TF_PsychoAuswahl::StartTestsClick() {
         }
     runOpen_ = true;
     UpdateStartButton();
-    QObject* run =
-        StartRun(host_, session_, runTests_, ToQString(groupName_), overview_.data(), this);
+    TF_Psychotest* run =
+        StartRun(host_, session_, runTests_, ToQString(groupName_), {overview_.data(), this});
+    if (overview_)
+        connect(run, &TF_Psychotest::finished, overview_.data(), &TF_TestFragen2::RefreshStatuses);
+    connect(run, &TF_Psychotest::finished, this, &TF_PsychoAuswahl::GroupRunFinished);
+    connect(run, &TF_Psychotest::abandoned, this, &TF_PsychoAuswahl::GroupRunAbandoned);
     // However the run ends (also closed before any answer), the window may start the next.
     connect(run, &QObject::destroyed, this, [this] {
         runOpen_ = false;

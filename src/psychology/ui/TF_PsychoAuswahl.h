@@ -6,8 +6,7 @@
 // the whole group. The window hears of the end of its runs; it closes its open run first
 // when it closes.
 
-#include "TPsychoForm.h"
-#include "TestRun.h"
+#include "core/ui/TSuperForm.h"
 
 #include <QPointer>
 #include <string>
@@ -33,7 +32,7 @@ namespace psychology::ui {
 class TestListBox;
 class TF_TestFragen2;
 
-class TF_PsychoAuswahl : public core::ui::TSuperForm, public RunListener {
+class TF_PsychoAuswahl : public core::ui::TSuperForm {
     Q_OBJECT
 public:
     static constexpr int HelpContext = 52;
@@ -41,16 +40,14 @@ public:
     static constexpr int FormHeight = 328;
 
     // A window for the group `groupIndex` (0–3, catalogue order) named `groupName` with its
-    // ten loaded `tests`; its runs report to `overview` as their owner.
+    // ten loaded `tests`; its runs count as started by `overview` too, which refreshes its
+    // statuses when one of them finishes.
     TF_PsychoAuswahl(core::ui::AnalysisHost& host, TestSession& session, TF_TestFragen2* overview,
                      int groupIndex, const std::string& groupName, std::vector<TQATest*> tests);
     ~TF_PsychoAuswahl() override;
 
     int GroupIndex() const { return groupIndex_; }
     const std::string& GroupName() const { return groupName_; }
-
-    void GroupRunFinished() override;
-    void GroupRunAbandoned() override;
 
     void PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) override;
 
@@ -71,6 +68,10 @@ private:
     void MoveRunTestsTo(QListWidget* to);
     // "Start &Tests" ready when tests are chosen and no run of this window is open.
     void UpdateStartButton();
+    // The end of this window's run: its tests go to "Durchgeführte Tests", or back to
+    // "Verfügbare Tests" when it was abandoned.
+    void GroupRunFinished();
+    void GroupRunAbandoned();
 
     core::ui::AnalysisHost& host_;
     TestSession& session_;

@@ -3,6 +3,7 @@
 #include "EvaluationWindows.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
+#include "core/ui/FormParts.h"
 #include "persons/TPerson.h"
 #include "platform/Services.h"
 #include "platform/qt/QtText.h"
@@ -62,12 +63,9 @@ TF_Psychoauswertung::TF_Psychoauswertung(core::ui::AnalysisHost& host, TQATest& 
     memo_->setObjectName("Memo1");
     memo_->setJustified(host_.CurrentSettings().einstellungen.memoalignment);
     memo_->setComposedText(results_.JoinTexts());
-    print_ = new QPushButton("Drucken", this);
-    print_->setObjectName("Drucken");
-    close_ = new QPushButton("Schliessen", this);
-    close_->setObjectName("Schliessen");
-    connect(print_, &QPushButton::clicked, this, [this] { host_.PrintWindow(*this); });
-    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    const auto buttons = core::ui::AddPrintAndClose(*this, host_, {.mnemonics = false});
+    print_ = buttons.print;
+    close_ = buttons.close;
     setMinimumSize(2 * ButtonSize.width() + 64, 256);
     resize(FormWidth, FormHeight);
     layoutControls();

@@ -1,6 +1,5 @@
 #include "TF_Psychotest.h"
 
-#include "TPsychoForm.h"
 #include "core/Settings.h"
 #include "core/ui/AnalysisHost.h"
 #include "platform/Services.h"
@@ -68,11 +67,8 @@ QString WrappedAnswer(const QRadioButton& button, const QString& text) {
 } // namespace
 
 TF_Psychotest::TF_Psychotest(core::ui::AnalysisHost& host, TestSession& session,
-                             std::vector<TQATest*> tests, const QString& title, TPsychoForm* owner,
-                             RunListener* group, QWidget* parent)
-    : QWidget(parent), host_(host), tests_(std::move(tests)), claim_(session, Constant(tests_)),
-      owner_(owner), group_(group), groupGuard_(dynamic_cast<QObject*>(group)),
-      groupIsWindow_(dynamic_cast<QObject*>(group) != nullptr) {
+                             std::vector<TQATest*> tests, const QString& title, QWidget* parent)
+    : QWidget(parent), host_(host), tests_(std::move(tests)), claim_(session, Constant(tests_)) {
     if (tests_.size() > MaxTests)
         tests_.resize(MaxTests);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -164,19 +160,6 @@ void TF_Psychotest::fitAnswerBox(int answersBottom) {
 
 TestState TF_Psychotest::RunState() const {
     return CombinedState(tests_);
-}
-
-bool TF_Psychotest::StartedBy(const QObject* starter) const {
-    if (!starter)
-        return false;
-    return owner_.data() == starter || (groupGuard_ && groupGuard_.data() == starter);
-}
-
-RunListener* TF_Psychotest::Group() const {
-    // A group window may have closed meanwhile; a plain listener outlives the run.
-    if (groupIsWindow_ && !groupGuard_)
-        return nullptr;
-    return group_;
 }
 
 int TF_Psychotest::Remaining() const {
@@ -301,60 +284,44 @@ void TF_Psychotest::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void TF_Psychotest::ReportFinished() {
-    if (owner_)
-        owner_->RunFinished();
-    if (RunListener* group = Group())
-        group->GroupRunFinished();
-}
-
-void TF_Psychotest::ReportAbandoned() {
-    if (owner_)
-        owner_->RunAbandoned();
-    if (RunListener* group = Group())
-        group->GroupRunAbandoned();
-    if (owner_ && owner_->ReportsEveryClose()) {
-        for (TQATest* test : tests_)
-            test->Reset();
-        owner_->RunFinished();
-    }
+void TF_Psychotest::ReportEnd() {
+    ended_ = true;
+    if (RunState() == TestState::Complete)
+        emit finished();
+    else
+        emit abandoned();
 }
 
 void TF_Psychotest::Withdraw() {
-    if (!reported_) {
-        if (RunState() == TestState::Complete)
-            ReportFinished();
-        else
-            ReportAbandoned();
-        reported_ = true;
-    }
+    if (!ended_)
+        ReportEnd();
     close();
 }
 
 void TF_Psychotest::closeEvent(QCloseEvent* event) {
-    if (reported_) {
-        event->accept();
-        return;
-    }
-    switch (RunState()) {
-    case TestState::InProgress:
-        if (host_.Services().dialogs.confirm(AbandonQuestion, {"Ja", "Nein"}) != 0) {
-            event->ignore();
-            return;
+    if (!ended_) {
+        switch (RunState()) {
+        case TestState::InProgress:
+            if (host_.Services().dialogs.confirm(AbandonQuestion, {"Ja", "Nein"}) != 0) {
+                event->ignore();
+                return;
+            }
+            ReportEnd();
+            break;
+        case TestState::Complete:
+            // However the window closes, a run with every answer given counts as finished.
+            ReportEnd();
+            break;
+        default:
+            ended_ = true; // closed before the first answer: neither finished nor abandoned
+            break;
         }
-        ReportAbandoned();
-        break;
-    case TestState::Complete:
-        // However the window closes, a run with every answer given counts as finished.
-        ReportFinished();
-        break;
-    default:
-        if (owner_ && owner_->ReportsEveryClose())
-            owner_->RunFinished();
-        break;
     }
-    reported_ = true;
     event->accept();
+    if (!closed_) {
+        closed_ = true;
+        emit closed();
+    }
 }
 
 } // namespace psychology::ui

@@ -1,13 +1,11 @@
 #pragma once
 // The answering window: asks the questions of one run (one or more tests, drawn in random
-// order), records the answers and reports to the window that started the run when the
-// run ends or is abandoned.
+// order), records the answers and signals how the run ends; whoever started the run
+// listens.
 
-#include "TestRun.h"
 #include "psychology/TQATest.h"
 #include "psychology/TestSession.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <set>
 #include <vector>
@@ -25,8 +23,6 @@ class AnalysisHost;
 
 namespace psychology::ui {
 
-class TPsychoForm;
-
 class TF_Psychotest : public QWidget {
     Q_OBJECT
 public:
@@ -37,15 +33,12 @@ public:
     static constexpr int MaxTests = 25;
 
     TF_Psychotest(core::ui::AnalysisHost& host, TestSession& session, std::vector<TQATest*> tests,
-                  const QString& title, TPsychoForm* owner, RunListener* group,
-                  QWidget* parent = nullptr);
+                  const QString& title, QWidget* parent = nullptr);
     ~TF_Psychotest() override;
 
     // The combined state of the run's tests.
     TestState RunState() const;
     const std::vector<TQATest*>& Tests() const { return tests_; }
-    // Whether `starter` started this run (as its owner or as its group window).
-    bool StartedBy(const QObject* starter) const;
     bool FinishedByButton() const { return finishedByButton_; }
     // Ends the run without asking, as finished when every answer is given and as abandoned
     // otherwise, and closes the window: another person became current, and the answers
@@ -58,6 +51,17 @@ public:
     // "Quicktest": answers every remaining question with the answer whose number stands in
     // the entry field, as long as the question offers that answer.
     void QuickAnswer();
+
+signals:
+    // The run ended with every question answered, whether the window was closed with
+    // "Schliessen", "Abbrechen" or its close box.
+    void finished();
+    // The user confirmed abandoning the run under way, or the run was withdrawn before
+    // every question was answered.
+    void abandoned();
+    // The window closed, after `finished` or `abandoned` when the run ended so; also when
+    // it closed before the first answer, which ends the run with neither.
+    void closed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -74,21 +78,17 @@ private:
     // when no answer is chosen.
     bool RecordAndMoveOn();
     int Remaining() const;
-    void ReportFinished();
-    void ReportAbandoned();
-    RunListener* Group() const;
+    // Signals `finished` or `abandoned` once, as the state of the run says.
+    void ReportEnd();
 
     core::ui::AnalysisHost& host_;
     std::vector<TQATest*> tests_;
     TestSession::RunClaim claim_;
-    QPointer<TPsychoForm> owner_;
-    RunListener* group_ = nullptr;
-    QPointer<QObject> groupGuard_; // set when the group listener is a QObject
-    bool groupIsWindow_ = false;
     TQATest* currentTest_ = nullptr;
     TFrage* currentQuestion_ = nullptr;
     bool finishedByButton_ = false;
-    bool reported_ = false;
+    bool ended_ = false;  // `finished` or `abandoned` is signalled, or neither applies
+    bool closed_ = false; // `closed` is signalled
     std::set<int> pressedKeys_;
 
     QLabel* titleLabel_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "EvaluationWindows.h"
 #include "OverviewStatus.h"
+#include "TF_Psychotest.h"
 #include "TestRun.h"
 #include "core/ui/AnalysisHost.h"
 #include "platform/Services.h"
@@ -205,7 +206,14 @@ void TF_TestFragen1::StartGesamtClick() {
 void TF_TestFragen1::StartTests(const std::vector<TQATest*>& tests, const QString& title,
                                 QLabel* status) {
     ShowStatus(*status, OverviewStatus::Running);
-    StartRun(host_, session_, tests, title, this);
+    TF_Psychotest* run = StartRun(host_, session_, tests, title, {this});
+    // An abandoned run loses its answers; every close, also before the first answer, ends
+    // "läuft..." with the statuses as the tests stand.
+    connect(run, &TF_Psychotest::abandoned, this, [run] {
+        for (TQATest* test : run->Tests())
+            test->Reset();
+    });
+    connect(run, &TF_Psychotest::closed, this, &TF_TestFragen1::Refresh);
 }
 
 void TF_TestFragen1::closeEvent(QCloseEvent* event) {

@@ -37,9 +37,6 @@ public:
     // The statuses and evaluation buttons as the four tests stand now.
     void Refresh();
 
-    void RunFinished() override { Refresh(); }
-    bool ReportsEveryClose() const override { return true; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

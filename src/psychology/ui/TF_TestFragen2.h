@@ -55,8 +55,6 @@ public:
     // The open group windows.
     std::vector<TF_PsychoAuswahl*> GroupWindows() const;
 
-    void RunFinished() override { RefreshStatuses(); }
-
     void OeffnenClick(int row);
     void CharakterIndexClick();
     void LadenClick();

@@ -22,6 +22,7 @@
 #include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -131,6 +132,16 @@ TEST_F(MainWindow, EveryCommandExistsWithCaptionShortcutAndHelpContext) {
                                     "SpeedButton6", "Speed_Text", "Speed_Ausrichtung", "Speed_Form",
                                     "Speed_NumMethode", "Speed_Sound", "Speed_Beenden"}));
     EXPECT_NE(window->findChild<QToolButton*>("Speed_Oeffnen"), nullptr);
+}
+
+TEST_F(MainWindow, AnAnalysisUnderANameOutsideTheCommandTableIsRefused) {
+    auto window = makeWindow();
+    int opened = 0;
+    EXPECT_THROW(window->RegisterAnalysis("Hauptanalyse", [&opened] { ++opened; }),
+                 std::invalid_argument);
+    EXPECT_EQ(window->command("Hauptanalyse"), nullptr);
+    EXPECT_NO_THROW(window->RegisterAnalysis("Hauptanalyse1", [&opened] { ++opened; }));
+    EXPECT_EQ(opened, 0);
 }
 
 TEST_F(MainWindow, WithoutADatabaseOnlyFileWindowOptionAndHelpCommandsWork) {

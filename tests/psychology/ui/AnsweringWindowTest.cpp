@@ -23,8 +23,12 @@ struct AnsweringWindowTest : RunWindowFixture {
     RecordingOwner owner;
 
     QPointer<TF_Psychotest> start(std::vector<TQATest*> tests, RecordingOwner* by = nullptr,
-                                  ui::RunListener* group = nullptr) {
-        return ui::StartRun(host, session, std::move(tests), "Lauf", by ? by : &owner, group);
+                                  QObject* group = nullptr) {
+        RecordingOwner& starter = by ? *by : owner;
+        TF_Psychotest* run =
+            ui::StartRun(host, session, std::move(tests), "Lauf", {&starter, group});
+        starter.Follow(*run);
+        return run;
     }
     static QString text(QWidget* w, const char* name) {
         return w->findChild<QLineEdit*>(name)->text();
@@ -207,15 +211,14 @@ TEST_F(AnsweringWindowTest, QuickAnswersUseOnlyAnswersTheQuestionOffers) {
 }
 
 TEST_F(AnsweringWindowTest, RunsSurviveTheirStartersAndHoldTheirTests) {
-    struct Group : QObject, ui::RunListener {
+    struct Group : QObject {
         int finished = 0;
-        void GroupRunFinished() override { ++finished; }
-        void GroupRunAbandoned() override {}
     };
     TQATest& test = loaded("eq1/eq1_18/test18");
     auto* owner2 = new RecordingOwner;
     auto* group = new Group;
     QPointer<TF_Psychotest> w = start({&test}, owner2, group);
+    QObject::connect(w, &TF_Psychotest::finished, group, [group] { ++group->finished; });
     EXPECT_EQ(ui::RunsOf(host, owner2).size(), 1u);
     EXPECT_EQ(ui::RunsOf(host, group).size(), 1u);
     EXPECT_TRUE(ui::RunsOf(host, &owner).empty());
