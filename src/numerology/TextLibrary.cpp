@@ -2,6 +2,7 @@
 
 #include "TUniqueEntries.h"
 #include "core/Settings.h"
+#include "platform/Files.h"
 #include "texts/TNumTexts.h"
 
 namespace numerology {
@@ -44,6 +45,10 @@ std::string TextPlace::Path(std::string_view folder, std::string_view fileName) 
     path += '/';
     path += fileName;
     return path;
+}
+
+TextPlace TextPlaceOf(const core::Settings& settings, const platform::Files& files) {
+    return TextPlace(files.programDir(), core::TextFormTag(settings));
 }
 
 std::string PlainFileName(std::string_view prefix, unsigned n) {

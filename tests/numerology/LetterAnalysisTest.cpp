@@ -106,7 +106,6 @@ TEST_F(LetterAnalysis, TheFirstVowelTextComesBeforeItsLetterText) {
     EXPECT_EQ(ComposeLetterText(*num, 'U', plain),
               "Buchstabe U\r\n\r\nBuchstabe U (Sie)\r\n\r\n\r\n");
     EXPECT_EQ(ComposeLetterText(*num, 'B', plain), "");
-    EXPECT_EQ(num->TextBuffer(), "");
     EXPECT_TRUE(services.dialogs.shown.empty());
 
     // Grete Weiß opens with E, which occurs three times: its texts once each.

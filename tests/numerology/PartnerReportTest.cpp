@@ -45,7 +45,7 @@ struct PartnerReport : ::testing::Test {
 
     // The text of each key the calculator registered, titled with its file below dat/.
     void writeTexts(TNumerologie& numerology) {
-        ComputeMainNumbers(numerology);
+        RegisterMainAnalysisTexts(numerology);
         numerology.PartnerPair();
         for (int key = 0; key <= keys::PartnerLegend; ++key)
             if (const std::string* file = numerology.Texts().FileName(key))
@@ -162,10 +162,10 @@ TEST_F(PartnerReport, MainTextsAlternateSectionBySectionWithARuleAfterEach) {
         print(eleven, seven, Ticked({MainNumber::Lebenszahl, MainNumber::Seelenzahl}), true);
     TNumerologie a(app.settings, app.services);
     a.SetPerson(eleven);
-    ComputeMainNumbers(a);
+    RegisterMainAnalysisTexts(a);
     TNumerologie b(app.settings, app.services);
     b.SetPerson(seven);
-    ComputeMainNumbers(b);
+    RegisterMainAnalysisTexts(b);
     const std::string ea = eleven.FullName();
     const std::string sb = seven.FullName();
     const std::vector<std::string> expected{
