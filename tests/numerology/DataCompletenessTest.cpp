@@ -8,7 +8,9 @@
 #include "numerology/ArrowAnalysis.h"
 #include "numerology/ArrowSquare.h"
 #include "numerology/DivineTriangle.h"
+#include "numerology/LetterAnalysisReport.h"
 #include "numerology/Numbers.h"
+#include "numerology/PartnerCombination.h"
 #include "numerology/TNumerologie.h"
 #include "numerology/TextLibrary.h"
 #include "persons/TPerson.h"
@@ -189,8 +191,11 @@ NamesByFolder produceOtherAnalyses() {
             for (int birthMonth = 1; birthMonth <= 12; ++birthMonth)
                 for (int month = 1; month <= 12; ++month) {
                     TNumerologie num(app.settings, app.services);
-                    num.PersonalYear(d.day, d.month, d.year);
-                    num.PersonalMonth(birthMonth, month);
+                    const NumberPair year =
+                        DateNumber(d.day, d.month, d.year, CalculationMethod(app.settings.general));
+                    RegisterPersonalYearTexts(num.Texts(), num.Place(), year);
+                    RegisterPersonalMonthTexts(num.Texts(), num.Place(),
+                                               PersonalMonthOf(year, birthMonth, month));
                     take(num);
                 }
         for (const auto& [personReduced, personDate] : dateWithReduced)
@@ -198,14 +203,14 @@ NamesByFolder produceOtherAnalyses() {
                 TNumerologie num(app.settings, app.services);
                 num.SetPerson(persons::TPerson("A", "B", personDate, "", persons::SexMale));
                 num.SetPartner(persons::TPerson("C", "D", partnerDate, "", persons::SexFemale));
-                num.PartnerPair();
+                RegisterPartnerCombinationTexts(num);
                 take(num);
             }
     }
     for (const char* first : {"Abcdefghijklmnopqrstuvwxyz", "E", "I", "O", "U", "Y"}) {
         TNumerologie num(app.settings, app.services);
         num.SetPerson(persons::TPerson(first, "", 0.0, "", persons::SexMale));
-        num.LetterFrequencies();
+        RegisterLetterAnalysisTexts(num);
         take(num);
     }
     // The day analysis names its texts by the day number alone: gs + number, and gse.
@@ -214,7 +219,7 @@ NamesByFolder produceOtherAnalyses() {
         TNumerologie num(app.settings, app.services);
         num.SetPerson(persons::TPerson(first, "B", 0.0, "", persons::SexMale));
         for (int day = 1; day <= 31; ++day)
-            days.insert(PlainFileName("gs", num.DayNumber(day, 1, 2000)));
+            days.insert(PlainFileName("gs", DayNumberOf(DayBase(num.Numbers()), day)));
     }
     days.insert("gse.txt");
     produceTriangles(names);

@@ -88,7 +88,8 @@ TEST_F(LetterAnalysis, GridRowsOfNamesWithUmlautsSharpSAndWithoutVowels) {
         SCOPED_TRACE(std::string(c.first) + " " + c.last);
         auto num = calculator(c.first, c.last);
         EXPECT_EQ(OccurringLetters(*num), c.rows);
-        EXPECT_EQ(num->FirstVowel(), c.firstVowel);
+        const char firstVowel = NameLettersOf(*num->Person()).firstVowel;
+        EXPECT_EQ(firstVowel ? std::string(1, firstVowel) : std::string(), c.firstVowel);
     }
     EXPECT_EQ(LetterCountCell(2), " 2");
     EXPECT_EQ(LetterCountCell(12), " 12");
