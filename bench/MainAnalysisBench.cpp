@@ -57,8 +57,8 @@ void ComposeReadingModulesFromDisk(benchmark::State& state) {
         state.PauseTiming(); // a new window's calculator has not read any module yet
         auto numerology = env().calculator();
         state.ResumeTiming();
-        numerology::ComposeMainAnalysis(*numerology, {});
-        benchmark::DoNotOptimize(numerology->TextBuffer().data());
+        const std::string report = numerology::ComposeMainAnalysis(*numerology, {});
+        benchmark::DoNotOptimize(report.data());
         state.PauseTiming();
         modules = ModulesInReport(*numerology);
         numerology.reset();
@@ -72,8 +72,8 @@ void ComposeFromDecipheredTexts(benchmark::State& state) {
     auto numerology = env().calculator();
     numerology::ComposeMainAnalysis(*numerology, {}); // reads and deciphers every module
     for (auto _ : state) {
-        numerology::ComposeMainAnalysis(*numerology, {});
-        benchmark::DoNotOptimize(numerology->TextBuffer().data());
+        const std::string report = numerology::ComposeMainAnalysis(*numerology, {});
+        benchmark::DoNotOptimize(report.data());
     }
     state.counters["modules"] = ModulesInReport(*numerology);
 }

@@ -37,8 +37,8 @@ void ArrowAnalysis::ArrowSquare(const DigitTally& counts, platform::Canvas* canv
     }
     registerTexts(counts);
     if (withSummary) {
-        numerology_.TextBuffer() = ArrowListText(arrows_);
-        numerology_.PieceBuffer() = CountLinesText(counts);
+        arrowSummary_ = ArrowListText(arrows_);
+        countSummary_ = CountLinesText(counts);
     }
     y += 3 * style.cell;
 }
@@ -48,7 +48,7 @@ std::string ArrowAnalysis::ArrowList(bool useName, bool useBirthDate) {
         return {};
     int y = 0;
     ArrowSquare(DigitCounts(useName, useBirthDate), nullptr, {}, y, false, true);
-    return numerology_.TextBuffer();
+    return arrowSummary_;
 }
 
 std::string ArrowAnalysis::CountLines(bool useName, bool useBirthDate) {
@@ -56,14 +56,14 @@ std::string ArrowAnalysis::CountLines(bool useName, bool useBirthDate) {
         return {};
     int y = 0;
     ArrowSquare(DigitCounts(useName, useBirthDate), nullptr, {}, y, false, true);
-    return numerology_.PieceBuffer();
+    return countSummary_;
 }
 
 std::string ArrowAnalysis::ArrowTexts(bool wanted, bool withLegend) {
     if (!wanted || textCount_ == 0)
         return {};
     const int first = legendRegistered_ && !withLegend ? keys::Pythagoras + 1 : keys::Pythagoras;
-    std::string& text = numerology_.TextBuffer();
+    std::string text;
     texts::ComposeRange(numerology_.Texts(), text, first, keys::Pythagoras + textCount_ - 1,
                         core::HeadingStyleOf(settings_));
     return text;
@@ -75,7 +75,7 @@ int ArrowAnalysis::ArrowTextKey(int arrow) const {
 }
 
 void ArrowAnalysis::RegisterIntroduction() {
-    const TextPlace place(files_.programDir(), core::TextFormTag(settings_));
+    const TextPlace place = TextPlaceOf(settings_, files_);
     numerology_.Texts().Add(place.Path(folders::Pythagoras, ArrowLegendFile),
                             keys::ArrowIntroduction);
 }
@@ -84,7 +84,7 @@ void ArrowAnalysis::RegisterIntroduction() {
 // switches are on.
 void ArrowAnalysis::registerTexts(const DigitTally& counts) {
     const core::PhythagorasSettings& on = settings_.phythagoras;
-    const TextPlace place(files_.programDir(), core::TextFormTag(settings_));
+    const TextPlace place = TextPlaceOf(settings_, files_);
     texts::TNumTexts& texts = numerology_.Texts();
     int key = keys::Pythagoras;
     const auto add = [&](const std::string& fileName) {

@@ -35,8 +35,8 @@ public:
     DigitTally DigitCounts(bool useName, bool useBirthDate);
     // Draws the grid with its cell texts when a canvas is given (at `style`), finds the
     // arrows and draws their lines when `drawArrows` is set, registers the texts and, with
-    // `withSummary`, writes the arrow list into the calculator's TextBuffer and the count
-    // lines into its PieceBuffer; y moves down by three cells.
+    // `withSummary`, keeps the arrow list and the count lines as ArrowSummary() and
+    // CountSummary(); y moves down by three cells.
     void ArrowSquare(const DigitTally& counts, platform::Canvas* canvas, const SquareStyle& style,
                      int& y, bool drawArrows, bool withSummary);
     // The arrow list and the count lines of the sources; empty when neither is used.
@@ -46,6 +46,9 @@ public:
     // and `withLegend` is set, else from the first text after it; empty unless `wanted`.
     std::string ArrowTexts(bool wanted, bool withLegend);
 
+    // The arrow list and the count lines of the last square drawn with its summary.
+    const std::string& ArrowSummary() const { return arrowSummary_; }
+    const std::string& CountSummary() const { return countSummary_; }
     // What the last square found.
     const std::vector<int>& ArrowsFound() const { return arrows_; }
     const DigitTally& LastCounts() const { return counts_; }
@@ -70,6 +73,8 @@ private:
     const platform::Files& files_;
     DigitTally counts_{};
     std::vector<int> arrows_;
+    std::string arrowSummary_;
+    std::string countSummary_;
     bool legendRegistered_ = false;
     int textCount_ = 0;
     std::map<int, int> arrowKeys_;

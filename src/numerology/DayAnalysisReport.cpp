@@ -40,10 +40,6 @@ constexpr int ReferenceParagraphSpacing = 170;
 constexpr int PrintoutLeftMargin = 100;
 constexpr int PrintoutRightMargin = 220;
 
-TextPlace PlaceOf(const core::Settings& settings, platform::Services& services) {
-    return TextPlace(services.files.programDir(), core::TextFormTag(settings));
-}
-
 // Height of a calendar with its title line, in dots.
 int CalendarHeight(const printing::PrintJob& job) {
     return job.Dots(MonthTitleHeight + CalendarRows * printing::CalendarCellHeight +
@@ -104,10 +100,11 @@ void RegisterDayIntroduction(texts::TNumTexts& texts, const TextPlace& place) {
     texts.Add(place.Path(folders::Days, IntroductionFile), DayIntroductionKey);
 }
 
-std::vector<unsigned> MonthDayNumbers(TNumerologie& numerology, int month, int year) {
+std::vector<unsigned> MonthDayNumbers(const TNumerologie& numerology, int month, int year) {
+    const unsigned base = DayBase(numerology.Numbers());
     std::vector<unsigned> numbers;
     for (int day = 1; day <= platform::datetime::daysInMonth(year, month); ++day)
-        numbers.push_back(numerology.DayNumber(day, month, year));
+        numbers.push_back(DayNumberOf(base, day));
     return numbers;
 }
 
@@ -118,7 +115,7 @@ std::string DayText(texts::TNumTexts& texts, unsigned n, texts::HeadingStyle sty
     return text;
 }
 
-void PrintDayCalendar(printing::PrintJob& job, int& y, TNumerologie& numerology, int month,
+void PrintDayCalendar(printing::PrintJob& job, int& y, const TNumerologie& numerology, int month,
                       int year, platform::Progress& progress) {
     platform::Canvas& canvas = job.Canvas();
     const std::string fontName = job.Settings().drucker.fontname;
@@ -268,15 +265,16 @@ void PrintDayReference(printing::PrintJob& job, int& y, texts::TNumTexts& texts,
     PrintReferenceBlock(job, y, texts, leftKeys, services);
 }
 
-void PrintDayAnalysis(printing::PrintJob& job, TNumerologie& numerology, texts::TNumTexts& texts,
-                      const printing::MonthPair& months, platform::Services& services) {
+void PrintDayAnalysis(printing::PrintJob& job, const TNumerologie& numerology,
+                      texts::TNumTexts& texts, const printing::MonthPair& months,
+                      platform::Services& services) {
     const persons::TPerson* person = numerology.Person();
     if (!person)
         return;
     core::DruckerSettings& drucker = job.Settings().drucker;
     const platform::ScopedValue<int> left(drucker.left, PrintoutLeftMargin);
     const platform::ScopedValue<int> right(drucker.right, PrintoutRightMargin);
-    const TextPlace place = PlaceOf(job.Settings(), services);
+    const TextPlace place = TextPlaceOf(job.Settings(), services.files);
 
     job.PrintDocument([&] {
         job.PrintTitlePageIfWanted("Numerologische", "Tages-Analyse", DayAnalysisPicture, *person);

@@ -44,7 +44,7 @@ void RegisterDayTexts(texts::TNumTexts& texts, const TextPlace& place);
 void RegisterDayIntroduction(texts::TNumTexts& texts, const TextPlace& place);
 
 // The day number of each day of a month, the 1st first.
-std::vector<unsigned> MonthDayNumbers(TNumerologie& numerology, int month, int year);
+std::vector<unsigned> MonthDayNumbers(const TNumerologie& numerology, int month, int year);
 
 // The text of day number `n` as the window shows it.
 std::string DayText(texts::TNumTexts& texts, unsigned n, texts::HeadingStyle style);
@@ -52,7 +52,7 @@ std::string DayText(texts::TNumTexts& texts, unsigned n, texts::HeadingStyle sty
 // "Monat " + month name + " " + year in 12 point at the left margin, then the month
 // calendar with "numero-", "logisch" and the day number in the right half of each day;
 // the progress follows the days (d / 31 after day d). y ends below the last row.
-void PrintDayCalendar(printing::PrintJob& job, int& y, TNumerologie& numerology, int month,
+void PrintDayCalendar(printing::PrintJob& job, int& y, const TNumerologie& numerology, int month,
                       int year, platform::Progress& progress);
 
 // The texts of all nine day numbers in 7-point type: with [Einstellungen] einleitung the
@@ -69,7 +69,8 @@ void PrintDayReference(printing::PrintJob& job, int& y, texts::TNumTexts& texts,
 // heading, the calendar of the first month with the reference block, then the further
 // months four to a page. The left and right margins are 100 and 220 for the printout's
 // own pages; the job's settings are the same again afterwards, also when printing fails.
-void PrintDayAnalysis(printing::PrintJob& job, TNumerologie& numerology, texts::TNumTexts& texts,
-                      const printing::MonthPair& months, platform::Services& services);
+void PrintDayAnalysis(printing::PrintJob& job, const TNumerologie& numerology,
+                      texts::TNumTexts& texts, const printing::MonthPair& months,
+                      platform::Services& services);
 
 } // namespace numerology

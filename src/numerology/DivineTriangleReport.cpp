@@ -25,7 +25,7 @@ constexpr int SpaceBelowSecondFigure = 200;
 TriangleTexts Register(TNumerologie& numerology, const TriangleNumbers& numbers,
                        TriangleProcedure procedure, TriangleFigure figure,
                        const core::Settings& settings, platform::Services& services) {
-    const TextPlace place(services.files.programDir(), core::TextFormTag(settings));
+    const TextPlace place = TextPlaceOf(settings, services.files);
     return RegisterTriangleTexts(numerology.Texts(), place, numbers, procedure, figure,
                                  settings.phythagoras.phytagoras_temptarot);
 }
@@ -88,17 +88,15 @@ std::string ProcedureName(TriangleProcedure procedure) {
     return procedure == TriangleProcedure::Gross ? "Das Grosse Verfahren" : "Das Kleine Verfahren";
 }
 
-const std::string& ComposeTriangleTexts(TNumerologie& numerology, const TriangleNumbers& numbers,
-                                        TriangleProcedure procedure, TriangleFigure figure,
-                                        const core::Settings& settings,
-                                        platform::Services& services) {
+std::string ComposeTriangleTexts(TNumerologie& numerology, const TriangleNumbers& numbers,
+                                 TriangleProcedure procedure, TriangleFigure figure,
+                                 const core::Settings& settings, platform::Services& services) {
     texts::TNumTexts& texts = numerology.Texts();
     const TriangleTexts where =
         Register(numerology, numbers, procedure, figure, settings, services);
     const texts::HeadingStyle style = core::HeadingStyleOf(settings);
-    std::string& text = numerology.TextBuffer();
-    std::string& piece = numerology.PieceBuffer();
-    text.clear();
+    std::string text;
+    std::string piece;
     if (figure == TriangleFigure::AbAlter81) {
         const std::string mark = texts::HeadingMark(style);
         text += mark + SecondFigureHeading + mark + "\r\n\r\n";

@@ -28,13 +28,12 @@ inline constexpr const char* SecondFigureHeading = "Alter Einundachtzig und dar√
 std::string ProcedureName(TriangleProcedure procedure);
 
 // Registers the texts of `figure` into the calculator's texts (with the tarot texts when
-// [Phythagoras] phytagoras_temptarot is on), composes them into its TextBuffer and returns
-// it: captions shown, titles for square and tarot texts only; the second figure under
-// SecondFigureHeading and an empty line.
-const std::string& ComposeTriangleTexts(TNumerologie& numerology, const TriangleNumbers& numbers,
-                                        TriangleProcedure procedure, TriangleFigure figure,
-                                        const core::Settings& settings,
-                                        platform::Services& services);
+// [Phythagoras] phytagoras_temptarot is on) and composes them: captions shown, titles for
+// square and tarot texts only; the second figure under SecondFigureHeading and an empty
+// line.
+std::string ComposeTriangleTexts(TNumerologie& numerology, const TriangleNumbers& numbers,
+                                 TriangleProcedure procedure, TriangleFigure figure,
+                                 const core::Settings& settings, platform::Services& services);
 
 // Prints the triangle into `job`: the title page when [Einstellungen] titelblatt is on, the
 // heading line, the procedure, the figure and the texts of `figure`, with progress over the

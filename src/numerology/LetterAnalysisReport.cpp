@@ -17,31 +17,45 @@ constexpr const char* TitlePagePicture = "\\dat\\buchstab\\abc.bmp";
 constexpr int SpaceBelowHeading = 70;
 
 // Appends the composed text of `key` to `text`.
-void AppendKey(TNumerologie& numerology, int key, texts::HeadingStyle style, std::string& text) {
-    std::string& piece = numerology.PieceBuffer();
-    texts::ComposeRange(numerology.Texts(), piece, key, key, style);
+void AppendKey(texts::TNumTexts& texts, int key, texts::HeadingStyle style, std::string& text) {
+    std::string piece;
+    texts::ComposeRange(texts, piece, key, key, style);
     text += piece;
 }
 
 void PrintLetterTexts(printing::PrintJob& job, int& y, TNumerologie& numerology,
                       platform::Progress& progress) {
-    if (OccurringLetters(numerology).empty())
+    const NameLetters letters = RegisterLetterAnalysisTexts(numerology);
+    if (OccurringLetters(letters).empty())
         return;
     if (job.Settings().einstellungen.einleitung)
         job.PrintTextModule(0, y, keys::LettersLegend, numerology.Texts());
-    if (!numerology.FirstVowel().empty())
+    if (letters.firstVowel != 0)
         job.PrintTextModule(0, y, keys::FirstVowel, numerology.Texts());
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         progress.setProgress(static_cast<double>(letter - 'A' + 1) / 26.0);
-        if (numerology.LetterCount(letter) > 0)
+        if (letters.Count(letter) > 0)
             job.PrintTextModule(0, y, keys::Letter(letter), numerology.Texts());
     }
 }
 
 } // namespace
 
-std::vector<LetterRow> OccurringLetters(TNumerologie& numerology) {
-    const LetterCounts& counts = numerology.LetterFrequencies();
+NameLetters RegisterLetterAnalysisTexts(TNumerologie& numerology) {
+    if (!numerology.Person())
+        return {};
+    const NameLetters letters = NameLettersOf(*numerology.Person());
+    RegisterLetterTexts(numerology.Texts(), numerology.Place(), letters);
+    return letters;
+}
+
+std::vector<LetterRow> OccurringLetters(const TNumerologie& numerology) {
+    return numerology.Person() ? OccurringLetters(NameLettersOf(*numerology.Person()))
+                               : std::vector<LetterRow>{};
+}
+
+std::vector<LetterRow> OccurringLetters(const NameLetters& letters) {
+    const LetterCounts& counts = letters.counts;
     std::vector<LetterRow> rows;
     for (std::size_t i = 0; i < counts.size(); ++i)
         if (counts[i] > 0)
@@ -53,15 +67,13 @@ std::string LetterCountCell(unsigned count) {
     return " " + std::to_string(count);
 }
 
-const std::string& ComposeLetterText(TNumerologie& numerology, char letter,
-                                     texts::HeadingStyle style) {
-    std::string& text = numerology.TextBuffer();
-    text.clear();
-    const std::string firstVowel = numerology.FirstVowel();
-    if (!firstVowel.empty() && firstVowel[0] == letter)
-        AppendKey(numerology, keys::FirstVowel, style, text);
-    if (numerology.LetterCount(letter) > 0)
-        AppendKey(numerology, keys::Letter(letter), style, text);
+std::string ComposeLetterText(TNumerologie& numerology, char letter, texts::HeadingStyle style) {
+    const NameLetters letters = RegisterLetterAnalysisTexts(numerology);
+    std::string text;
+    if (letters.firstVowel != 0 && letters.firstVowel == letter)
+        AppendKey(numerology.Texts(), keys::FirstVowel, style, text);
+    if (letters.Count(letter) > 0)
+        AppendKey(numerology.Texts(), keys::Letter(letter), style, text);
     return text;
 }
 

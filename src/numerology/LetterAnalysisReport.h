@@ -4,6 +4,7 @@
 // and the printout with title page, heading, legend, first vowel and the letter texts A … Z.
 // The window and the command-line tool both print through it, so their pages are the same.
 
+#include "PersonNumbers.h"
 #include "texts/Compose.h"
 
 #include <string>
@@ -27,10 +28,15 @@ struct LetterRow {
     bool operator==(const LetterRow&) const = default;
 };
 
+// The registration step of the letter analysis: the letters of the calculator's person,
+// with the legend, the texts of the letters that occur and the first-vowel text registered.
+// Without a person nothing is registered and no letter occurs.
+NameLetters RegisterLetterAnalysisTexts(TNumerologie& numerology);
+
 // The letters A … Z that occur in the name, in alphabetical order, with their counts;
-// empty when the name holds none of them. Computes the counts (and registers the letter
-// texts) when they are not valid yet.
-std::vector<LetterRow> OccurringLetters(TNumerologie& numerology);
+// empty when the name holds none of them.
+std::vector<LetterRow> OccurringLetters(const NameLetters& letters);
+std::vector<LetterRow> OccurringLetters(const TNumerologie& numerology);
 
 // The count as the grid shows it: one space, then the number (" 2").
 std::string LetterCountCell(unsigned count);
@@ -39,11 +45,9 @@ std::string LetterCountCell(unsigned count);
 inline constexpr const char* NoLettersNote =
     "Der Name enthält keinen Buchstaben von A bis Z; es gibt keine Buchstabentexte.";
 
-// Composes the text of `letter` into the calculator's TextBuffer and returns it: the
-// first-vowel text when `letter` is the first vowel of the name, then the letter's own text
-// when it occurs. Empty for a letter that does not occur.
-const std::string& ComposeLetterText(TNumerologie& numerology, char letter,
-                                     texts::HeadingStyle style);
+// The text of `letter`: the first-vowel text when `letter` is the first vowel of the name,
+// then the letter's own text when it occurs. Empty for a letter that does not occur.
+std::string ComposeLetterText(TNumerologie& numerology, char letter, texts::HeadingStyle style);
 
 // Prints the letter analysis into `job`: the title page when [Einstellungen] titelblatt is
 // on, the heading line, the legend when [Einstellungen] einleitung is on, the first-vowel

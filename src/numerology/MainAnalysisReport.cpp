@@ -33,7 +33,8 @@ void PrintSection(printing::PrintJob& job, int& y, TNumerologie& numerology, Mai
         job.PrintTextModule(0, y, key, numerology.Texts());
 }
 
-void PrintTitlePage(printing::PrintJob& job, TNumerologie& numerology, const TVedisch& vedic,
+void PrintTitlePage(printing::PrintJob& job, const TNumerologie& numerology,
+                    const MainNumbers& numbers, const TVedisch& vedic,
                     const persons::TPerson& person) {
     platform::Canvas& canvas = job.Canvas();
     int y = 0;
@@ -56,57 +57,62 @@ void PrintTitlePage(printing::PrintJob& job, TNumerologie& numerology, const TVe
 
     job.PrintBirthLine(y, person);
     y += 4 * job.TextHeight();
-    PrintMainNumberTable(job, y, numerology);
+    PrintMainNumberTable(job, y, numbers, numerology.SectionSwitches());
 }
 
 } // namespace
 
-void ComputeMainNumbers(TNumerologie& numerology) {
-    numerology.ComputeAll();
-    numerology.Gesundheitszahl();
+MainNumbers RegisterMainAnalysisTexts(TNumerologie& numerology) {
+    if (!numerology.Person())
+        return {};
+    const MainNumbers numbers = numerology.Numbers();
+    RegisterMainNumberTexts(numerology.Texts(), numerology.Place(), numbers);
+    return numbers;
 }
 
-void PrintMainNumberTable(printing::PrintJob& job, int& y, TNumerologie& numerology) {
+void PrintMainNumberTable(printing::PrintJob& job, int& y, const MainNumbers& numbers,
+                          const std::array<bool, MainNumberCount>& ticked) {
     platform::Canvas& canvas = job.Canvas();
     const int lineHeight = job.TextHeight() * 9 / 8;
     const int labelX = canvas.pageWidth() / 3;
     const int valueX = canvas.pageWidth() * 2 / 3 - canvas.textWidth("555");
     for (int i = 0; i < MainNumberCount; ++i) {
         const MainNumber n = MainNumberAt(i);
-        if (!numerology.SectionSwitch(n))
+        if (!ticked[static_cast<std::size_t>(i)])
             continue;
         canvas.text(labelX, y, TitlePageLabels[static_cast<std::size_t>(i)]);
-        canvas.text(valueX, y, numerology.DisplayText(n));
+        canvas.text(valueX, y, DisplayText(numbers, n));
         y += lineHeight;
     }
 }
 
-std::string MainAnalysisNumberString(TNumerologie& numerology) {
+std::string MainAnalysisNumberString(const TNumerologie& numerology) {
+    const MainNumbers numbers = numerology.Numbers();
     std::string result;
     for (int i = 0; i < MainNumberCount; ++i)
         if (numerology.SectionSwitch(MainNumberAt(i)))
-            result += numerology.DisplayText(MainNumberAt(i));
+            result += DisplayText(numbers, MainNumberAt(i));
     return result;
 }
 
-void SetMainAnalysisSquare(TVedisch& vedic, TNumerologie& numerology, bool forward) {
+void SetMainAnalysisSquare(TVedisch& vedic, const TNumerologie& numerology, bool forward) {
     vedic.SetForward(forward);
     vedic.SetNumberFromText(MainAnalysisNumberString(numerology));
 }
 
-void ComposeMainAnalysis(TNumerologie& numerology, texts::HeadingStyle style) {
-    ComputeMainNumbers(numerology);
-    std::string& text = numerology.TextBuffer();
-    std::string& piece = numerology.PieceBuffer();
-    text.clear();
+std::string ComposeMainAnalysis(TNumerologie& numerology, texts::HeadingStyle style) {
+    RegisterMainAnalysisTexts(numerology);
+    std::string text;
+    std::string piece;
     for (const KeyRange& range : numerology.ReportRanges()) {
         texts::ComposeRange(numerology.Texts(), piece, range.first, range.last, style);
         text += piece;
     }
+    return text;
 }
 
 std::string MainAnalysisIntroduction(TNumerologie& numerology, texts::HeadingStyle style) {
-    ComputeMainNumbers(numerology);
+    RegisterMainAnalysisTexts(numerology);
     std::string text;
     texts::ComposeRange(numerology.Texts(), text, keys::LebenszahlLegend, keys::LebenszahlLegend,
                         style);
@@ -122,7 +128,7 @@ void PrintMainAnalysis(printing::PrintJob& job, TNumerologie& numerology, const 
                               "eine aus.");
         return;
     }
-    ComputeMainNumbers(numerology);
+    const MainNumbers numbers = RegisterMainAnalysisTexts(numerology);
     const core::NumerologieSettings& switches = job.Settings().numerologie;
     // The small Vedic square beside the numbered headings, for this printout only.
     const VedicFigureInstalled figure(job);
@@ -131,7 +137,7 @@ void PrintMainAnalysis(printing::PrintJob& job, TNumerologie& numerology, const 
     job.PrintDocument([&] {
         int y = job.TopMargin();
         if (job.Settings().einstellungen.titelblatt) {
-            PrintTitlePage(job, numerology, vedic, *person);
+            PrintTitlePage(job, numerology, numbers, vedic, *person);
             job.NewPageWithoutFooter();
         }
         job.PrintHeading(y, std::string(ReportTitle) + " für " + person->FullName());

@@ -5,6 +5,7 @@
 // through it, so their pages are the same.
 
 #include "Numbers.h"
+#include "PersonNumbers.h"
 #include "texts/Compose.h"
 
 #include <array>
@@ -30,27 +31,30 @@ inline constexpr std::array<MainNumber, 7> SectionsBeforeCorrespondences{
 class TNumerologie;
 class TVedisch;
 
+// The registration step of the main analysis: the main numbers of the calculator's person,
+// with the texts of all eight registered in its text collection. Without a person nothing
+// is registered and every number is 0.
+MainNumbers RegisterMainAnalysisTexts(TNumerologie& numerology);
+
 // The display texts of the ticked numbers (the calculator's section switches) joined
 // without separators, in display order: "34/710/1" for Lebenszahl 34/7 and Seelenzahl
 // 10/1. Empty when nothing is ticked.
-std::string MainAnalysisNumberString(TNumerologie& numerology);
+std::string MainAnalysisNumberString(const TNumerologie& numerology);
 
 // Gives `vedic` the number string of the ticked numbers, drawn forwards or backwards as
 // `forward` ([Einstellungen] vedisch_vorwaerts) says: the square of the window and of the
 // title page.
-void SetMainAnalysisSquare(TVedisch& vedic, TNumerologie& numerology, bool forward);
-
-// Computes all eight main numbers, which registers their texts.
-void ComputeMainNumbers(TNumerologie& numerology);
+void SetMainAnalysisSquare(TVedisch& vedic, const TNumerologie& numerology, bool forward);
 
 // The number table of a title page in the canvas's current font from y on: one line per
 // ticked number, its label at a third of the page width and its display text at two
 // thirds; y ends below the last line.
-void PrintMainNumberTable(printing::PrintJob& job, int& y, TNumerologie& numerology);
+void PrintMainNumberTable(printing::PrintJob& job, int& y, const MainNumbers& numbers,
+                          const std::array<bool, MainNumberCount>& ticked);
 
-// Computes all main numbers (which registers their texts) and composes the ticked
-// sections in report order into the calculator's TextBuffer.
-void ComposeMainAnalysis(TNumerologie& numerology, texts::HeadingStyle style);
+// Registers the texts of all main numbers and composes the ticked sections in report
+// order.
+std::string ComposeMainAnalysis(TNumerologie& numerology, texts::HeadingStyle style);
 
 // The text of the first key alone: the legend that introduces the Lebenszahl.
 std::string MainAnalysisIntroduction(TNumerologie& numerology, texts::HeadingStyle style);

@@ -2,16 +2,29 @@
 
 #include "TNumerologie.h"
 #include "VedicNumberFigure.h"
+#include "core/Settings.h"
 #include "platform/ScopedValue.h"
 #include "printing/PrintJob.h"
 
 namespace numerology {
 
+PartnerDigits RegisterPartnerCombinationTexts(TNumerologie& pair) {
+    const persons::TPerson* person = pair.Person();
+    const persons::TPerson* partner = pair.Partner();
+    if (!partner)
+        return {};
+    const core::GeneralSettings& general = pair.Settings().general;
+    const PartnerDigits digits{person ? PartnerDigitOf(*person, general) : 0u,
+                               PartnerDigitOf(*partner, general)};
+    RegisterPartnerTexts(pair.Texts(), pair.Place(), digits.person, digits.partner);
+    return digits;
+}
+
 std::string ComposePartnerCombination(TNumerologie& pair, texts::HeadingStyle style,
                                       bool withLegend) {
     if (!pair.Partner())
         return {};
-    pair.PartnerPair();
+    RegisterPartnerCombinationTexts(pair);
     std::string text;
     std::string piece;
     if (withLegend) {
@@ -28,7 +41,7 @@ void PrintPartnerCombination(printing::PrintJob& job, int& y, TNumerologie& pair
     const persons::TPerson* partner = pair.Partner();
     if (!person || !partner)
         return;
-    const PartnerDigits digits = pair.PartnerPair();
+    const PartnerDigits digits = RegisterPartnerCombinationTexts(pair);
     const VedicFigureInstalled figure(job);
     const platform::ScopedValue<int> first(job.PrintPartnerNumber1,
                                            static_cast<int>(digits.person));

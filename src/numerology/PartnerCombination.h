@@ -4,6 +4,7 @@
 // the two names below its heading. The partner printout and the partner pages of the
 // group printout both print it.
 
+#include "PersonNumbers.h"
 #include "texts/Compose.h"
 
 #include <string>
@@ -15,6 +16,12 @@ class PrintJob;
 namespace numerology {
 
 class TNumerologie;
+
+// The registration step of the partner combination: the digits of the person and the
+// partner of `pair`, with the combination text and its legend registered (keys 299, 300).
+// Without a partner nothing is registered and both digits are 0; without a person its
+// digit is 0.
+PartnerDigits RegisterPartnerCombinationTexts(TNumerologie& pair);
 
 // The combination text of `pair` for the screen: the partner legend (key 300) first when
 // `withLegend`, then the text of the two digits (key 299). Empty without a partner.

@@ -39,7 +39,7 @@ void PrintJoiningWord(printing::PrintJob& job, int& y, const char* word) {
 
 // One person on the title page: name, birth line, the square of the ticked numbers a sixth
 // of the page wide, and the number table.
-void PrintTitlePerson(printing::PrintJob& job, int& y, TNumerologie& numerology) {
+void PrintTitlePerson(printing::PrintJob& job, int& y, const TNumerologie& numerology) {
     platform::Canvas& canvas = job.Canvas();
     SetTitleFont(job);
     PrintCentred(canvas, y, numerology.Person()->FullName());
@@ -54,7 +54,7 @@ void PrintTitlePerson(printing::PrintJob& job, int& y, TNumerologie& numerology)
     vedic.PrintAt(canvas, (canvas.pageWidth() - side) / 2, y, side,
                   job.Settings().einstellungen.vedisch_gefuellt, false);
     y += side - job.TextHeight() / 3;
-    PrintMainNumberTable(job, y, numerology);
+    PrintMainNumberTable(job, y, numerology.Numbers(), numerology.SectionSwitches());
 }
 
 void PrintTitlePage(printing::PrintJob& job, const PrintOrder& order) {
@@ -168,8 +168,8 @@ void PrintPartnerAnalysis(printing::PrintJob& job, TNumerologie& person, TNumero
                               "eine aus.");
         return;
     }
-    ComputeMainNumbers(person);
-    ComputeMainNumbers(partner);
+    RegisterMainAnalysisTexts(person);
+    RegisterMainAnalysisTexts(partner);
     const bool personFirst = printing::OwnComesFirst(*person.Person());
     const PrintOrder order{personFirst ? person : partner, personFirst ? partner : person};
     // The pair in print order lives for this printout only; the window's calculators keep
@@ -177,7 +177,7 @@ void PrintPartnerAnalysis(printing::PrintJob& job, TNumerologie& person, TNumero
     TNumerologie pair(job.Settings(), services);
     pair.SetPerson(*order.first.Person());
     pair.SetPartner(*order.second.Person());
-    pair.PartnerPair();
+    RegisterPartnerCombinationTexts(pair);
     // The small Vedic square beside the numbered headings of the main texts.
     const VedicFigureInstalled figure(job);
     platform::Progress& progress = services.progress;

@@ -69,7 +69,7 @@ void PrintCycleGrid(printing::PrintJob& job, int& y, TNumerologie& numerology, i
     const int height = job.Dots(CellHeight);
     KeepOnPage(job, y, job.Dots(GridGap) + 3 * height);
 
-    const YearRange years = numerology.CycleYears(cycle);
+    const YearRange years = CycleYearsOf(person, cycle);
     canvas.setFont(platform::Font{fontName, 10});
     canvas.text(job.LeftMargin(), y,
                 std::to_string(cycle) + ". Zyklus von " + std::to_string(years.first) + "-" +
@@ -79,11 +79,11 @@ void PrintCycleGrid(printing::PrintJob& job, int& y, TNumerologie& numerology, i
         for (int column = 0; column < 3; ++column) {
             const int k = row * 3 + column;
             const int year = years.first + k;
-            numerology.PersonalYear(person.Day(), person.Month(), year);
-            numerology.UniqueValues().AddUnique(numerology.PersonalYearValue().compound);
+            const NumberPair value = PersonalYearOf(person, year, numerology.Settings().general);
+            numerology.UniqueValues().AddUnique(value.compound);
             const int left = job.LeftMargin() + column * width;
             PrintValueCell(job, {left, y, left + width, y + height}, std::to_string(year),
-                           platform::Font{fontName, 10, true}, numerology.PersonalYearText());
+                           platform::Font{fontName, 10, true}, PersonalValueText(value));
             progress.setProgress((k + 1) / 9.0);
         }
         y += height;
@@ -102,18 +102,18 @@ void PrintYearBlock(printing::PrintJob& job, int& y, TNumerologie& numerology, i
     y += height / 2;
 
     const int left = job.LeftMargin();
-    numerology.PersonalYear(person.Day(), person.Month(), year);
-    numerology.UniqueValues().AddUnique(numerology.PersonalYearValue().compound);
+    const NumberPair personalYear = PersonalYearOf(person, year, numerology.Settings().general);
+    numerology.UniqueValues().AddUnique(personalYear.compound);
     PrintValueCell(job, {left, y, left + width, y + height}, std::to_string(year),
-                   platform::Font{fontName, 12, true}, numerology.PersonalYearText());
+                   platform::Font{fontName, 12, true}, PersonalValueText(personalYear));
     y += height;
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {
             const int month = row * 4 + column + 1;
-            numerology.PersonalMonth(person.Month(), month);
-            numerology.UniqueValues().AddUnique(numerology.PersonalMonthValue().compound);
-            std::string value = numerology.PersonalMonthText();
+            const NumberPair personalMonth = PersonalMonthOf(personalYear, person.Month(), month);
+            numerology.UniqueValues().AddUnique(personalMonth.compound);
+            std::string value = PersonalValueText(personalMonth);
             if (month == person.Month())
                 value += " *";
             const int cellLeft = left + column * width;
@@ -147,36 +147,36 @@ std::string CycleCaption(int spin, const YearRange& years) {
            std::to_string(years.last);
 }
 
-std::array<YearCell, 9> PersonalYearCells(TNumerologie& numerology, int cycle) {
+std::array<YearCell, 9> PersonalYearCells(const TNumerologie& numerology, int cycle) {
     std::array<YearCell, 9> cells{};
     const persons::TPerson* person = numerology.Person();
     if (!person)
         return cells;
-    const int first = numerology.CycleYears(cycle).first;
+    const int first = CycleYearsOf(*person, cycle).first;
     for (int k = 0; k < 9; ++k) {
-        numerology.PersonalYear(person->Day(), person->Month(), first + k);
-        cells[static_cast<std::size_t>(k)] = {first + k, numerology.PersonalYearText()};
+        const NumberPair value = PersonalYearOf(*person, first + k, numerology.Settings().general);
+        cells[static_cast<std::size_t>(k)] = {first + k, PersonalValueText(value)};
     }
     return cells;
 }
 
-std::array<std::string, 12> PersonalMonthCells(TNumerologie& numerology, int year) {
+std::array<std::string, 12> PersonalMonthCells(const TNumerologie& numerology, int year) {
     std::array<std::string, 12> cells{};
     const persons::TPerson* person = numerology.Person();
     if (!person)
         return cells;
-    for (int m = 1; m <= 12; ++m) {
-        numerology.PersonalYear(person->Day(), person->Month(), year);
-        numerology.PersonalMonth(person->Month(), m);
-        cells[static_cast<std::size_t>(m - 1)] = numerology.PersonalMonthText();
-    }
+    const NumberPair personalYear = PersonalYearOf(*person, year, numerology.Settings().general);
+    for (int m = 1; m <= 12; ++m)
+        cells[static_cast<std::size_t>(m - 1)] =
+            PersonalValueText(PersonalMonthOf(personalYear, person->Month(), m));
     return cells;
 }
 
 std::string PersonalYearText(TNumerologie& numerology, int year, texts::HeadingStyle style) {
     std::string text;
     if (const persons::TPerson* person = numerology.Person()) {
-        numerology.PersonalYear(person->Day(), person->Month(), year);
+        RegisterPersonalYearTexts(numerology.Texts(), numerology.Place(),
+                                  PersonalYearOf(*person, year, numerology.Settings().general));
         texts::ComposeRange(numerology.Texts(), text, keys::PersonalYear, keys::PersonalYear,
                             style);
     }
@@ -187,8 +187,10 @@ std::string PersonalMonthText(TNumerologie& numerology, int year, int month,
                               texts::HeadingStyle style) {
     std::string text;
     if (const persons::TPerson* person = numerology.Person()) {
-        numerology.PersonalYear(person->Day(), person->Month(), year);
-        numerology.PersonalMonth(person->Month(), month);
+        const NumberPair personalYear =
+            PersonalYearOf(*person, year, numerology.Settings().general);
+        RegisterPersonalMonthTexts(numerology.Texts(), numerology.Place(),
+                                   PersonalMonthOf(personalYear, person->Month(), month));
         texts::ComposeRange(numerology.Texts(), text, keys::PersonalMonth, keys::PersonalMonth,
                             style);
     }
@@ -199,7 +201,9 @@ void PrintCollectedValueTexts(printing::PrintJob& job, int& y, TNumerologie& num
                               bool monthPrintout, platform::Services& services) {
     if (!monthPrintout)
         numerology.UniqueValues().SortAscending();
-    const int last = numerology.RegisterCollectedValueTexts(monthPrintout);
+    const int last = RegisterCollectedValueTexts(
+        numerology.Texts(), numerology.Place(), numerology.UniqueValues(),
+        numerology.Settings().einstellungen.einleitung, monthPrintout);
     if (job.Settings().einstellungen.einleitung) {
         job.PrintTextModule(0, y, keys::CollectedYearLegend, numerology.Texts());
         if (monthPrintout)
@@ -232,7 +236,9 @@ void PrintPersonalYears(printing::PrintJob& job, TNumerologie& numerology,
                 job.PrintHeading(y, "Persönliches Jahr " + std::to_string(year) + " für " +
                                         person->FullName());
                 y += job.Dots(90);
-                numerology.PersonalYear(person->Day(), person->Month(), year);
+                RegisterPersonalYearTexts(
+                    numerology.Texts(), numerology.Place(),
+                    PersonalYearOf(*person, year, numerology.Settings().general));
                 if (job.Settings().einstellungen.einleitung)
                     job.PrintTextModule(0, y, keys::PersonalYearLegend, numerology.Texts());
                 job.PrintTextModule(0, y, keys::PersonalYear, numerology.Texts());

@@ -49,15 +49,15 @@ CycleStep NavigateCycle(int cycle, int lastSpin, int spin);
 std::string CycleCaption(int spin, const YearRange& years);
 
 // The year and value text ("compound/reduced") of each cell of a cycle grid, years first …
-// first + 8. Computes every personal year through `numerology`.
+// first + 8.
 struct YearCell {
     int year = 0;
     std::string value;
 };
-std::array<YearCell, 9> PersonalYearCells(TNumerologie& numerology, int cycle);
+std::array<YearCell, 9> PersonalYearCells(const TNumerologie& numerology, int cycle);
 
 // The value texts of the twelve months of `year`, January first.
-std::array<std::string, 12> PersonalMonthCells(TNumerologie& numerology, int year);
+std::array<std::string, 12> PersonalMonthCells(const TNumerologie& numerology, int year);
 
 // The short month names of the month cells: "Jan", "Feb", "März", …
 extern const std::array<const char*, 12> ShortMonthNames;

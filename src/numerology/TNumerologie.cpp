@@ -9,16 +9,8 @@ TNumerologie::TNumerologie(const core::Settings& settings, platform::Services& s
     : settings_(settings), services_(services),
       texts_(services.files, services.dialogs, settings.general.textschluessel) {}
 
-Method TNumerologie::method() const {
-    return CalculationMethod(settings_.general);
-}
-
-TextPlace TNumerologie::place() const {
-    return TextPlace(services_.files.programDir(), core::TextFormTag(settings_));
-}
-
-std::string TNumerologie::fullName() const {
-    return person_ ? person_->FullName() : std::string();
+TextPlace TNumerologie::Place() const {
+    return TextPlaceOf(settings_, services_.files);
 }
 
 void TNumerologie::clearCache() {
@@ -26,6 +18,10 @@ void TNumerologie::clearCache() {
     personalMonth_ = {};
     cache_ = {};
     lettersValid_ = false;
+}
+
+MainNumbers TNumerologie::Numbers() const {
+    return person_ ? MainNumbersOf(*person_, settings_.general) : MainNumbers{};
 }
 
 void TNumerologie::SetPerson(const persons::TPerson& person) {
@@ -46,8 +42,8 @@ void TNumerologie::ClearPartner() {
 unsigned TNumerologie::Lebenszahl() {
     if (!person_)
         return 0;
-    cache_.lebenszahl = DateNumber(person_->BirthDateTime(), method());
-    RegisterLebenszahlTexts(texts_, place(), cache_.lebenszahl);
+    cache_.lebenszahl = Numbers().lebenszahl;
+    RegisterLebenszahlTexts(texts_, Place(), cache_.lebenszahl);
     return cache_.lebenszahl.compound;
 }
 
@@ -60,8 +56,8 @@ unsigned TNumerologie::LebenszahlReduziert() {
 unsigned TNumerologie::Seelenzahl() {
     if (!person_)
         return 0;
-    cache_.seelenzahl = VowelNumber(fullName(), method());
-    RegisterSeelenzahlTexts(texts_, place(), cache_.seelenzahl);
+    cache_.seelenzahl = Numbers().seelenzahl;
+    RegisterSeelenzahlTexts(texts_, Place(), cache_.seelenzahl);
     return cache_.seelenzahl.compound;
 }
 
@@ -74,8 +70,8 @@ unsigned TNumerologie::SeelenzahlReduziert() {
 unsigned TNumerologie::Persoenlichkeitszahl() {
     if (!person_)
         return 0;
-    cache_.persoenlichkeitszahl = ConsonantNumber(fullName(), method());
-    RegisterPersoenlichkeitszahlTexts(texts_, place(), cache_.persoenlichkeitszahl);
+    cache_.persoenlichkeitszahl = Numbers().persoenlichkeitszahl;
+    RegisterPersoenlichkeitszahlTexts(texts_, Place(), cache_.persoenlichkeitszahl);
     return cache_.persoenlichkeitszahl.compound;
 }
 
@@ -88,8 +84,8 @@ unsigned TNumerologie::PersoenlichkeitszahlReduziert() {
 unsigned TNumerologie::Schicksalszahl() {
     if (!person_)
         return 0;
-    cache_.schicksalszahl = NameNumber(fullName(), method());
-    RegisterSchicksalszahlTexts(texts_, place(), cache_.schicksalszahl);
+    cache_.schicksalszahl = Numbers().schicksalszahl;
+    RegisterSchicksalszahlTexts(texts_, Place(), cache_.schicksalszahl);
     return cache_.schicksalszahl.compound;
 }
 
@@ -102,8 +98,8 @@ unsigned TNumerologie::SchicksalszahlReduziert() {
 unsigned TNumerologie::Machtzahl() {
     if (!person_)
         return 0;
-    cache_.machtzahl = PowerNumber(fullName(), person_->BirthDateTime(), method());
-    RegisterMachtzahlTexts(texts_, place(), cache_.machtzahl);
+    cache_.machtzahl = Numbers().machtzahl;
+    RegisterMachtzahlTexts(texts_, Place(), cache_.machtzahl);
     return cache_.machtzahl;
 }
 
@@ -115,17 +111,16 @@ unsigned TNumerologie::Berufszahl() {
 unsigned TNumerologie::FarbMusikzahl() {
     if (!person_)
         return 0;
-    cache_.farbMusikzahl = ColourMusicNumber(person_->BirthDateTime());
-    RegisterFarbMusikzahlTexts(texts_, place(), cache_.farbMusikzahl);
+    cache_.farbMusikzahl = Numbers().farbMusikzahl;
+    RegisterFarbMusikzahlTexts(texts_, Place(), cache_.farbMusikzahl);
     return cache_.farbMusikzahl;
 }
 
 unsigned TNumerologie::Gesundheitszahl() {
     if (!person_)
         return 0;
-    cache_.gesundheitszahl =
-        HealthNumber(person_->BirthDateTime(), HealthCalculation(settings_.general));
-    RegisterGesundheitszahlTexts(texts_, place(), cache_.gesundheitszahl);
+    cache_.gesundheitszahl = Numbers().gesundheitszahl;
+    RegisterGesundheitszahlTexts(texts_, Place(), cache_.gesundheitszahl);
     return cache_.gesundheitszahl;
 }
 
@@ -171,70 +166,57 @@ unsigned TNumerologie::DayBase() {
 }
 
 unsigned TNumerologie::DayNumber(int day, int /*month*/, int /*year*/) {
-    return CrossSum(CrossSum(static_cast<unsigned>(day) + DayBase()));
+    return DayNumberOf(DayBase(), day);
 }
 
 NumberPair TNumerologie::PersonalYear(int day, int month, int year) {
-    personalYear_ = DateNumber(day, month, year, method());
-    RegisterPersonalYearTexts(texts_, place(), personalYear_);
+    personalYear_ = DateNumber(day, month, year, CalculationMethod(settings_.general));
+    RegisterPersonalYearTexts(texts_, Place(), personalYear_);
     return personalYear_;
 }
 
 NumberPair TNumerologie::PersonalMonth(int birthMonth, int month) {
-    unsigned compound = personalYear_.compound + static_cast<unsigned>(month);
-    if (month >= birthMonth)
-        compound += 1; // from the birth month on, the next personal year counts
-    compound = ClampCompound(compound);
-    personalMonth_ = {compound, CrossSum(compound)};
-    RegisterPersonalMonthTexts(texts_, place(), personalMonth_);
+    personalMonth_ = PersonalMonthOf(personalYear_, birthMonth, month);
+    RegisterPersonalMonthTexts(texts_, Place(), personalMonth_);
     return personalMonth_;
 }
 
 std::string TNumerologie::PersonalYearText() const {
-    return PairText({personalYear_.compound, Reduce(personalYear_.reduced)});
+    return PersonalValueText(personalYear_);
 }
 
 std::string TNumerologie::PersonalMonthText() const {
-    return PairText({personalMonth_.compound, Reduce(personalMonth_.reduced)});
+    return PersonalValueText(personalMonth_);
 }
 
 YearRange TNumerologie::CycleYears(int cycle) const {
-    if (cycle <= 0 || !person_)
-        return {};
-    const int birthYear = person_->Year();
-    return {CycleFirstYear(birthYear, cycle), CycleLastYear(birthYear, cycle)};
+    return person_ ? CycleYearsOf(*person_, cycle) : YearRange{};
 }
 
 PartnerDigits TNumerologie::PartnerPair() {
     if (cache_.lebenszahl.compound == 0)
         Lebenszahl();
     if (partner_ && cache_.partnerNumber == 0)
-        cache_.partnerNumber = CrossSum(DateNumber(partner_->BirthDateTime(), method()).reduced);
+        cache_.partnerNumber = PartnerDigitOf(*partner_, settings_.general);
     const PartnerDigits digits{CrossSum(cache_.lebenszahl.reduced), cache_.partnerNumber};
     if (partner_)
-        RegisterPartnerTexts(texts_, place(), digits.person, digits.partner);
+        RegisterPartnerTexts(texts_, Place(), digits.person, digits.partner);
     return digits;
 }
 
 void TNumerologie::computeLetters() {
     lettersValid_ = true;
-    firstVowel_.clear();
-    letterCounts_.fill(0);
+    letters_ = {};
     if (!person_)
         return;
-    for (char c : ValuedLetters(person_->FirstName() + person_->LastName())) {
-        ++letterCounts_[static_cast<std::size_t>(c - 'A')];
-        // Y opens the name as a vowel under both calculation methods.
-        if (firstVowel_.empty() && (IsVowel(c, Method::Amerikanisch)))
-            firstVowel_ = std::string(1, c);
-    }
-    RegisterLetterTexts(texts_, place(), letterCounts_, firstVowel_.empty() ? 0 : firstVowel_[0]);
+    letters_ = NameLettersOf(*person_);
+    RegisterLetterTexts(texts_, Place(), letters_);
 }
 
 const LetterCounts& TNumerologie::LetterFrequencies() {
     if (!lettersValid_)
         computeLetters();
-    return letterCounts_;
+    return letters_.counts;
 }
 
 unsigned TNumerologie::LetterCount(char capital) {
@@ -245,7 +227,7 @@ unsigned TNumerologie::LetterCount(char capital) {
 
 std::string TNumerologie::FirstVowel() {
     LetterFrequencies();
-    return firstVowel_;
+    return letters_.firstVowel ? std::string(1, letters_.firstVowel) : std::string();
 }
 
 std::vector<KeyRange> TNumerologie::ReportRanges() const {
@@ -254,7 +236,7 @@ std::vector<KeyRange> TNumerologie::ReportRanges() const {
 
 int TNumerologie::RegisterCollectedValueTexts(bool monthPrintout) {
     return numerology::RegisterCollectedValueTexts(
-        texts_, place(), uniqueValues_, settings_.einstellungen.einleitung, monthPrintout);
+        texts_, Place(), uniqueValues_, settings_.einstellungen.einleitung, monthPrintout);
 }
 
 } // namespace numerology

@@ -1,14 +1,22 @@
 #pragma once
-// The numerology calculator of one person (and optionally a partner): computes the main
-// numbers, the personal year and month, the day number, the partner pair and the letter
-// counts on request, keeps the results in a small cache and registers the texts that
-// interpret each result in its own text collection.
+// The state of one numerology analysis: copies of the person (and optionally a partner),
+// the text collection its reports register into and compose from, the sections the user
+// ticked, and the values a personal-year or personal-month printout collected.
 //
-// The calculation method, the health method, the text form and the [Numerologie]
-// switches are read from the application's settings at every computation, so a change
-// of a setting takes effect with the next computation.
+// The numbers themselves are pure functions of person and settings (PersonNumbers.h);
+// Numbers() applies them to the person copy. The reports register the texts they need as a
+// step of their own and own the strings they compose.
+//
+// Below the state, the older calculator accessors: each computes one value through the
+// same functions, keeps it in a small cache and registers its texts as it goes. The
+// program no longer reads numbers through them; they remain for the tests of the
+// calculator until those read the pure functions too.
+//
+// The settings are read at every computation, so a change of a setting takes effect with
+// the next computation.
 
 #include "Numbers.h"
+#include "PersonNumbers.h"
 #include "TUniqueEntries.h"
 #include "TextLibrary.h"
 #include "persons/TPerson.h"
@@ -43,20 +51,6 @@ struct NumberCache {
     unsigned partnerNumber = 0;
 };
 
-// First and last year of a nine-year cycle.
-struct YearRange {
-    int first = 0;
-    int last = 0;
-    bool operator==(const YearRange&) const = default;
-};
-
-// The two digits 1 … 9 that name the partner-combination text.
-struct PartnerDigits {
-    unsigned person = 0;
-    unsigned partner = 0;
-    bool operator==(const PartnerDigits&) const = default;
-};
-
 class TNumerologie {
 public:
     // `settings` steer every computation as they stand at that moment; `services` give
@@ -64,6 +58,13 @@ public:
     TNumerologie(const core::Settings& settings, platform::Services& services);
     TNumerologie(const TNumerologie&) = delete;
     TNumerologie& operator=(const TNumerologie&) = delete;
+
+    const core::Settings& Settings() const { return settings_; }
+    // Where the texts of the current text form lie.
+    TextPlace Place() const;
+    // The main numbers of the person copy under the current settings; all 0 without a
+    // person. Registers nothing.
+    MainNumbers Numbers() const;
 
     // Takes a copy of `person` and clears every cached value.
     void SetPerson(const persons::TPerson& person);
@@ -74,10 +75,24 @@ public:
     void ClearPartner();
     const persons::TPerson* Partner() const { return partner_ ? &*partner_ : nullptr; }
 
-    // Each call computes the number from the person copy and the current settings,
-    // caches it and registers its texts. Without a person they return 0.
-    // The pairs return their compound; the reduced accessors compute only when the
-    // cached reduced value is 0.
+    // The sections the user ticked, one per main number in display order.
+    bool SectionSwitch(MainNumber n) const { return sections_[index(n)]; }
+    void SetSectionSwitch(MainNumber n, bool on) { sections_[index(n)] = on; }
+    const std::array<bool, MainNumberCount>& SectionSwitches() const { return sections_; }
+    void SetSectionSwitches(const std::array<bool, MainNumberCount>& on) { sections_ = on; }
+    // The key ranges of the main-analysis report for the ticked sections and the
+    // [Numerologie] switches.
+    std::vector<KeyRange> ReportRanges() const;
+
+    texts::TNumTexts& Texts() { return texts_; }
+    const texts::TNumTexts& Texts() const { return texts_; }
+    // The values a personal-year or personal-month printout collected.
+    TUniqueEntries& UniqueValues() { return uniqueValues_; }
+
+    // The older calculator accessors. Each call computes the number from the person copy
+    // and the current settings, caches it and registers its texts. Without a person they
+    // return 0. The pairs return their compound; the reduced accessors compute only when
+    // the cached reduced value is 0.
     unsigned Lebenszahl();
     unsigned LebenszahlReduziert();
     unsigned Seelenzahl();
@@ -105,15 +120,14 @@ public:
     // The date number of birth day, birth month and the year being analysed; stored and
     // registered (keys 23, 24).
     NumberPair PersonalYear(int day, int month, int year);
-    // From the stored personal-year compound: + month, + 1 from the birth month on;
-    // clamped; reduced = its cross sum (no master rule). Stored and registered (26, 27).
+    // PersonalMonthOf the stored personal year; stored and registered (26, 27).
     NumberPair PersonalMonth(int birthMonth, int month);
     NumberPair PersonalYearValue() const { return personalYear_; }
     NumberPair PersonalMonthValue() const { return personalMonth_; }
     // compound + "/" + Reduce(reduced).
     std::string PersonalYearText() const;
     std::string PersonalMonthText() const;
-    // Birth year + 9·cycle − 9 … birth year + 9·cycle − 1; cycle 0 (or no person) gives 0, 0.
+    // CycleYearsOf the person; 0, 0 without a person.
     YearRange CycleYears(int cycle) const;
 
     // The digits of the partner combination: CrossSum of the person's reduced Lebenszahl
@@ -122,23 +136,13 @@ public:
     // Without a partner the partner digit is 0 and nothing is registered.
     PartnerDigits PartnerPair();
 
-    // Occurrences of A … Z in first and last name (capitals, accents folded) and the
-    // first of A, E, I, O, U, Y in them, Y counting as a vowel under both methods.
-    // Computed on first use, which registers the letter texts (260 … 287).
+    // The letter counts of the person. Computed on first use, which registers the letter
+    // texts (260 … 287).
     const LetterCounts& LetterFrequencies();
     unsigned LetterCount(char capital);
     // The first vowel as a one-letter string, or empty.
     std::string FirstVowel();
     bool LetterCountsValid() const { return lettersValid_; }
-
-    // The sections the user ticked, one per main number in display order.
-    bool SectionSwitch(MainNumber n) const { return sections_[index(n)]; }
-    void SetSectionSwitch(MainNumber n, bool on) { sections_[index(n)] = on; }
-    const std::array<bool, MainNumberCount>& SectionSwitches() const { return sections_; }
-    void SetSectionSwitches(const std::array<bool, MainNumberCount>& on) { sections_ = on; }
-    // The key ranges of the main-analysis report for the ticked sections and the
-    // [Numerologie] switches.
-    std::vector<KeyRange> ReportRanges() const;
 
     // Registers the texts of the values collected in UniqueValues() for a personal-year
     // or personal-month printout, with the legends when [Einstellungen] einleitung is on;
@@ -146,36 +150,25 @@ public:
     int RegisterCollectedValueTexts(bool monthPrintout);
 
     const NumberCache& Cache() const { return cache_; }
-    texts::TNumTexts& Texts() { return texts_; }
-    const texts::TNumTexts& Texts() const { return texts_; }
-    TUniqueEntries& UniqueValues() { return uniqueValues_; }
-    // Composed report texts.
-    std::string& TextBuffer() { return textBuffer_; }
-    std::string& PieceBuffer() { return pieceBuffer_; }
 
 private:
     static std::size_t index(MainNumber n) { return static_cast<std::size_t>(IndexOf(n)); }
-    Method method() const;
-    TextPlace place() const;
-    std::string fullName() const;
     void clearCache();
     void computeLetters();
 
     const core::Settings& settings_;
     platform::Services& services_;
-    NumberPair personalYear_;
-    NumberPair personalMonth_;
     std::array<bool, MainNumberCount> sections_{};
     std::optional<persons::TPerson> person_;
     std::optional<persons::TPerson> partner_;
     texts::TNumTexts texts_;
     TUniqueEntries uniqueValues_;
+    // What the older accessors computed last.
+    NumberPair personalYear_;
+    NumberPair personalMonth_;
     bool lettersValid_ = false;
-    LetterCounts letterCounts_{};
+    NameLetters letters_;
     NumberCache cache_;
-    std::string firstVowel_;
-    std::string textBuffer_;
-    std::string pieceBuffer_;
 };
 
 } // namespace numerology

@@ -2,6 +2,7 @@
 
 #include "TUniqueEntries.h"
 #include "core/Settings.h"
+#include "platform/Files.h"
 #include "texts/TNumTexts.h"
 #include "texts/TextForm.h"
 
@@ -39,6 +40,10 @@ TextPlace::TextPlace(std::string programDir, std::string textFormTag)
 
 std::string TextPlace::Path(std::string_view folder, std::string_view fileName) const {
     return texts::FormPath(programDir_ + "dat/" + std::string(folder), textFormTag_, fileName);
+}
+
+TextPlace TextPlaceOf(const core::Settings& settings, const platform::Files& files) {
+    return TextPlace(files.programDir(), core::TextFormTag(settings));
 }
 
 std::string PlainFileName(std::string_view prefix, unsigned n) {

@@ -16,7 +16,11 @@
 
 namespace core {
 struct NumerologieSettings;
+struct Settings;
 } // namespace core
+namespace platform {
+class Files;
+}
 
 namespace texts {
 class TNumTexts;
@@ -106,6 +110,9 @@ private:
     std::string programDir_;
     std::string textFormTag_;
 };
+
+// The place of the program folder of `files` and the text form of `settings`.
+TextPlace TextPlaceOf(const core::Settings& settings, const platform::Files& files);
 
 // File names, numbers written in decimals without leading zeros.
 // prefix + n + ".txt": "laz7.txt".

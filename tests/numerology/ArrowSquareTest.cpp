@@ -142,7 +142,7 @@ TEST_F(ArrowTexts, RegistersLegendArrowsAndDigitsFrom400AsTheSwitchesSay) {
     square(false, true);
     EXPECT_EQ(registered(), (std::vector<std::string>{"pyt.txt", "text8.txt", "1_2.txt", "6_1.txt",
                                                       "7_1.txt", "9_2.txt"}));
-    EXPECT_EQ(numerology.TextBuffer(), "Pfeile: 8; ");
+    EXPECT_EQ(arrows.ArrowSummary(), "Pfeile: 8; ");
     EXPECT_EQ(arrows.ArrowTextKey(8), 401);
 
     app.settings.phythagoras.pfeile_pfeile = false;

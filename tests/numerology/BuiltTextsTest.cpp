@@ -3,6 +3,7 @@
 
 #include "Fakes.h"
 #include "core/AppState.h"
+#include "numerology/MainAnalysisReport.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
 
@@ -28,8 +29,7 @@ TEST(BuiltTexts, EveryMainAnalysisTextOfSeveralPersonsIsReadWithoutError) {
                 app.settings.general.lebenszahl = static_cast<core::NumerologyMethod>(method);
                 TNumerologie num(app.settings, app.services);
                 num.SetPerson(person);
-                num.ComputeAll();
-                num.Gesundheitszahl();
+                RegisterMainAnalysisTexts(num);
                 for (int key = keys::LebenszahlLegend; key <= keys::Gesundheitszahl; ++key) {
                     if (!num.Texts().FileName(key))
                         continue;

@@ -8,7 +8,9 @@
 #include "numerology/ArrowAnalysis.h"
 #include "numerology/ArrowSquare.h"
 #include "numerology/DivineTriangle.h"
+#include "numerology/LetterAnalysisReport.h"
 #include "numerology/Numbers.h"
+#include "numerology/PartnerCombination.h"
 #include "numerology/TNumerologie.h"
 #include "numerology/TextLibrary.h"
 #include "persons/TPerson.h"
@@ -117,11 +119,6 @@ NamesByFolder produceAll() {
     return p.names;
 }
 
-const NamesByFolder& produced() {
-    static const NamesByFolder all = produceAll();
-    return all;
-}
-
 // The divine triangle of every third day of two centuries, for first names whose cells
 // reach small and large letter values, by both procedures and methods, for both figures
 // with their tarot texts: the square and period texts of temporae and temporae/temtarot.
@@ -172,7 +169,7 @@ void produceArrows(NamesByFolder& names) {
 // every birth month, the partner digits of every pair of reduced Lebenszahlen, the
 // letters with every first vowel, the day numbers of every day of a month with the
 // legend of the day printout, the divine triangles and the Pythagoras squares.
-NamesByFolder produceOtherAnalysesOnce() {
+NamesByFolder produceOtherAnalyses() {
     fakes::Services services{"/p"};
     core::AppState app{services};
     NamesByFolder names;
@@ -194,8 +191,11 @@ NamesByFolder produceOtherAnalysesOnce() {
             for (int birthMonth = 1; birthMonth <= 12; ++birthMonth)
                 for (int month = 1; month <= 12; ++month) {
                     TNumerologie num(app.settings, app.services);
-                    num.PersonalYear(d.day, d.month, d.year);
-                    num.PersonalMonth(birthMonth, month);
+                    const NumberPair year =
+                        DateNumber(d.day, d.month, d.year, CalculationMethod(app.settings.general));
+                    RegisterPersonalYearTexts(num.Texts(), num.Place(), year);
+                    RegisterPersonalMonthTexts(num.Texts(), num.Place(),
+                                               PersonalMonthOf(year, birthMonth, month));
                     take(num);
                 }
         for (const auto& [personReduced, personDate] : dateWithReduced)
@@ -203,14 +203,14 @@ NamesByFolder produceOtherAnalysesOnce() {
                 TNumerologie num(app.settings, app.services);
                 num.SetPerson(persons::TPerson("A", "B", personDate, "", persons::SexMale));
                 num.SetPartner(persons::TPerson("C", "D", partnerDate, "", persons::SexFemale));
-                num.PartnerPair();
+                RegisterPartnerCombinationTexts(num);
                 take(num);
             }
     }
     for (const char* first : {"Abcdefghijklmnopqrstuvwxyz", "E", "I", "O", "U", "Y"}) {
         TNumerologie num(app.settings, app.services);
         num.SetPerson(persons::TPerson(first, "", 0.0, "", persons::SexMale));
-        num.LetterFrequencies();
+        RegisterLetterAnalysisTexts(num);
         take(num);
     }
     // The day analysis names its texts by the day number alone: gs + number, and gse.
@@ -219,17 +219,12 @@ NamesByFolder produceOtherAnalysesOnce() {
         TNumerologie num(app.settings, app.services);
         num.SetPerson(persons::TPerson(first, "B", 0.0, "", persons::SexMale));
         for (int day = 1; day <= 31; ++day)
-            days.insert(PlainFileName("gs", num.DayNumber(day, 1, 2000)));
+            days.insert(PlainFileName("gs", DayNumberOf(DayBase(num.Numbers()), day)));
     }
     days.insert("gse.txt");
     produceTriangles(names);
     produceArrows(names);
     return names;
-}
-
-const NamesByFolder& produceOtherAnalyses() {
-    static const NamesByFolder all = produceOtherAnalysesOnce();
-    return all;
 }
 
 std::set<std::string> textFilesIn(const fs::path& folder) {
@@ -242,6 +237,25 @@ std::set<std::string> textFilesIn(const fs::path& folder) {
     return files;
 }
 
+// Every file of `names` exists below data/ in both text forms, and no other text lies in
+// their folders.
+void ExpectExactlyTheseFilesInBothTextForms(const NamesByFolder& names) {
+    const fs::path data(KD_DATA_SOURCE_DIR);
+    for (const auto& [folder, wanted] : names) {
+        for (const char* form : {"sie", "du"}) {
+            SCOPED_TRACE(folder + "/" + form);
+            const std::set<std::string> present = textFilesIn(data / folder / form);
+            std::vector<std::string> missing, unused;
+            std::set_difference(wanted.begin(), wanted.end(), present.begin(), present.end(),
+                                std::back_inserter(missing));
+            std::set_difference(present.begin(), present.end(), wanted.begin(), wanted.end(),
+                                std::back_inserter(unused));
+            EXPECT_TRUE(missing.empty()) << "fehlt: " << ::testing::PrintToString(missing);
+            EXPECT_TRUE(unused.empty()) << "nie verlangt: " << ::testing::PrintToString(unused);
+        }
+    }
+}
+
 std::set<std::string> plainNames(const std::string& prefix, std::set<unsigned> values) {
     std::set<std::string> names = {prefix + "e.txt"};
     for (unsigned v : values)
@@ -251,8 +265,10 @@ std::set<std::string> plainNames(const std::string& prefix, std::set<unsigned> v
 
 } // namespace
 
-TEST(NumerologyData, TheRecipesAskForTheseFiles) {
-    const NamesByFolder& names = produced();
+// The recipes walk every date and every letter sum once per run: what they ask for is
+// checked first, then that exactly those files lie below data/.
+TEST(NumerologyData, TheRecipesAskForTheseFilesAndExactlyTheseExist) {
+    const NamesByFolder names = produceAll();
     const std::set<unsigned> withZero = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
     const std::set<unsigned> withMaster = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
     const std::set<unsigned> digits = {1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -275,27 +291,16 @@ TEST(NumerologyData, TheRecipesAskForTheseFiles) {
         EXPECT_EQ(names.at("persoenl").count(file), 1u) << file;
     EXPECT_EQ(names.at("persoenl").count("pz7911.txt"), 0u);
     EXPECT_EQ(names.size(), 11u);
+
+    // Every file exists in both text forms, and no other text lies there.
+    ExpectExactlyTheseFilesInBothTextForms(names);
 }
 
-TEST(NumerologyData, EveryFileExistsInBothTextFormsAndNoOtherTextLiesThere) {
-    const fs::path data(KD_DATA_SOURCE_DIR);
-    for (const auto& [folder, names] : produced()) {
-        for (const char* form : {"sie", "du"}) {
-            SCOPED_TRACE(folder + "/" + form);
-            const std::set<std::string> present = textFilesIn(data / folder / form);
-            std::vector<std::string> missing, unused;
-            std::set_difference(names.begin(), names.end(), present.begin(), present.end(),
-                                std::back_inserter(missing));
-            std::set_difference(present.begin(), present.end(), names.begin(), names.end(),
-                                std::back_inserter(unused));
-            EXPECT_TRUE(missing.empty()) << "fehlt: " << ::testing::PrintToString(missing);
-            EXPECT_TRUE(unused.empty()) << "nie verlangt: " << ::testing::PrintToString(unused);
-        }
-    }
-}
-
-TEST(NumerologyData, TheOtherAnalysesAskForTheseFiles) {
-    const NamesByFolder& names = produceOtherAnalyses();
+// The other analyses walk every date once per run as well: what they ask for, then that
+// each of their folders is complete in both text forms and holds no text that no rule
+// asks for.
+TEST(NumerologyData, TheOtherAnalysesAskForTheseFilesAndExactlyTheseExist) {
+    const NamesByFolder names = produceOtherAnalyses();
     EXPECT_EQ(names.at("jahrmon"), (std::set<std::string>{"pje.txt", "pme.txt"}));
     EXPECT_EQ(names.at("partner").size(), 82u); // 1_1.txt … 9_9.txt and the legend
     EXPECT_EQ(names.at("buchstab").size(), 26u + 6u + 1u);
@@ -321,30 +326,6 @@ TEST(NumerologyData, TheOtherAnalysesAskForTheseFiles) {
               (std::set<std::string>{"gs1.txt", "gs2.txt", "gs3.txt", "gs4.txt", "gs5.txt",
                                      "gs6.txt", "gs7.txt", "gs8.txt", "gs9.txt", "gse.txt"}));
     EXPECT_EQ(names.size(), 7u);
-}
 
-// The texts of these folders are written step by step; a folder that exists below data/
-// must already be complete in both text forms and hold no text that no rule asks for.
-TEST(NumerologyData, FoldersOfTheOtherAnalysesAreCompleteOnceWritten) {
-    const fs::path data(KD_DATA_SOURCE_DIR);
-    std::vector<std::string> notYetWritten;
-    for (const auto& [folder, names] : produceOtherAnalyses()) {
-        if (!fs::is_directory(data / folder)) {
-            notYetWritten.push_back(folder);
-            continue;
-        }
-        for (const char* form : {"sie", "du"}) {
-            SCOPED_TRACE(folder + "/" + form);
-            const std::set<std::string> present = textFilesIn(data / folder / form);
-            std::vector<std::string> missing, unused;
-            std::set_difference(names.begin(), names.end(), present.begin(), present.end(),
-                                std::back_inserter(missing));
-            std::set_difference(present.begin(), present.end(), names.begin(), names.end(),
-                                std::back_inserter(unused));
-            EXPECT_TRUE(missing.empty()) << "fehlt: " << ::testing::PrintToString(missing);
-            EXPECT_TRUE(unused.empty()) << "nie verlangt: " << ::testing::PrintToString(unused);
-        }
-    }
-    if (!notYetWritten.empty())
-        GTEST_SKIP() << "noch ohne Texte: " << ::testing::PrintToString(notYetWritten);
+    ExpectExactlyTheseFilesInBothTextForms(names);
 }

@@ -110,7 +110,7 @@ TEST_F(DayAnalysis, DayNumbersOfAMonthForAKnownPerson) {
 
     // A day base of 40: the 1st gives 41, 5 and the 10th 50, 5.
     num->SetPerson(bornOn("Ada", "Bo", 3, 4, 1990));
-    ASSERT_EQ(num->DayBase(), 40u);
+    ASSERT_EQ(numerology::DayBase(num->Numbers()), 40u);
     const std::vector<unsigned> days = numerology::MonthDayNumbers(*num, 1, 2025);
     EXPECT_EQ(days[0], 5u);
     EXPECT_EQ(days[9], 5u);

@@ -88,7 +88,8 @@ TEST_F(LetterAnalysis, GridRowsOfNamesWithUmlautsSharpSAndWithoutVowels) {
         SCOPED_TRACE(std::string(c.first) + " " + c.last);
         auto num = calculator(c.first, c.last);
         EXPECT_EQ(OccurringLetters(*num), c.rows);
-        EXPECT_EQ(num->FirstVowel(), c.firstVowel);
+        const char firstVowel = NameLettersOf(*num->Person()).firstVowel;
+        EXPECT_EQ(firstVowel ? std::string(1, firstVowel) : std::string(), c.firstVowel);
     }
     EXPECT_EQ(LetterCountCell(2), " 2");
     EXPECT_EQ(LetterCountCell(12), " 12");
@@ -106,7 +107,6 @@ TEST_F(LetterAnalysis, TheFirstVowelTextComesBeforeItsLetterText) {
     EXPECT_EQ(ComposeLetterText(*num, 'U', plain),
               "Buchstabe U\r\n\r\nBuchstabe U (Sie)\r\n\r\n\r\n");
     EXPECT_EQ(ComposeLetterText(*num, 'B', plain), "");
-    EXPECT_EQ(num->TextBuffer(), "");
     EXPECT_TRUE(services.dialogs.shown.empty());
 
     // Grete Weiß opens with E, which occurs three times: its texts once each.

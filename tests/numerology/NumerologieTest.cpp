@@ -359,13 +359,6 @@ TEST_F(Numerologie, CollectedValueTextsTakeTheIntroductionSetting) {
     EXPECT_EQ(*other.Texts().FileName(152), path("temporae", "ts7.txt"));
 }
 
-TEST_F(Numerologie, BuffersBelongToTheObject) {
-    num.TextBuffer() = "Bericht";
-    num.PieceBuffer() = "Teil";
-    EXPECT_EQ(num.TextBuffer(), "Bericht");
-    EXPECT_EQ(num.PieceBuffer(), "Teil");
-}
-
 TEST(NumerologieTexts, AreReadWithTheKeyOfTheSettings) {
     TempDir dir;
     fakes::Services services{dir.path().string()};

@@ -9,6 +9,7 @@
 #include "RecordingCanvas.h"
 #include "core/AppState.h"
 #include "numerology/MainAnalysisReport.h"
+#include "numerology/PartnerCombination.h"
 #include "numerology/TNumerologie.h"
 #include "platform/DateTime.h"
 #include "printing/PrintJob.h"
@@ -45,8 +46,8 @@ struct PartnerReport : ::testing::Test {
 
     // The text of each key the calculator registered, titled with its file below dat/.
     void writeTexts(TNumerologie& numerology) {
-        ComputeMainNumbers(numerology);
-        numerology.PartnerPair();
+        RegisterMainAnalysisTexts(numerology);
+        RegisterPartnerCombinationTexts(numerology);
         for (int key = 0; key <= keys::PartnerLegend; ++key)
             if (const std::string* file = numerology.Texts().FileName(key))
                 titles.insert(writeText(*file));
@@ -162,10 +163,10 @@ TEST_F(PartnerReport, MainTextsAlternateSectionBySectionWithARuleAfterEach) {
         print(eleven, seven, Ticked({MainNumber::Lebenszahl, MainNumber::Seelenzahl}), true);
     TNumerologie a(app.settings, app.services);
     a.SetPerson(eleven);
-    ComputeMainNumbers(a);
+    RegisterMainAnalysisTexts(a);
     TNumerologie b(app.settings, app.services);
     b.SetPerson(seven);
-    ComputeMainNumbers(b);
+    RegisterMainAnalysisTexts(b);
     const std::string ea = eleven.FullName();
     const std::string sb = seven.FullName();
     const std::vector<std::string> expected{
@@ -227,11 +228,12 @@ TEST_F(PartnerReport, TheTitlePageShowsBothPersonsInPrintOrderWithTheirNumbers) 
     // Two men: the partner first.
     const std::size_t between = Find(titlePage, "zwischen");
     const std::size_t first = Find(titlePage, seven.FullName(), between);
-    const std::size_t firstNumber = Find(titlePage, b.DisplayText(MainNumber::Lebenszahl), first);
+    const std::size_t firstNumber =
+        Find(titlePage, DisplayText(b.Numbers(), MainNumber::Lebenszahl), first);
     const std::size_t power = Find(titlePage, "Machtzahl", firstNumber);
     const std::size_t und = Find(titlePage, "und", power);
     const std::size_t second = Find(titlePage, man.FullName(), und);
-    Find(titlePage, a.DisplayText(MainNumber::Lebenszahl), second);
+    Find(titlePage, DisplayText(a.Numbers(), MainNumber::Lebenszahl), second);
     EXPECT_EQ(std::count(titlePage.begin(), titlePage.end(), "Seelenzahl"), 0);
     // The heading starts the second page.
     for (const auto& call : out->canvas.Texts())

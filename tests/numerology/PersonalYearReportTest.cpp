@@ -64,6 +64,14 @@ protected:
     numerology::TNumerologie num{settings, services};
     RecordingCanvas canvas;
 
+    // The personal year of `year` and a month of it, from the person's birth date.
+    numerology::NumberPair yearOf(int year) const {
+        return numerology::PersonalYearOf(*num.Person(), year, settings.general);
+    }
+    numerology::NumberPair monthOf(int year, int month) const {
+        return numerology::PersonalMonthOf(yearOf(year), num.Person()->Month(), month);
+    }
+
     static core::Settings withFixtureKey() {
         core::Settings s;
         s.general.textschluessel = kdtest::FixtureKey;
@@ -93,43 +101,42 @@ protected:
 };
 
 TEST_F(PersonalYears, CyclesBeginAtTheBirthYear) {
-    EXPECT_EQ(numerology::CycleCaption(1, num.CycleYears(1)), "1. Zyklus von 1970 bis 1978");
+    EXPECT_EQ(numerology::CycleCaption(1, numerology::CycleYearsOf(*num.Person(), 1)),
+              "1. Zyklus von 1970 bis 1978");
     const auto first = numerology::PersonalYearCells(num, 1);
     EXPECT_EQ(first[0].year, 1970);
     EXPECT_EQ(first[8].year, 1978);
     const auto tenth = numerology::PersonalYearCells(num, 10);
     EXPECT_EQ(tenth[0].year, 2051);
     EXPECT_EQ(tenth[8].year, 2059);
-    EXPECT_EQ(numerology::CycleCaption(1, num.CycleYears(10)), "1. Zyklus von 2051 bis 2059");
+    EXPECT_EQ(numerology::CycleCaption(1, numerology::CycleYearsOf(*num.Person(), 10)),
+              "1. Zyklus von 2051 bis 2059");
     // The last cycle ends 161 years after the birth year.
-    EXPECT_EQ(num.CycleYears(numerology::LastPersonalCycle).last, 1970 + 161);
-    for (const auto& cell : tenth) {
-        num.PersonalYear(14, 5, cell.year);
-        EXPECT_EQ(cell.value, num.PersonalYearText());
-    }
+    EXPECT_EQ(numerology::CycleYearsOf(*num.Person(), numerology::LastPersonalCycle).last,
+              1970 + 161);
+    for (const auto& cell : tenth)
+        EXPECT_EQ(cell.value, numerology::PersonalValueText(yearOf(cell.year)));
 }
 
 TEST_F(PersonalYears, FromTheBirthMonthOnTheNextPersonalYearCounts) {
     const auto cells = numerology::PersonalMonthCells(num, 2026);
-    const unsigned year = num.PersonalYear(14, 5, 2026).compound;
+    const unsigned year = yearOf(2026).compound;
     for (int m = 1; m <= 12; ++m) {
         SCOPED_TRACE(m);
-        const unsigned compound = num.PersonalMonth(5, m).compound;
+        const unsigned compound = monthOf(2026, m).compound;
         EXPECT_EQ(compound, year + static_cast<unsigned>(m) + (m >= 5 ? 1u : 0u));
-        EXPECT_EQ(cells[static_cast<std::size_t>(m - 1)], num.PersonalMonthText());
+        EXPECT_EQ(cells[static_cast<std::size_t>(m - 1)],
+                  numerology::PersonalValueText(monthOf(2026, m)));
     }
     // The birth month is one higher than April's compound + 1 would give.
-    num.PersonalYear(14, 5, 2026);
-    const unsigned april = num.PersonalMonth(5, 4).compound;
-    EXPECT_EQ(num.PersonalMonth(5, 5).compound, april + 2);
+    const unsigned april = monthOf(2026, 4).compound;
+    EXPECT_EQ(monthOf(2026, 5).compound, april + 2);
 
     // In print only the birth month carries the star, and the note names the birth day.
     settings.einstellungen.titelblatt = false;
     printing::PrintJob plain(canvas, settings, services);
     numerology::PrintPersonalMonths(plain, num, {{2026, 2026}, false}, services);
-    num.PersonalYear(14, 5, 2026);
-    num.PersonalMonth(5, 5);
-    EXPECT_NE(canvas.FindText(num.PersonalMonthText() + " *"), nullptr);
+    EXPECT_NE(canvas.FindText(numerology::PersonalValueText(monthOf(2026, 5)) + " *"), nullptr);
     int starred = 0;
     for (const auto& c : canvas.Texts())
         starred += c.text.ends_with(" *") ? 1 : 0;
@@ -183,9 +190,9 @@ TEST_F(PersonalYears, AMonthPrintoutListsEachValueOnceInTheOrderFirstMet) {
             if (std::find(met.begin(), met.end(), v) == met.end())
                 met.push_back(v);
         };
-        add(num.PersonalYear(14, 5, year).compound);
+        add(yearOf(year).compound);
         for (int m = 1; m <= 12; ++m)
-            add(num.PersonalMonth(5, m).compound);
+            add(monthOf(year, m).compound);
     }
     settings.einstellungen.titelblatt = false;
     printing::PrintJob job(canvas, settings, services);
@@ -206,8 +213,7 @@ TEST_F(PersonalYears, AMonthPrintoutListsEachValueOnceInTheOrderFirstMet) {
 TEST_F(PersonalYears, SingleYearsPrintOnePageEachWithTheirTexts) {
     writeText("jahrmon", "pje.txt", "Legende Jahr");
     for (int year = 2026; year <= 2028; ++year)
-        writeText("temporae", valueFile(num.PersonalYear(14, 5, year).compound),
-                  "Jahr " + std::to_string(year));
+        writeText("temporae", valueFile(yearOf(year).compound), "Jahr " + std::to_string(year));
     printing::PersJahrRange range;
     range.years = {2026, 2028};
     printing::PrintJob job(canvas, settings, services);

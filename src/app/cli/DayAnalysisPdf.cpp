@@ -32,8 +32,7 @@ int PdfTagesanalyse(Context& ctx, const std::vector<std::string>& args) {
     numerology::TNumerologie numerology(settings, ctx.services);
     numerology.SetPerson(person);
     texts::TNumTexts texts(ctx.files, ctx.dialogs, settings.general.textschluessel);
-    numerology::RegisterDayTexts(
-        texts, numerology::TextPlace(ctx.files.programDir(), core::TextFormTag(settings)));
+    numerology::RegisterDayTexts(texts, numerology::TextPlaceOf(settings, ctx.files));
     PrintReportToPdf(ctx, output, settings, [&](printing::PrintJob& job) {
         numerology::PrintDayAnalysis(job, numerology, texts, months, ctx.services);
     });

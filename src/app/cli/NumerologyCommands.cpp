@@ -6,8 +6,10 @@
 #include "Context.h"
 #include "TextPaths.h"
 #include "core/AppState.h"
-#include "numerology/TNumerologie.h"
+#include "core/Settings.h"
+#include "numerology/PersonNumbers.h"
 #include "platform/DateTime.h"
+#include "texts/TNumTexts.h"
 
 #include <cstdint>
 
@@ -60,8 +62,9 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args) {
     if (textForm)
         app.settings.einstellungen.textform = FormalTextsOption(*textForm, app.settings);
 
-    numerology::TNumerologie numbers(app.settings, app.services);
-    numbers.SetPerson(persons::TPerson(first, last, birth, "", persons::SexUnknown));
+    const persons::TPerson person(first, last, birth, "", persons::SexUnknown);
+    const core::GeneralSettings& general = app.settings.general;
+    const numerology::MainNumbers numbers = numerology::MainNumbersOf(person, general);
 
     using numerology::MainNumber;
     const std::pair<const char*, MainNumber> lines[] = {
@@ -75,38 +78,44 @@ int Zahlen(Context& ctx, const std::vector<std::string>& args) {
         {"Gesundheitszahl", MainNumber::Gesundheitszahl},
     };
     for (const auto& [label, kind] : lines)
-        ctx.out << label << ": " << numbers.DisplayText(kind) << '\n';
+        ctx.out << label << ": " << numerology::DisplayText(numbers, kind) << '\n';
 
-    const platform::datetime::Date born = platform::datetime::dateOf(birth);
     if (year) {
-        numbers.PersonalYear(born.day, born.month, analysedYear);
-        ctx.out << "PersoenlichesJahr: " << numbers.PersonalYearText() << '\n';
+        const numerology::NumberPair personalYear =
+            numerology::PersonalYearOf(person, analysedYear, general);
+        ctx.out << "PersoenlichesJahr: " << numerology::PersonalValueText(personalYear) << '\n';
         const int months[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
         ctx.out << "PersoenlicheMonate: " << JoinedWithBlanks(months, [&](int month) {
-            numbers.PersonalMonth(born.month, month);
-            return numbers.PersonalMonthText();
+            return numerology::PersonalValueText(
+                numerology::PersonalMonthOf(personalYear, person.Month(), month));
         }) << '\n';
     }
     if (withDay) {
-        const platform::datetime::Date d = platform::datetime::dateOf(day);
-        ctx.out << "Tageszahl: " << numbers.DayNumber(d.day, d.month, d.year) << '\n';
+        const int dayOfMonth = platform::datetime::dateOf(day).day;
+        ctx.out << "Tageszahl: "
+                << numerology::DayNumberOf(numerology::DayBase(numbers), dayOfMonth) << '\n';
     }
     if (withPartner) {
-        numbers.SetPartner(persons::TPerson("", "", partnerBirth, "", persons::SexUnknown));
-        const numerology::PartnerDigits pair = numbers.PartnerPair();
+        const persons::TPerson partner("", "", partnerBirth, "", persons::SexUnknown);
+        const numerology::PartnerDigits pair =
+            numerology::PartnerDigitsOf(person, partner, general);
         ctx.out << "Partnerpaar: " << pair.person << '_' << pair.partner << '\n';
     }
     if (a.has("buchstaben")) {
-        ctx.out << "Buchstaben: "
-                << JoinedWithBlanks(numbers.LetterFrequencies(),
-                                    [](std::uint8_t count) { return std::to_string(count); })
-                << '\n';
-        const std::string vowel = numbers.FirstVowel();
-        ctx.out << "ErsterVokal: " << (vowel.empty() ? "-" : vowel) << '\n';
+        const numerology::NameLetters letters = numerology::NameLettersOf(person);
+        ctx.out << "Buchstaben: " << JoinedWithBlanks(letters.counts, [](std::uint8_t count) {
+            return std::to_string(count);
+        }) << '\n';
+        ctx.out << "ErsterVokal: "
+                << (letters.firstVowel ? std::string(1, letters.firstVowel) : "-") << '\n';
     }
     if (textForm) {
-        // The texts the eight numbers registered, as the main analysis composes them.
-        PrintTextPaths(ctx, numbers.Texts(), numerology::keys::LebenszahlLegend,
+        // The texts of the eight numbers, registered as the main analysis registers them.
+        texts::TNumTexts texts(app.services.files, app.services.dialogs,
+                               app.settings.general.textschluessel);
+        numerology::RegisterMainNumberTexts(
+            texts, numerology::TextPlaceOf(app.settings, app.services.files), numbers);
+        PrintTextPaths(ctx, texts, numerology::keys::LebenszahlLegend,
                        numerology::keys::Gesundheitszahl);
     }
     return 0;

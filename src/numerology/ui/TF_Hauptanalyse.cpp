@@ -38,9 +38,10 @@ TF_Hauptanalyse::TF_Hauptanalyse(core::ui::AnalysisHost& host, QWidget* parent)
     if (const persons::TPerson* current = host_.CurrentPerson()) {
         const persons::TPerson& person = *current;
         numerology_->SetPerson(person);
+        const MainNumbers numbers = numerology_->Numbers();
         for (int i = 0; i < MainNumberCount; ++i)
             fields_[static_cast<std::size_t>(i)]->setText(
-                " " + ToQString(numerology_->DisplayText(MainNumberAt(i))));
+                " " + ToQString(DisplayText(numbers, MainNumberAt(i))));
         name_->setText("für " + ToQString(person.FullName()));
         datum_->setText(ToQString(
             platform::datetime::formatDate(person.BirthDateTime(), settings.dateSeparator)));
@@ -148,7 +149,7 @@ std::string TF_Hauptanalyse::NumberString() const {
 }
 
 const std::string& TF_Hauptanalyse::ReportText() const {
-    return numerology_->TextBuffer();
+    return report_;
 }
 
 void TF_Hauptanalyse::zeigeTexte() {
@@ -157,10 +158,10 @@ void TF_Hauptanalyse::zeigeTexte() {
     SetMainAnalysisSquare(vedic_, *numerology_,
                           host_.CurrentSettings().einstellungen.vedisch_vorwaerts);
     paintBox_->update();
-    ComposeMainAnalysis(*numerology_, headingStyle());
+    report_ = ComposeMainAnalysis(*numerology_, headingStyle());
     for (QWidget* child : host_.Children())
         if (auto* texts = qobject_cast<TF_Haupttext*>(child))
-            texts->showReport(*this, numerology_->TextBuffer());
+            texts->showReport(*this, report_);
 }
 
 void TF_Hauptanalyse::AnzeigenClick() {
@@ -170,8 +171,8 @@ void TF_Hauptanalyse::AnzeigenClick() {
                                       "aus, ansonsten Sie keine\rAuswertungstexte sehen werden.");
     auto* window = new TF_Haupttext(host_);
     host_.AddChild(window);
-    ComposeMainAnalysis(*numerology_, headingStyle());
-    window->showReport(*this, numerology_->TextBuffer());
+    report_ = ComposeMainAnalysis(*numerology_, headingStyle());
+    window->showReport(*this, report_);
 }
 
 void TF_Hauptanalyse::Print(printing::PrintJob& job, const printing::ReportRanges&) {

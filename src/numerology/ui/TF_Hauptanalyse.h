@@ -63,6 +63,8 @@ private:
 
     core::ui::AnalysisHost& host_;
     std::unique_ptr<TNumerologie> numerology_;
+    // The report of the ticked numbers as it was composed last.
+    std::string report_;
     TVedisch vedic_;
     QLabel* heading_ = nullptr; // "Label1"
     QLabel* name_ = nullptr;

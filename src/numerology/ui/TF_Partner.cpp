@@ -167,14 +167,15 @@ void TF_Partner::buildControls() {
     connect(auswertung, &QPushButton::clicked, this, [this] { AuswertungClick(); });
 }
 
-void TF_Partner::fillPerson(int side, TNumerologie& numerology) {
+void TF_Partner::fillPerson(int side, const TNumerologie& numerology) {
     const persons::TPerson* person = numerology.Person();
     if (!person)
         return;
     const auto s = static_cast<std::size_t>(side);
+    const MainNumbers numbers = numerology.Numbers();
     for (int i = 0; i < MainNumberCount; ++i)
         fields_[s][static_cast<std::size_t>(i)]->setText(
-            " " + ToQString(numerology.DisplayText(MainNumberAt(i))));
+            " " + ToQString(DisplayText(numbers, MainNumberAt(i))));
     names_[s]->setText(ToQString(person->FullName()));
     dates_[s]->setText(ToQString(platform::datetime::formatDate(
         person->BirthDateTime(), host_.CurrentSettings().dateSeparator)));
@@ -196,15 +197,16 @@ void TF_Partner::zeigeTexte() {
     SetMainAnalysisSquare(partnerVedic_, *partner_, forward);
     for (QWidget* box : paintBoxes_)
         box->update();
-    ComposeMainAnalysis(*person_, headingStyle());
-    ComposeMainAnalysis(*partner_, headingStyle());
+    personReport_ = ComposeMainAnalysis(*person_, headingStyle());
+    partnerReport_ = ComposeMainAnalysis(*partner_, headingStyle());
     for (QWidget* child : host_.Children())
         if (auto* texts = qobject_cast<TF_PartneranalyseTexte*>(child))
             showTexts(*texts);
 }
 
 void TF_Partner::showTexts(TF_PartneranalyseTexte& window) {
-    window.showTexts(*this, *person_, *partner_);
+    window.showTexts(*this, {person_->Person(), personReport_},
+                     {partner_->Person(), partnerReport_});
 }
 
 void TF_Partner::AuswertungClick() {

@@ -72,7 +72,7 @@ protected:
 
 private:
     void buildControls();
-    void fillPerson(int side, TNumerologie& numerology);
+    void fillPerson(int side, const TNumerologie& numerology);
     texts::HeadingStyle headingStyle() const;
 
     core::ui::AnalysisHost& host_;
@@ -81,6 +81,9 @@ private:
     TVedisch personVedic_;
     TVedisch partnerVedic_;
     std::string combination_;
+    // The main analyses of the two persons as they were composed last.
+    std::string personReport_;
+    std::string partnerReport_;
     VedicOpener vedicOpener_;
     std::array<QLabel*, 2> names_{};
     std::array<QLabel*, 2> dates_{};

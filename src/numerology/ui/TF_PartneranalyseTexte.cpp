@@ -36,8 +36,8 @@ TF_PartneranalyseTexte::TF_PartneranalyseTexte(const core::ui::AnalysisHost& hos
     layoutControls();
 }
 
-void TF_PartneranalyseTexte::showTexts(TF_Partner& analysis, TNumerologie& person,
-                                       TNumerologie& partner) {
+void TF_PartneranalyseTexte::showTexts(TF_Partner& analysis, const ShownReport& person,
+                                       const ShownReport& partner) {
     analysis_ = &analysis;
     const char separator = host_.CurrentSettings().dateSeparator;
     const auto caption = [separator](const persons::TPerson* p) {
@@ -46,10 +46,10 @@ void TF_PartneranalyseTexte::showTexts(TF_Partner& analysis, TNumerologie& perso
         return platform::qt::ToQString(
             p->FullName() + ", " + platform::datetime::formatDate(p->BirthDateTime(), separator));
     };
-    label1_->setText(caption(person.Person()));
-    label2_->setText(caption(partner.Person()));
-    memo1_->setComposedText(person.TextBuffer());
-    memo2_->setComposedText(partner.TextBuffer());
+    label1_->setText(caption(person.person));
+    label2_->setText(caption(partner.person));
+    memo1_->setComposedText(person.text);
+    memo2_->setComposedText(partner.text);
 }
 
 void TF_PartneranalyseTexte::PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) {

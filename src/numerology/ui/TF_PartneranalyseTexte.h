@@ -6,6 +6,7 @@
 #include "core/ui/TTextForm.h"
 
 #include <QPointer>
+#include <string>
 
 class QLabel;
 
@@ -16,8 +17,8 @@ namespace widgets {
 class RichTextView;
 }
 
-namespace numerology {
-class TNumerologie;
+namespace persons {
+class TPerson;
 }
 
 namespace numerology::ui {
@@ -31,9 +32,14 @@ public:
 
     explicit TF_PartneranalyseTexte(const core::ui::AnalysisHost& host, QWidget* parent = nullptr);
 
-    // Shows the composed main texts (TextBuffer) of `person` and `partner` of `analysis`,
-    // which the window prints from then on.
-    void showTexts(TF_Partner& analysis, TNumerologie& person, TNumerologie& partner);
+    // A person (or none) with the composed text of its main analysis.
+    struct ShownReport {
+        const persons::TPerson* person = nullptr;
+        const std::string& text;
+    };
+    // Shows the composed main texts of the person and the partner of `analysis`, which the
+    // window prints from then on.
+    void showTexts(TF_Partner& analysis, const ShownReport& person, const ShownReport& partner);
 
     void PreparePrintSettings(printing::ui::TF_DruckEinstellung& dialog) override;
 

@@ -83,7 +83,8 @@ void TF_PersJahr::buildControls() {
 }
 
 void TF_PersJahr::fillGrid() {
-    const YearRange years = numerology_->CycleYears(cycle_);
+    const persons::TPerson* person = numerology_->Person();
+    const YearRange years = person ? CycleYearsOf(*person, cycle_) : YearRange{};
     caption_->setText(platform::qt::ToQString(CycleCaption(zyklus_->value(), years)));
     const std::array<YearCell, 9> cells = PersonalYearCells(*numerology_, cycle_);
     for (std::size_t k = 0; k < cells.size(); ++k) {

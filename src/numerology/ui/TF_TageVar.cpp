@@ -42,8 +42,7 @@ TF_TageVar::TF_TageVar(core::ui::AnalysisHost& host, QWidget* parent)
     buildControls();
     memo_->setJustified(settings.einstellungen.memoalignment);
     vedic_.SetForward(settings.einstellungen.vedisch_vorwaerts);
-    RegisterDayTexts(*texts_,
-                     TextPlace(host_.Services().files.programDir(), core::TextFormTag(settings)));
+    RegisterDayTexts(*texts_, TextPlaceOf(settings, host_.Services().files));
 
     if (const persons::TPerson* person = host_.CurrentPerson()) {
         numerology_->SetPerson(*person);
@@ -139,7 +138,7 @@ void TF_TageVar::DateUpdate() {
         return;
     const platform::BusyCursor busy(host_.Services().progress);
     const platform::datetime::Date day = platform::datetime::dateOf(date_->dateValue());
-    dayNumber_ = numerology_->DayNumber(day.day, day.month, day.year);
+    dayNumber_ = DayNumberOf(DayBase(numerology_->Numbers()), day.day);
     memo_->setComposedText(
         DayText(*texts_, dayNumber_, core::HeadingStyleOf(host_.CurrentSettings())));
     value_->setText(QString::number(dayNumber_));

@@ -13,6 +13,7 @@
 #include "WindowShots.h"
 #include "core/AppState.h"
 #include "core/ui/TF_Main.h"
+#include "numerology/MainAnalysisReport.h"
 #include "numerology/TNumerologie.h"
 #include "numerology/ui/NumerologyWindows.h"
 #include "numerology/ui/TF_Hauptanalyse.h"
@@ -78,8 +79,7 @@ protected:
     std::vector<std::string> expectedTitles(const std::array<bool, 8>& ticked) {
         numerology::TNumerologie num(state.settings, state.services);
         num.SetPerson(*state.currentPerson);
-        num.ComputeAll();
-        num.Gesundheitszahl();
+        numerology::RegisterMainAnalysisTexts(num);
         std::vector<std::string> titles;
         for (int key :
              numerology::KeysIn(numerology::MainReportRanges(ticked, state.settings.numerologie)))
@@ -120,7 +120,8 @@ TEST_F(MainAnalysis, ShowsTheNumbersOfThePersonUnderBothMethods) {
             const auto* field = window->findChild<QLineEdit*>(QString("Zahl%1").arg(i + 1));
             ASSERT_NE(field, nullptr);
             EXPECT_TRUE(field->isReadOnly());
-            const std::string expected = " " + num.DisplayText(numerology::MainNumberAt(i));
+            const std::string expected =
+                " " + numerology::DisplayText(num.Numbers(), numerology::MainNumberAt(i));
             EXPECT_EQ(field->text().toStdString(), expected) << BoxNames[i];
             all += field->text();
         }
@@ -130,7 +131,8 @@ TEST_F(MainAnalysis, ShowsTheNumbersOfThePersonUnderBothMethods) {
         EXPECT_EQ(window->findChild<QLabel*>("Datum")->text(), "29.11.1965");
         EXPECT_EQ(window->size(), QSize(592, 390));
         // Only the Lebenszahl is ticked at first; the square shows its number.
-        EXPECT_EQ(window->NumberString(), num.DisplayText(MainNumber::Lebenszahl));
+        EXPECT_EQ(window->NumberString(),
+                  numerology::DisplayText(num.Numbers(), MainNumber::Lebenszahl));
         EXPECT_TRUE(window->findChild<QCheckBox*>("Lebensaufgabenzahl")->isChecked());
         EXPECT_FALSE(window->findChild<QCheckBox*>("Gesundheit")->isChecked());
     }
@@ -157,7 +159,7 @@ TEST_F(MainAnalysis, TheReportHoldsTheTickedSectionsInReportOrder) {
     // The Berufszahl comes before the Farb- und Musikzahl although its keys are higher.
     numerology::TNumerologie num(state.settings, state.services);
     num.SetPerson(*state.currentPerson);
-    num.ComputeAll();
+    numerology::RegisterMainAnalysisTexts(num);
     const std::string beruf = num.Texts().Get(numerology::keys::Berufszahl)->Title;
     const std::string farbe = num.Texts().Get(numerology::keys::FarbMusikzahl)->Title;
     EXPECT_LT(report.find(beruf), report.find(farbe));
@@ -179,7 +181,7 @@ TEST_F(MainAnalysis, OnlyTheLebenszahlWithAllSwitchesOffIsItsTextAlone) {
     auto window = open();
     numerology::TNumerologie num(state.settings, state.services);
     num.SetPerson(*state.currentPerson);
-    const unsigned reduced = num.LebenszahlReduziert();
+    const unsigned reduced = numerology::RegisterMainAnalysisTexts(num).lebenszahl.reduced;
     std::string expected;
     texts::ComposeRange(num.Texts(), expected, numerology::keys::Lebenszahl,
                         numerology::keys::Lebenszahl, {true, true});

@@ -112,8 +112,10 @@ TEST_F(PartnerWindow, ShowsBothPersonsNumbersNamesAndTheCombinationOfTheirDigits
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(NumberBoxNames[i]);
         const MainNumber n = numerology::MainNumberAt(i);
-        EXPECT_EQ(text(*window, PersonFields[i]).toStdString(), " " + person->DisplayText(n));
-        EXPECT_EQ(text(*window, PartnerFields[i]).toStdString(), " " + other->DisplayText(n));
+        EXPECT_EQ(text(*window, PersonFields[i]).toStdString(),
+                  " " + numerology::DisplayText(person->Numbers(), n));
+        EXPECT_EQ(text(*window, PartnerFields[i]).toStdString(),
+                  " " + numerology::DisplayText(other->Numbers(), n));
         EXPECT_TRUE(window->findChild<QLineEdit*>(PersonFields[i])->isReadOnly());
         EXPECT_EQ(window->findChild<QCheckBox*>(NumberBoxNames[i])->isChecked(), i == 0);
     }
@@ -125,7 +127,7 @@ TEST_F(PartnerWindow, ShowsBothPersonsNumbersNamesAndTheCombinationOfTheirDigits
     // 11 and 7: the file 2_7.txt on screen, the person's digit first whatever the sexes;
     // with the Lebenszahl legend on, the partner legend before it.
     numerology::TNumerologie& pair = window->PersonNumerology();
-    EXPECT_EQ(pair.PartnerPair(), (numerology::PartnerDigits{2, 7}));
+    EXPECT_EQ(numerology::RegisterPartnerCombinationTexts(pair), (numerology::PartnerDigits{2, 7}));
     EXPECT_TRUE(pair.Texts()
                     .FileName(numerology::keys::PartnerCombination)
                     ->ends_with("/partner/sie/2_7.txt"));
@@ -138,10 +140,12 @@ TEST_F(PartnerWindow, ShowsBothPersonsNumbersNamesAndTheCombinationOfTheirDigits
         QString::fromStdString(pair.Texts().Get(numerology::keys::PartnerCombination)->Title)));
 
     // The squares show each person's ticked numbers.
-    EXPECT_EQ(window->PersonVedic().Number(),
-              std::stoi(person->DisplayText(MainNumber::Lebenszahl).erase(2, 1)));
-    EXPECT_EQ(window->PartnerVedic().Number(),
-              std::stoi(other->DisplayText(MainNumber::Lebenszahl).erase(2, 1)));
+    EXPECT_EQ(
+        window->PersonVedic().Number(),
+        std::stoi(numerology::DisplayText(person->Numbers(), MainNumber::Lebenszahl).erase(2, 1)));
+    EXPECT_EQ(
+        window->PartnerVedic().Number(),
+        std::stoi(numerology::DisplayText(other->Numbers(), MainNumber::Lebenszahl).erase(2, 1)));
     saveWindowShot(*window, "Partneranalyse");
     EXPECT_TRUE(services.dialogs.shown.empty());
 }
@@ -152,7 +156,7 @@ TEST_F(PartnerWindow, WithoutTheLebenszahlLegendOnlyTheCombinationTextIsShown) {
     auto person = calculator(*state.currentPerson);
     person->SetPartner(partner);
     std::string alone;
-    person->PartnerPair();
+    numerology::RegisterPartnerCombinationTexts(*person);
     texts::ComposeRange(person->Texts(), alone, numerology::keys::PartnerCombination,
                         numerology::keys::PartnerCombination, core::HeadingStyleOf(state.settings));
     ASSERT_FALSE(alone.empty());

@@ -91,30 +91,28 @@ TEST_F(PersonalWindows, TheYearWindowShowsACycleAndTheTextOfTheClickedYear) {
     EXPECT_EQ(text(window, "Label5"), "1. Zyklus von 1970 bis 1978");
     EXPECT_FALSE(window.findChild<QLabel*>("Label3")->isVisible());
 
-    numerology::TNumerologie num(state.settings, state.services);
-    num.SetPerson(*state.currentPerson);
+    const persons::TPerson& eva = *state.currentPerson;
+    const auto yearOf = [&](int year) {
+        return numerology::PersonalYearOf(eva, year, state.settings.general);
+    };
     for (int k = 1; k <= 9; ++k) {
-        num.PersonalYear(14, 5, 1969 + k);
         EXPECT_EQ(text(window, QString("Jahr%1").arg(k)), std::to_string(1969 + k));
-        EXPECT_EQ(text(window, QString("Wert%1").arg(k)), num.PersonalYearText());
+        EXPECT_EQ(text(window, QString("Wert%1").arg(k)),
+                  numerology::PersonalValueText(yearOf(1969 + k)));
     }
     // The first year is selected and shown.
     EXPECT_EQ(window.SelectedCell(), 0);
     EXPECT_EQ(window.ShownValue(), text(window, "Wert1"));
-    num.PersonalYear(14, 5, 1970);
-    EXPECT_NE(
-        memoText(window).find("Schwingung " + std::to_string(num.PersonalYearValue().compound)),
-        std::string::npos);
+    EXPECT_NE(memoText(window).find("Schwingung " + std::to_string(yearOf(1970).compound)),
+              std::string::npos);
 
     // A click on the fifth value shows the square and text of 1974.
     click(window.findChild<QLabel*>("Wert5"));
-    num.PersonalYear(14, 5, 1974);
     EXPECT_EQ(window.SelectedCell(), 4);
-    EXPECT_EQ(window.ShownValue(), num.PersonalYearText());
-    EXPECT_EQ(window.Vedic().Number(), digitsOf(num.PersonalYearText()));
-    EXPECT_NE(
-        memoText(window).find("Schwingung " + std::to_string(num.PersonalYearValue().compound)),
-        std::string::npos);
+    EXPECT_EQ(window.ShownValue(), numerology::PersonalValueText(yearOf(1974)));
+    EXPECT_EQ(window.Vedic().Number(), digitsOf(numerology::PersonalValueText(yearOf(1974))));
+    EXPECT_NE(memoText(window).find("Schwingung " + std::to_string(yearOf(1974).compound)),
+              std::string::npos);
     saveWindowShot(window, "pers-jahr");
 
     // The same value again changes nothing: the text keeps its place.
@@ -180,25 +178,25 @@ TEST_F(PersonalWindows, TheMonthWindowShowsTheMonthsOfItsYear) {
     EXPECT_EQ(spin->maximum(), 2170);
     EXPECT_EQ(text(window, "Monat3"), "März");
 
-    numerology::TNumerologie num(state.settings, state.services);
-    num.SetPerson(*state.currentPerson);
+    const persons::TPerson& eva = *state.currentPerson;
+    const auto monthOf = [&](int year, int month) {
+        return numerology::PersonalMonthOf(
+            numerology::PersonalYearOf(eva, year, state.settings.general), eva.Month(), month);
+    };
     const auto expectYear = [&](int year) {
-        for (int m = 1; m <= 12; ++m) {
-            num.PersonalYear(14, 5, year);
-            num.PersonalMonth(5, m);
-            EXPECT_EQ(text(window, QString("Wert%1").arg(m)), num.PersonalMonthText())
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_EQ(text(window, QString("Wert%1").arg(m)),
+                      numerology::PersonalValueText(monthOf(year, m)))
                 << year << " " << m;
-        }
     };
     expectYear(2026);
     EXPECT_EQ(window.SelectedCell(), 0);
 
     // May, the birth month: the text of its value.
     click(window.findChild<QFrame*>("Shape105"));
-    num.PersonalYear(14, 5, 2026);
-    const unsigned may = num.PersonalMonth(5, 5).compound;
+    const unsigned may = monthOf(2026, 5).compound;
     EXPECT_EQ(window.SelectedCell(), 4);
-    EXPECT_EQ(window.ShownValue(), num.PersonalMonthText());
+    EXPECT_EQ(window.ShownValue(), numerology::PersonalValueText(monthOf(2026, 5)));
     EXPECT_NE(memoText(window).find("Schwingung " + std::to_string(may)), std::string::npos);
     saveWindowShot(window, "pers-monat");
 
