@@ -6,11 +6,11 @@
 
 #include "Fakes.h"
 #include "FixtureTexts.h"
+#include "NumerologyPersons.h"
 #include "RecordingCanvas.h"
 #include "TempDir.h"
 #include "core/Settings.h"
 #include "numerology/TNumerologie.h"
-#include "platform/DateTime.h"
 #include "platform/Errors.h"
 #include "printing/PrintJob.h"
 #include "texts/TNumTexts.h"
@@ -26,11 +26,6 @@ using fakes::RecordingCanvas;
 using Op = RecordingCanvas::Op;
 
 namespace {
-
-persons::TPerson bornOn(const char* first, const char* last, int day, int month, int year) {
-    return persons::TPerson(first, last, platform::datetime::encodeDate(year, month, day) + 0.5, "",
-                            persons::SexFemale);
-}
 
 // Everything of the print settings that a printout may change for its own pages.
 auto printLayout(const core::Settings& s) {
@@ -59,7 +54,7 @@ struct DayAnalysis : ::testing::Test {
         kdtest::WriteFixtureText(dir, "gutschl/sie/gse.txt",
                                  "\\t1Einleitung\r\nJeder Tag trägt eine Zahl.\r\n");
         num.emplace(settings, services.services);
-        num->SetPerson(bornOn("Anna", "Müller", 29, 11, 1965)); // day base 39 + 34 = 73
+        num->SetPerson(kdtest::AnnaMueller); // day base 39 + 34 = 73
         texts.emplace(services.files, services.dialogs, settings.general.textschluessel);
         numerology::RegisterDayTexts(*texts,
                                      numerology::TextPlace(services.files.programDir(), "/sie"));
@@ -109,7 +104,7 @@ TEST_F(DayAnalysis, DayNumbersOfAMonthForAKnownPerson) {
     EXPECT_EQ(numerology::MonthDayNumbers(*num, 2, 1900).size(), 28u);
 
     // A day base of 40: the 1st gives 41, 5 and the 10th 50, 5.
-    num->SetPerson(bornOn("Ada", "Bo", 3, 4, 1990));
+    num->SetPerson(kdtest::BornOn("Ada", "Bo", 3, 4, 1990));
     ASSERT_EQ(numerology::DayBase(num->Numbers()), 40u);
     const std::vector<unsigned> days = numerology::MonthDayNumbers(*num, 1, 2025);
     EXPECT_EQ(days[0], 5u);

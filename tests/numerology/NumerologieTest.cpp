@@ -1,22 +1,26 @@
+// The state of an analysis (person and partner copies, texts, ticked sections, collected
+// values) and the numbers and texts the reports take from it. The values that depend on the
+// person alone are checked in PersonNumbersTest.cpp.
+
 #include "Fakes.h"
+#include "NumerologyPersons.h"
 #include "TempDir.h"
 #include "core/AppState.h"
+#include "numerology/LetterAnalysisReport.h"
+#include "numerology/MainAnalysisReport.h"
+#include "numerology/PartnerCombination.h"
 #include "numerology/TNumerologie.h"
-#include "platform/DateTime.h"
 #include "texts/TFileCrypt.h"
 
 #include <gtest/gtest.h>
-#include <map>
 
 using namespace numerology;
+using kdtest::AnnaMueller;
+using kdtest::BornOn;
+using kdtest::KarlRot;
+using kdtest::OlafLynch;
 
 namespace {
-
-persons::TPerson person(const char* first, const char* last, int day, int month, int year,
-                        std::uint8_t sex = persons::SexFemale) {
-    return persons::TPerson(first, last, platform::datetime::encodeDate(year, month, day) + 0.5, "",
-                            sex);
-}
 
 struct Numerologie : ::testing::Test {
     fakes::Services services{"/prog"};
@@ -24,305 +28,255 @@ struct Numerologie : ::testing::Test {
     TNumerologie num{app.settings, app.services};
 
     void american() { app.settings.general.lebenszahl = core::NumerologyMethod::American; }
-    std::string file(int key) {
-        const std::string* name = num.Texts().FileName(key);
+    const core::GeneralSettings& general() const { return app.settings.general; }
+    std::string file(int key) const { return fileIn(num, key); }
+    static std::string fileIn(const TNumerologie& n, int key) {
+        const std::string* name = n.Texts().FileName(key);
         return name ? *name : std::string("(keiner)");
     }
-    std::string path(const char* folder, const std::string& name, const char* form = "sie") {
+    static std::string path(const char* folder, const std::string& name, const char* form = "sie") {
         return "/prog/dat/" + std::string(folder) + "/" + form + "/" + name;
     }
 };
 
 } // namespace
 
-TEST_F(Numerologie, DisplayTextsOfAnnaMuellerUnderBothMethods) {
-    num.SetPerson(person("Anna", "Müller", 29, 11, 1965));
-    const struct {
-        MainNumber kind;
-        const char* european; // health from the day
-        const char* american; // health from the whole date
-    } cases[] = {
-        {MainNumber::Lebenszahl, "34/7", "61/7"},
-        {MainNumber::Seelenzahl, "10/1", "10/1"},
-        {MainNumber::Persoenlichkeitszahl, "29/11", "29/11"},
-        {MainNumber::Schicksalszahl, "39/3", "39/3"},
-        {MainNumber::Machtzahl, "1", "1"},
-        {MainNumber::Berufszahl, "7", "7"},
-        {MainNumber::FarbMusikzahl, "2", "2"},
-        {MainNumber::Gesundheitszahl, "2", "7"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(num.DisplayText(c.kind), c.european) << static_cast<int>(c.kind);
+TEST_F(Numerologie, NumbersFollowTheMethodsAsTheyStandAtEachCall) {
+    num.SetPerson(AnnaMueller);
+    EXPECT_EQ(num.Numbers(), MainNumbersOf(AnnaMueller, core::GeneralSettings{}));
+
     american();
     app.settings.general.gesundheitszahl = core::HealthNumberBasis::WholeDate;
+    const MainNumbers numbers = num.Numbers();
+    const struct {
+        MainNumber kind;
+        const char* shown;
+    } cases[] = {
+        {MainNumber::Lebenszahl, "61/7"},
+        {MainNumber::Seelenzahl, "10/1"},
+        {MainNumber::Persoenlichkeitszahl, "29/11"},
+        {MainNumber::Schicksalszahl, "39/3"},
+        {MainNumber::Machtzahl, "1"},
+        {MainNumber::Berufszahl, "7"},
+        {MainNumber::FarbMusikzahl, "2"},
+        {MainNumber::Gesundheitszahl, "7"},
+    };
     for (const auto& c : cases)
-        EXPECT_EQ(num.DisplayText(c.kind), c.american) << static_cast<int>(c.kind);
+        EXPECT_EQ(DisplayText(numbers, c.kind), c.shown) << static_cast<int>(c.kind);
 }
 
-TEST_F(Numerologie, AccessorsReturnCompoundsAndCacheBothParts) {
-    num.SetPerson(person("Anna", "Müller", 29, 11, 1965));
-    EXPECT_EQ(num.Lebenszahl(), 34u);
-    EXPECT_EQ(num.Seelenzahl(), 10u);
-    EXPECT_EQ(num.Persoenlichkeitszahl(), 29u);
-    EXPECT_EQ(num.Schicksalszahl(), 39u);
-    EXPECT_EQ(num.Machtzahl(), 1u);
-    EXPECT_EQ(num.FarbMusikzahl(), 2u);
-    EXPECT_EQ(num.Gesundheitszahl(), 2u);
-    EXPECT_EQ(num.Berufszahl(), 7u);
-    const NumberCache& cache = num.Cache();
-    EXPECT_EQ(cache.lebenszahl, (NumberPair{34, 7}));
-    EXPECT_EQ(cache.seelenzahl, (NumberPair{10, 1}));
-    EXPECT_EQ(cache.persoenlichkeitszahl, (NumberPair{29, 11}));
-    EXPECT_EQ(cache.schicksalszahl, (NumberPair{39, 3}));
-    EXPECT_EQ(num.LebenszahlReduziert(), 7u);
-    EXPECT_EQ(num.SeelenzahlReduziert(), 1u);
-    EXPECT_EQ(num.PersoenlichkeitszahlReduziert(), 11u);
-    EXPECT_EQ(num.SchicksalszahlReduziert(), 3u);
-}
-
-TEST_F(Numerologie, ReducedAccessorsComputeOnlyWhenNothingIsCached) {
-    // 10.01.1980: American 29/11, European 20/2.
-    num.SetPerson(person("Karl", "Rot", 10, 1, 1980));
-    EXPECT_EQ(num.LebenszahlReduziert(), 2u); // computes
-    EXPECT_EQ(file(1), path("lebensau", "laz2.txt"));
-    american();
-    EXPECT_EQ(num.LebenszahlReduziert(), 2u); // cached, not recomputed
-    EXPECT_EQ(num.Lebenszahl(), 29u);         // every accessor call recomputes
-    EXPECT_EQ(num.LebenszahlReduziert(), 11u);
-    EXPECT_EQ(file(1), path("lebensau", "laz11.txt"));
-}
-
-TEST_F(Numerologie, ComputationsRegisterTheKeyTableInTheChosenTextForm) {
-    app.settings.einstellungen.textform = false;
-    num.SetPerson(person("Anna", "Müller", 29, 11, 1965));
-    num.ComputeAll();
-    EXPECT_EQ(file(2), path("persoenl", "pz347.txt", "du"));
-    EXPECT_EQ(file(0), path("lebensau", "laze.txt", "du"));
-    EXPECT_EQ(file(1), path("lebensau", "laz7.txt", "du"));
-    EXPECT_EQ(file(6), path("persoenl", "pz101.txt", "du"));
-    EXPECT_EQ(file(8), path("auesperz", "ap11.txt", "du"));
-    EXPECT_EQ(file(9), path("persoenl", "pz2911.txt", "du"));
-    EXPECT_EQ(file(11), path("schicksa", "shz3.txt", "du"));
-    EXPECT_EQ(file(12), path("persoenl", "pz393.txt", "du"));
-    EXPECT_EQ(file(14), path("machtzah", "mz1.txt", "du"));
-    EXPECT_EQ(file(16), path("farmusi", "fm2.txt", "du"));
-    EXPECT_EQ(file(18), path("berufsza", "bz7.txt", "du"));
-    EXPECT_EQ(file(19), path("astrolog", "a347.txt", "du"));
-    EXPECT_EQ(file(20), path("tarot", "t347.txt", "du"));
-    // The Gesundheitszahl only by its own accessor.
-    EXPECT_EQ(num.Texts().FileName(22), nullptr);
-    EXPECT_EQ(num.Texts().Count(), 20);
-    num.Gesundheitszahl();
-    EXPECT_EQ(file(22), path("gesheil", "gh2.txt", "du"));
-
-    // A later computation takes the text form and method of that moment.
-    app.settings.einstellungen.textform = true;
-    american();
-    num.Lebenszahl();
-    EXPECT_EQ(file(2), path("persoenl", "pz617.txt"));
-    EXPECT_EQ(file(19), path("astrolog", "a617.txt"));
-}
-
-TEST_F(Numerologie, SeelenzahlSevenRegistersThePlainVibrationFile) {
-    // Under the European method Y is a consonant: the vowels are O and A.
-    num.SetPerson(person("Olaf", "Lynch", 10, 5, 1970));
-    EXPECT_EQ(num.DisplayText(MainNumber::Seelenzahl), "7/7");
-    EXPECT_EQ(file(6), path("persoenl", "pz7.txt"));
-    EXPECT_EQ(file(5), path("seelenza", "sz7.txt"));
-}
-
-TEST_F(Numerologie, ANameWithoutLettersGivesZeroTexts) {
-    num.SetPerson(person("123", "-", 29, 11, 1965));
-    EXPECT_EQ(num.DisplayText(MainNumber::Seelenzahl), "0/0");
-    EXPECT_EQ(num.DisplayText(MainNumber::Persoenlichkeitszahl), "0/0");
-    EXPECT_EQ(num.DisplayText(MainNumber::Schicksalszahl), "0/0");
-    EXPECT_EQ(num.SeelenzahlReduziert(), 0u);
-    EXPECT_EQ(file(5), path("seelenza", "sz0.txt"));
-    EXPECT_EQ(file(8), path("auesperz", "ap0.txt"));
-    EXPECT_EQ(file(11), path("schicksa", "shz0.txt"));
-    EXPECT_EQ(file(12), path("persoenl", "pz0.txt"));
-    // The Machtzahl then comes from the date alone: 0 + 7.
-    EXPECT_EQ(num.Machtzahl(), 7u);
-}
-
-TEST_F(Numerologie, WithoutAPersonNothingIsComputedOrRegistered) {
+TEST_F(Numerologie, WithoutAPersonEveryNumberIsZeroAndNothingIsRegistered) {
     EXPECT_EQ(num.Person(), nullptr);
-    num.ComputeAll();
-    EXPECT_EQ(num.Lebenszahl(), 0u);
-    EXPECT_EQ(num.Gesundheitszahl(), 0u);
-    EXPECT_EQ(num.DisplayText(MainNumber::Lebenszahl), "0/0");
-    EXPECT_EQ(num.LetterCount('A'), 0u);
-    EXPECT_EQ(num.FirstVowel(), "");
-    EXPECT_EQ(num.CycleYears(1), (YearRange{}));
+    EXPECT_EQ(num.Numbers(), MainNumbers{});
+    EXPECT_EQ(RegisterMainAnalysisTexts(num), MainNumbers{});
+    EXPECT_EQ(RegisterLetterAnalysisTexts(num), NameLetters{});
+    EXPECT_EQ(RegisterPartnerCombinationTexts(num), PartnerDigits{});
+    // Numbers() only computes, also with a person.
+    num.SetPerson(AnnaMueller);
+    EXPECT_NE(num.Numbers(), MainNumbers{});
     EXPECT_EQ(num.Texts().Count(), 0);
 }
 
-TEST_F(Numerologie, DayNumberDependsOnTheDayAlone) {
-    num.SetPerson(person("Anna", "Müller", 29, 11, 1965));
-    EXPECT_EQ(num.DayBase(), 73u); // 39 + 34
-    EXPECT_EQ(num.Cache().dayBase, 73u);
-    EXPECT_EQ(num.DayNumber(5, 1, 2000), 6u); // 78, 15, 6
-    EXPECT_EQ(num.DayNumber(5, 12, 1990), 6u);
-    EXPECT_EQ(num.DayNumber(27, 6, 2024), 1u); // 100, 1, 1
-    EXPECT_EQ(num.DayNumber(17, 6, 2024), 9u); // 90, 9, 9
+TEST_F(Numerologie, TextsTakeTheTextFormAndMethodOfTheMomentTheyAreRegistered) {
+    app.settings.einstellungen.textform = false;
+    num.SetPerson(AnnaMueller);
+    RegisterMainAnalysisTexts(num);
+    EXPECT_EQ(num.Texts().Count(), 22);
+    for (int key = keys::LebenszahlLegend; key <= keys::Gesundheitszahl; ++key) {
+        if (const std::string* name = num.Texts().FileName(key)) {
+            EXPECT_NE(name->find("/du/"), std::string::npos) << key << ": " << *name;
+        }
+    }
+    EXPECT_EQ(file(keys::LebenszahlVibration), path("persoenl", "pz347.txt", "du"));
+    EXPECT_EQ(file(keys::Gesundheitszahl), path("gesheil", "gh2.txt", "du"));
+
+    app.settings.einstellungen.textform = true;
+    american();
+    RegisterLebenszahlTexts(num.Texts(), num.Place(), num.Numbers().lebenszahl);
+    EXPECT_EQ(file(keys::LebenszahlVibration), path("persoenl", "pz617.txt"));
+    EXPECT_EQ(file(keys::LebenszahlAstrology), path("astrolog", "a617.txt"));
 }
 
-TEST_F(Numerologie, PersonalYearAndMonth) {
-    num.SetPerson(person("Olaf", "Lynch", 10, 5, 1970));
-    EXPECT_EQ(num.PersonalYear(10, 5, 2024), (NumberPair{14, 5}));
-    EXPECT_EQ(num.PersonalYearText(), "14/5");
-    EXPECT_EQ(file(23), path("jahrmon", "pje.txt"));
-    EXPECT_EQ(file(24), path("temporae", "ts145.txt"));
+TEST_F(Numerologie, ASeelenzahlSevenRegistersThePlainVibrationFile) {
+    // Under the European method Y is a consonant: the vowels are O and A.
+    num.SetPerson(OlafLynch);
+    EXPECT_EQ(DisplayText(RegisterMainAnalysisTexts(num), MainNumber::Seelenzahl), "7/7");
+    EXPECT_EQ(file(keys::Seelenzahl), path("seelenza", "sz7.txt"));
+    EXPECT_EQ(file(keys::SeelenzahlVibration), path("persoenl", "pz7.txt"));
+}
 
-    // Birth month 5: before it the year compound plus the month, from it on one more.
-    EXPECT_EQ(num.PersonalMonth(5, 4), (NumberPair{18, 9}));
-    EXPECT_EQ(num.PersonalMonth(5, 5), (NumberPair{20, 2}));
-    EXPECT_EQ(num.PersonalMonthValue(), (NumberPair{20, 2}));
-    EXPECT_EQ(file(26), path("jahrmon", "pme.txt"));
-    EXPECT_EQ(file(27), path("temporae", "ts202.txt"));
+TEST_F(Numerologie, ANameWithoutLettersGivesZeroTexts) {
+    num.SetPerson(BornOn("123", "-", 29, 11, 1965));
+    const MainNumbers numbers = RegisterMainAnalysisTexts(num);
+    for (MainNumber kind :
+         {MainNumber::Seelenzahl, MainNumber::Persoenlichkeitszahl, MainNumber::Schicksalszahl})
+        EXPECT_EQ(DisplayText(numbers, kind), "0/0") << static_cast<int>(kind);
+    EXPECT_EQ(file(keys::Seelenzahl), path("seelenza", "sz0.txt"));
+    EXPECT_EQ(file(keys::Persoenlichkeitszahl), path("auesperz", "ap0.txt"));
+    EXPECT_EQ(file(keys::Schicksalszahl), path("schicksa", "shz0.txt"));
+    EXPECT_EQ(file(keys::SchicksalszahlVibration), path("persoenl", "pz0.txt"));
+    // The Machtzahl then comes from the date alone: 0 + 7.
+    EXPECT_EQ(numbers.machtzahl, 7u);
+}
 
-    // The month's reduced value is a plain cross sum; the text reduces it for showing.
-    EXPECT_EQ(num.PersonalMonth(12, 5), (NumberPair{19, 10}));
-    EXPECT_EQ(num.PersonalMonthText(), "19/1");
-    EXPECT_EQ(file(27), path("temporae", "ts191.txt"));
+TEST_F(Numerologie, PersonalYearsOfBothMethodsAndTheirTexts) {
+    const persons::TPerson lastDayOfTheYear = BornOn("Olaf", "Lynch", 31, 12, 1970);
+    const persons::TPerson leapDay = BornOn("Olaf", "Lynch", 29, 2, 1964);
+    const struct {
+        const persons::TPerson& who;
+        int year;
+        core::NumerologyMethod method;
+        NumberPair value;
+        const char* text;
+        const char* file;
+    } cases[] = {
+        {OlafLynch, 2024, core::NumerologyMethod::European, {14, 5}, "14/5", "ts145.txt"},
+        {AnnaMueller, 2027, core::NumerologyMethod::American, {51, 6}, "51/6", "ts516.txt"},
+        {KarlRot, 1980, core::NumerologyMethod::American, {29, 11}, "29/11", "ts2911.txt"},
+        {lastDayOfTheYear, 1999, core::NumerologyMethod::American, {71, 8}, "71/8", "ts718.txt"},
+        // A 29 February in a year without it is taken by its numbers.
+        {leapDay, 2023, core::NumerologyMethod::American, {38, 11}, "38/11", "ts3811.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.who.FirstName() + " " + std::to_string(c.who.Day()) + "." +
+                     std::to_string(c.who.Month()) + ". " + std::to_string(c.year));
+        app.settings.general.lebenszahl = c.method;
+        num.SetPerson(c.who);
+        const NumberPair year = PersonalYearOf(*num.Person(), c.year, general());
+        EXPECT_EQ(year, c.value);
+        EXPECT_EQ(PersonalValueText(year), c.text);
+        RegisterPersonalYearTexts(num.Texts(), num.Place(), year);
+        EXPECT_EQ(file(keys::PersonalYearLegend), path("jahrmon", "pje.txt"));
+        EXPECT_EQ(file(keys::PersonalYear), path("temporae", c.file));
+    }
+}
 
-    american();
-    EXPECT_EQ(num.PersonalYear(29, 11, 2027), (NumberPair{51, 6}));
-    EXPECT_EQ(num.PersonalYear(10, 1, 1980), (NumberPair{29, 11}));
-    EXPECT_EQ(num.PersonalYearText(), "29/11");
-    EXPECT_EQ(file(24), path("temporae", "ts2911.txt"));
-    EXPECT_EQ(num.PersonalMonth(10, 9), (NumberPair{38, 11}));
-    EXPECT_EQ(num.PersonalMonthText(), "38/11");
-
-    // A large compound is clamped: 71 + 12 + 1 = 84 gives 12.
-    num.PersonalYear(31, 12, 1999);
-    EXPECT_EQ(num.PersonalMonth(1, 12), (NumberPair{12, 3}));
-    // A 29 February in a year without it is taken by its numbers.
-    EXPECT_EQ(num.PersonalYear(29, 2, 2023), (NumberPair{38, 11}));
+TEST_F(Numerologie, PersonalMonthsAndTheirTexts) {
+    const struct {
+        NumberPair year;
+        int birthMonth;
+        int month;
+        NumberPair value;
+        const char* text;
+        const char* file;
+    } cases[] = {
+        {{14, 5}, 5, 5, {20, 2}, "20/2", "ts202.txt"},
+        {{29, 11}, 10, 9, {38, 11}, "38/11", "ts3811.txt"},
+        {{71, 8}, 1, 12, {12, 3}, "12/3", "ts123.txt"}, // 71 + 12 + 1 = 84 is clamped
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(PairText(c.year) + ", " + std::to_string(c.birthMonth) + "/" +
+                     std::to_string(c.month));
+        const NumberPair month = PersonalMonthOf(c.year, c.birthMonth, c.month);
+        EXPECT_EQ(month, c.value);
+        EXPECT_EQ(PersonalValueText(month), c.text);
+        RegisterPersonalMonthTexts(num.Texts(), num.Place(), month);
+        EXPECT_EQ(file(keys::PersonalMonthLegend), path("jahrmon", "pme.txt"));
+        EXPECT_EQ(file(keys::PersonalMonth), path("temporae", c.file));
+    }
 }
 
 TEST_F(Numerologie, CycleYearsCountNineYearsFromTheBirthYear) {
-    num.SetPerson(person("Olaf", "Lynch", 10, 5, 1960));
-    EXPECT_EQ(num.CycleYears(3), (YearRange{1978, 1986}));
-    EXPECT_EQ(num.CycleYears(0), (YearRange{0, 0}));
-    num.SetPerson(person("Olaf", "Lynch", 10, 5, 1970));
-    EXPECT_EQ(num.CycleYears(1), (YearRange{1970, 1978}));
-    EXPECT_EQ(num.CycleYears(10), (YearRange{2051, 2059}));
-    EXPECT_EQ(num.CycleYears(18), (YearRange{2123, 2131}));
+    num.SetPerson(BornOn("Olaf", "Lynch", 10, 5, 1960));
+    EXPECT_EQ(CycleYearsOf(*num.Person(), 3), (YearRange{1978, 1986}));
+    num.SetPerson(OlafLynch);
+    EXPECT_EQ(CycleYearsOf(*num.Person(), 10), (YearRange{2051, 2059}));
 }
 
-TEST_F(Numerologie, PartnerPairFromTheReducedLebenszahlen) {
+TEST_F(Numerologie, PartnerDigitsOfTheCopiesUnderTheAmericanMethod) {
     american();
-    num.SetPerson(person("Karl", "Rot", 10, 1, 1980)); // 29/11
-    EXPECT_EQ(num.PartnerPair(), (PartnerDigits{2, 0}));
-    EXPECT_EQ(num.Texts().FileName(299), nullptr);
+    num.SetPerson(KarlRot); // 29/11: the reduced 11 gives the digit 2
+    EXPECT_EQ(PartnerDigitOf(*num.Person(), general()), 2u);
+    // Without a partner there is no combination.
+    EXPECT_EQ(num.Partner(), nullptr);
+    EXPECT_EQ(RegisterPartnerCombinationTexts(num), PartnerDigits{});
+    EXPECT_EQ(num.Texts().Count(), 0);
 
-    num.SetPartner(person("Anna", "Müller", 29, 11, 1965)); // 61/7
-    ASSERT_NE(num.Partner(), nullptr);
-    EXPECT_EQ(num.Partner()->FirstName(), "Anna");
-    EXPECT_EQ(num.PartnerPair(), (PartnerDigits{2, 7}));
-    EXPECT_EQ(num.Cache().partnerNumber, 7u);
-    EXPECT_EQ(file(299), path("partner", "2_7.txt"));
-    EXPECT_EQ(file(300), path("partner", "lpa.txt"));
-
-    // Reduced 11 of the partner gives the digit 2 as well.
-    num.SetPartner(person("Karl", "Rot", 10, 1, 1980));
-    EXPECT_EQ(num.Cache().partnerNumber, 0u);
-    EXPECT_EQ(num.PartnerPair(), (PartnerDigits{2, 2}));
-    EXPECT_EQ(file(299), path("partner", "2_2.txt"));
+    const struct {
+        const persons::TPerson& partner;
+        PartnerDigits digits;
+        const char* file;
+    } cases[] = {
+        {AnnaMueller, {2, 7}, "2_7.txt"}, // 61/7
+        {KarlRot, {2, 2}, "2_2.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.partner.FirstName());
+        num.SetPartner(c.partner);
+        ASSERT_NE(num.Partner(), nullptr);
+        EXPECT_EQ(num.Partner()->FirstName(), c.partner.FirstName());
+        EXPECT_EQ(RegisterPartnerCombinationTexts(num), c.digits);
+        EXPECT_EQ(file(keys::PartnerCombination), path("partner", c.file));
+        EXPECT_EQ(file(keys::PartnerLegend), path("partner", "lpa.txt"));
+    }
 
     num.ClearPartner();
     EXPECT_EQ(num.Partner(), nullptr);
-    EXPECT_EQ(num.Cache().partnerNumber, 0u);
 }
 
-TEST_F(Numerologie, SetPersonCopiesThePersonAndClearsEveryCachedValue) {
-    persons::TPerson anna = person("Anna", "Müller", 29, 11, 1965);
+TEST_F(Numerologie, SetPersonTakesACopyAndTheNumbersFollowIt) {
+    persons::TPerson anna = AnnaMueller;
     num.SetPerson(anna);
-    num.SetPartner(person("Karl", "Rot", 10, 1, 1980));
-    num.ComputeAll();
-    num.Gesundheitszahl();
-    num.DayBase();
-    num.PartnerPair();
-    num.PersonalYear(29, 11, 2024);
-    num.PersonalMonth(11, 3);
-    num.LetterFrequencies();
+    num.SetPartner(KarlRot);
+    const MainNumbers annas = num.Numbers();
     anna.SetFirstName("Berta"); // the object keeps its own copy
     EXPECT_EQ(num.Person()->FirstName(), "Anna");
+    EXPECT_EQ(num.Numbers(), annas);
 
     num.SetPerson(anna);
     EXPECT_EQ(num.Person()->FirstName(), "Berta");
-    const NumberCache& c = num.Cache();
-    EXPECT_EQ(c.lebenszahl, NumberPair{});
-    EXPECT_EQ(c.schicksalszahl, NumberPair{});
-    EXPECT_EQ(c.machtzahl + c.farbMusikzahl + c.gesundheitszahl + c.dayBase + c.partnerNumber, 0u);
-    EXPECT_EQ(num.PersonalYearValue(), NumberPair{});
-    EXPECT_EQ(num.PersonalMonthValue(), NumberPair{});
-    EXPECT_FALSE(num.LetterCountsValid());
+    EXPECT_EQ(num.Numbers(), MainNumbersOf(anna, general()));
+    EXPECT_NE(num.Numbers(), annas);
     EXPECT_NE(num.Partner(), nullptr); // the partner stays
 }
 
-TEST_F(Numerologie, LetterCountsOfAnnaMueller) {
-    num.SetPerson(person("Anna", "Müller", 29, 11, 1965));
-    EXPECT_FALSE(num.LetterCountsValid());
-    const std::map<char, unsigned> expected = {{'A', 2}, {'E', 1}, {'L', 2}, {'M', 1},
-                                               {'N', 2}, {'R', 1}, {'U', 1}};
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        const auto it = expected.find(c);
-        const unsigned count = it == expected.end() ? 0 : it->second;
-        EXPECT_EQ(num.LetterCount(c), count) << c;
-        EXPECT_EQ(num.Texts().FileName(keys::Letter(c)) != nullptr, count > 0) << c;
+TEST_F(Numerologie, TheLetterFilesAreThoseOfTheLettersThatOccur) {
+    const struct {
+        persons::TPerson who;
+        const char* letters;
+    } cases[] = {
+        {AnnaMueller, "AELMNRU"},
+        {BornOn("Anna", "Nan", 1, 1, 1990), "AN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.who.FullName());
+        TNumerologie fresh(app.settings, app.services);
+        fresh.SetPerson(c.who);
+        RegisterLetterAnalysisTexts(fresh);
+        EXPECT_EQ(fileIn(fresh, keys::LettersLegend), path("buchstab", "lbu.txt"));
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            const bool occurs = std::string_view(c.letters).find(letter) != std::string::npos;
+            EXPECT_EQ(fileIn(fresh, keys::Letter(letter)),
+                      occurs ? path("buchstab", std::string(1, letter) + ".txt") : "(keiner)")
+                << letter;
+        }
+        EXPECT_EQ(fileIn(fresh, keys::FirstVowel), path("buchstab", "vA.txt"));
     }
-    EXPECT_TRUE(num.LetterCountsValid());
-    EXPECT_EQ(num.FirstVowel(), "A");
-    EXPECT_EQ(file(260), path("buchstab", "lbu.txt"));
-    EXPECT_EQ(file(274), path("buchstab", "N.txt"));
-    EXPECT_EQ(file(281), path("buchstab", "U.txt"));
-    EXPECT_EQ(file(287), path("buchstab", "vA.txt"));
 }
 
-TEST_F(Numerologie, FirstVowelIncludesYUnderBothMethodsAndMayBeMissing) {
+TEST_F(Numerologie, TheFirstVowelIncludesYAndMayBeMissing) {
     const struct {
         const char* first;
         const char* last;
-        const char* vowel;
+        char vowel;
     } cases[] = {
-        {"Anna", "Nan", "A"},   {"Brr", "Pst", ""}, {"Lynn", "Abel", "Y"},
-        {"Śtefan", "Ölz", "E"}, // Ś is outside the code page and no letter here
-        {"Øle", "Ærø", "E"},    // Ø and Æ are not folded
-        {"123", "-", ""},
+        {"Anna", "Nan", 'A'},   {"Brr", "Pst", 0}, {"Lynn", "Abel", 'Y'},
+        {"Śtefan", "Ölz", 'E'}, // Ś is outside the code page and no letter here
+        {"Øle", "Ærø", 'E'},    // Ø and Æ are not folded
+        {"123", "-", 0},
     };
-    for (Method m : {Method::Europaeisch, Method::Amerikanisch}) {
-        app.settings.general.lebenszahl = static_cast<core::NumerologyMethod>(m);
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.first) + " " + c.last);
-            TNumerologie fresh(app.settings, app.services);
-            fresh.SetPerson(person(c.first, c.last, 1, 1, 1990));
-            EXPECT_EQ(fresh.FirstVowel(), c.vowel);
-            const std::string* vowelFile = fresh.Texts().FileName(287);
-            if (*c.vowel) {
-                ASSERT_NE(vowelFile, nullptr);
-                EXPECT_EQ(*vowelFile, path("buchstab", std::string("v") + c.vowel + ".txt"));
-            } else {
-                EXPECT_EQ(vowelFile, nullptr);
-            }
-        }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.last);
+        TNumerologie fresh(app.settings, app.services);
+        fresh.SetPerson(BornOn(c.first, c.last, 1, 1, 1990));
+        EXPECT_EQ(RegisterLetterAnalysisTexts(fresh).firstVowel, c.vowel);
+        EXPECT_EQ(fileIn(fresh, keys::FirstVowel),
+                  c.vowel ? path("buchstab", std::string("v") + c.vowel + ".txt") : "(keiner)");
     }
 }
 
-TEST_F(Numerologie, ANameOfAAndNRegistersOnlyTheirLetterFiles) {
-    num.SetPerson(person("Anna", "Nan", 1, 1, 1990));
-    num.LetterFrequencies();
-    std::vector<int> letterKeys;
-    for (int key = 261; key <= 287; ++key)
-        if (num.Texts().FileName(key))
-            letterKeys.push_back(key);
-    EXPECT_EQ(letterKeys, (std::vector<int>{261, 274, 287}));
-    EXPECT_EQ(file(287), path("buchstab", "vA.txt"));
-}
-
 TEST_F(Numerologie, ReportRangesFollowTheTicksAndTheSwitches) {
-    num.SetPerson(person("Anna", "Müller", 29, 11, 1965));
+    num.SetPerson(AnnaMueller);
     EXPECT_TRUE(num.ReportRanges().empty());
     num.SetSectionSwitch(MainNumber::Lebenszahl, true);
     EXPECT_TRUE(num.SectionSwitch(MainNumber::Lebenszahl));
@@ -341,22 +295,27 @@ TEST_F(Numerologie, ReportRangesFollowTheTicksAndTheSwitches) {
     EXPECT_EQ(KeysIn(num.ReportRanges()), (std::vector<int>{17, 18, 15, 16}));
 }
 
-TEST_F(Numerologie, CollectedValueTextsTakeTheIntroductionSetting) {
-    num.SetPerson(person("Anna", "Müller", 29, 11, 1965));
+TEST_F(Numerologie, CollectedValuesRegisterIntoTheTextsOfTheAnalysis) {
+    // As a printout does: the introduction as the analysis' settings say.
+    const auto registerCollected = [](TNumerologie& n, bool monthPrintout) {
+        return RegisterCollectedValueTexts(n.Texts(), n.Place(), n.UniqueValues(),
+                                           n.Settings().einstellungen.einleitung, monthPrintout);
+    };
+    num.SetPerson(AnnaMueller);
     num.UniqueValues().AddUnique(25);
     num.UniqueValues().AddUnique(24);
-    EXPECT_EQ(num.RegisterCollectedValueTexts(true), 153);
-    EXPECT_EQ(file(150), path("jahrmon", "pje.txt"));
-    EXPECT_EQ(file(151), path("jahrmon", "pme.txt"));
+    EXPECT_EQ(registerCollected(num, true), 153);
+    EXPECT_EQ(file(keys::CollectedYearLegend), path("jahrmon", "pje.txt"));
+    EXPECT_EQ(file(keys::CollectedMonthLegend), path("jahrmon", "pme.txt"));
     EXPECT_EQ(file(152), path("temporae", "ts257.txt"));
     EXPECT_EQ(file(153), path("temporae", "ts246.txt"));
 
     TNumerologie other(app.settings, app.services);
     app.settings.einstellungen.einleitung = false;
     other.UniqueValues().AddUnique(7);
-    EXPECT_EQ(other.RegisterCollectedValueTexts(false), 152);
-    EXPECT_EQ(other.Texts().FileName(150), nullptr);
-    EXPECT_EQ(*other.Texts().FileName(152), path("temporae", "ts7.txt"));
+    EXPECT_EQ(registerCollected(other, false), 152);
+    EXPECT_EQ(other.Texts().FileName(keys::CollectedYearLegend), nullptr);
+    EXPECT_EQ(fileIn(other, 152), path("temporae", "ts7.txt"));
 }
 
 TEST(NumerologieTexts, AreReadWithTheKeyOfTheSettings) {
@@ -367,8 +326,10 @@ TEST(NumerologieTexts, AreReadWithTheKeyOfTheSettings) {
     dir.write("dat/lebensau/sie/laz7.txt",
               texts::EncipherBytes("\\t1Die Sieben\r\nSuchend und still.\r\n", "Anders"));
     TNumerologie num{app.settings, app.services};
-    num.SetPerson(person("Anna", "Müller", 29, 11, 1965));
-    ASSERT_EQ(num.LebenszahlReduziert(), 7u);
+    num.SetPerson(AnnaMueller);
+    const NumberPair lebenszahl = num.Numbers().lebenszahl;
+    ASSERT_EQ(lebenszahl.reduced, 7u);
+    RegisterLebenszahlTexts(num.Texts(), num.Place(), lebenszahl);
     const texts::TextModule* text = num.Texts().Get(keys::Lebenszahl);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->Title, "Die Sieben");

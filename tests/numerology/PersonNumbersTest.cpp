@@ -3,25 +3,20 @@
 #include "numerology/PersonNumbers.h"
 
 #include "Fakes.h"
+#include "NumerologyPersons.h"
 #include "core/Settings.h"
-#include "platform/DateTime.h"
 #include "texts/TNumTexts.h"
 
 #include <gtest/gtest.h>
 #include <map>
 
 using namespace numerology;
+using kdtest::AnnaMueller;
+using kdtest::BornOn;
+using kdtest::KarlRot;
+using kdtest::OlafLynch;
 
 namespace {
-
-persons::TPerson personBornOn(const char* first, const char* last, int day, int month, int year) {
-    return persons::TPerson(first, last, platform::datetime::encodeDate(year, month, day) + 0.5, "",
-                            persons::SexFemale);
-}
-
-const persons::TPerson AnnaMueller = personBornOn("Anna", "Müller", 29, 11, 1965);
-const persons::TPerson OlafLynch = personBornOn("Olaf", "Lynch", 10, 5, 1970);
-const persons::TPerson KarlRot = personBornOn("Karl", "Rot", 10, 1, 1980);
 
 // The default settings: European method, health number from the day, formal texts.
 const core::GeneralSettings DefaultGeneral{};
@@ -96,8 +91,8 @@ TEST(PersonNumbers, LettersOfTheName) {
     }
     EXPECT_EQ(anna.Count('a'), 0u);
     EXPECT_EQ(anna.firstVowel, 'A');
-    EXPECT_EQ(NameLettersOf(personBornOn("Lynn", "Abel", 1, 1, 1990)).firstVowel, 'Y');
-    EXPECT_EQ(NameLettersOf(personBornOn("Brr", "Pst", 1, 1, 1990)).firstVowel, 0);
+    EXPECT_EQ(NameLettersOf(BornOn("Lynn", "Abel", 1, 1, 1990)).firstVowel, 'Y');
+    EXPECT_EQ(NameLettersOf(BornOn("Brr", "Pst", 1, 1, 1990)).firstVowel, 0);
 }
 
 TEST_F(PersonRegistration, TheMainNumbersRegisterTheWholeKeyTableAndNothingElse) {
