@@ -279,16 +279,23 @@ void TF_DruckEinstellung::finish(Choice choice) {
         accept();
 }
 
-void TF_DruckEinstellung::OKBtnClick() {
+std::optional<TF_DruckEinstellung::GeneralValues> TF_DruckEinstellung::valuesToTakeOver() {
     if (biotageTag_->isEnabled() && !biotageTag_->confirmEntry())
-        return; // a typed day that does not exist: the dialog stays open
+        return std::nullopt; // a typed day that does not exist: the dialog stays open
     const std::optional<GeneralValues> values = readGeneralValues();
     if (!values) {
         dialogs_.show(platform::Box::Error, InvalidValuesMessage);
         finish(Choice::Cancel);
-        return;
+        return std::nullopt;
     }
     if (!marginsFitPage(*values))
+        return std::nullopt;
+    return values;
+}
+
+void TF_DruckEinstellung::OKBtnClick() {
+    const std::optional<GeneralValues> values = valuesToTakeOver();
+    if (!values)
         return;
     // Without a file name nothing can be printed; the dialog stays open.
     if (!settingsOnly_ && !prepareOutputFile())
@@ -298,15 +305,8 @@ void TF_DruckEinstellung::OKBtnClick() {
 }
 
 void TF_DruckEinstellung::VorschauClick() {
-    if (biotageTag_->isEnabled() && !biotageTag_->confirmEntry())
-        return; // a typed day that does not exist: the dialog stays open
-    const std::optional<GeneralValues> values = readGeneralValues();
-    if (!values) {
-        dialogs_.show(platform::Box::Error, InvalidValuesMessage);
-        finish(Choice::Cancel);
-        return;
-    }
-    if (!marginsFitPage(*values))
+    const std::optional<GeneralValues> values = valuesToTakeOver();
+    if (!values)
         return;
     takeOver(*values);
     finish(Choice::Preview);

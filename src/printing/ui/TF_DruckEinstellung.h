@@ -143,6 +143,10 @@ private:
     // Refuses margins that leave the text too little room on the chosen printer's page:
     // tells the user and puts the focus into the margin to correct.
     bool marginsFitPage(const GeneralValues& values);
+    // The values that OK and Vorschau take over, or nullopt: a typed day that does not
+    // exist and margins that leave the text no room keep the dialog open; unreadable
+    // values are reported and cancel it.
+    std::optional<GeneralValues> valuesToTakeOver();
     void takeOver(const GeneralValues& values);
     void finish(Choice choice);
 
